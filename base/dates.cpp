@@ -1,0 +1,95 @@
+#include "base/dates.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/numbers.h"
+#include "base/text.h"
+
+namespace base {
+
+using namespace std::chrono;
+
+Date makeDate(int y, unsigned m, unsigned d) {
+  return Date{year{y}, month{m}, day{d}};
+}
+int yearOf(const Date& d) { return static_cast<int>(d.year()); }
+int monthOf(const Date& d) { return static_cast<int>(static_cast<unsigned>(d.month())); }
+int dayOf(const Date& d) { return static_cast<int>(static_cast<unsigned>(d.day())); }
+
+Date addDays(const Date& d, int n) { return Date{sys_days{d} + days{n}}; }
+
+int daysBetween(const Date& from, const Date& to) {
+  return static_cast<int>((sys_days{to} - sys_days{from}).count());
+}
+
+int weekdayNumber(const Date& d) {
+  return static_cast<int>(weekday{sys_days{d}}.c_encoding()) + 1;
+}
+
+std::u16string weekdayName(int wd) {
+  static constexpr const char16_t* kNames[] = {u"日曜日", u"月曜日", u"火曜日", u"水曜日",
+                                               u"木曜日", u"金曜日", u"土曜日"};
+  if (wd < 1 || wd > 7) return {};
+  return kNames[wd - 1];
+}
+
+namespace {
+const sys_days kDateValueEpoch = sys_days{year{1899} / December / 30};
+}
+
+double toDateValue(const Date& d) {
+  return static_cast<double>((sys_days{d} - kDateValueEpoch).count());
+}
+
+Date fromDateValue(double value) {
+  return Date{kDateValueEpoch + days{static_cast<int>(std::floor(value))}};
+}
+
+std::optional<Date> parseDate(std::u16string_view text) {
+  std::u16string s = trim(normalizeDigits(text));
+  // 年月日 form: "2001年7月31日".
+  if (endsWith(s, u"日")) {
+    s.pop_back();
+    for (auto& c : s) {
+      if (c == u'年' || c == u'月') c = u'/';
+    }
+    if (s.find(u'/') == std::u16string::npos) return std::nullopt;
+  }
+  char16_t sep = 0;
+  for (char16_t c : {u'/', u'-', u'.'}) {
+    if (s.find(c) != std::u16string::npos) {
+      sep = c;
+      break;
+    }
+  }
+  if (sep == 0) return std::nullopt;
+  const auto parts = split(s, sep);
+  if (parts.size() != 3) return std::nullopt;
+  for (const auto& p : parts) {
+    if (!isAllDigits(p) || p.size() > 4) return std::nullopt;
+  }
+  int y, m, d;
+  auto num = [](const std::u16string& p) { return static_cast<int>(leadingNumber(p)); };
+  if (parts[0].size() == 4 && parts[1].size() <= 2 && parts[2].size() <= 2) {
+    y = num(parts[0]), m = num(parts[1]), d = num(parts[2]);
+  } else if (parts[2].size() == 4 && parts[0].size() <= 2 && parts[1].size() <= 2) {
+    m = num(parts[0]), d = num(parts[1]), y = num(parts[2]);
+  } else {
+    return std::nullopt;
+  }
+  if (y < 1000 || m < 1 || m > 12 || d < 1) return std::nullopt;
+  const Date date = makeDate(y, static_cast<unsigned>(m), static_cast<unsigned>(d));
+  if (!date.ok()) return std::nullopt;
+  return date;
+}
+
+std::u16string formatSlashed(const Date& d) {
+  return toText(yearOf(d)) + u"/" + toText(monthOf(d), 2) + u"/" + toText(dayOf(d), 2);
+}
+
+std::u16string formatCompact(const Date& d) {
+  return toText(yearOf(d)) + toText(monthOf(d), 2) + toText(dayOf(d), 2);
+}
+
+}  // namespace base

@@ -1,0 +1,45 @@
+// Dates: std::chrono::year_month_day throughout. Weekday numbers are
+// 1 = Sunday ... 7 = Saturday; weekday names come from one table.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+using Date = std::chrono::year_month_day;
+
+Date makeDate(int year, unsigned month, unsigned day);
+int yearOf(const Date& d);
+int monthOf(const Date& d);
+int dayOf(const Date& d);
+
+Date addDays(const Date& d, int days);
+int daysBetween(const Date& from, const Date& to);  // to - from
+
+// 1 = Sunday ... 7 = Saturday.
+int weekdayNumber(const Date& d);
+
+// The full Japanese weekday name of weekday 1-7 ("日曜日" ... "土曜日");
+// empty text for any other number.
+std::u16string weekdayName(int weekday);
+
+// The date value of the original forms: days since 30 December 1899.
+double toDateValue(const Date& d);
+Date fromDateValue(double value);
+
+// The system date parser. Accepted forms (spaces around the text trimmed,
+// digits may be full-width, month and day with or without leading zeros):
+//   yyyy/m/d   yyyy-m-d   yyyy.m.d   yyyy年m月d日
+//   m/d/yyyy   m-d-yyyy               (month first when the year comes last)
+// The year has four digits (1000-9999); the day must exist in its month.
+// Anything else is no date: "20010731", "2001/2/30", "2001/13/1", "abc".
+std::optional<Date> parseDate(std::u16string_view text);
+
+// "yyyy/mm/dd", "yyyymmdd" forms used in data files.
+std::u16string formatSlashed(const Date& d);
+std::u16string formatCompact(const Date& d);
+
+}  // namespace base

@@ -1,0 +1,55 @@
+#include "base/dates.h"
+
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+
+namespace base {
+namespace {
+
+TEST(Dates, WeekdayNumbersStartOnSunday) {
+  EXPECT_EQ(weekdayNumber(makeDate(2001, 7, 29)), 1);  // Sunday
+  EXPECT_EQ(weekdayNumber(makeDate(2001, 7, 31)), 3);  // Tuesday
+  EXPECT_EQ(weekdayNumber(makeDate(2001, 8, 4)), 7);   // Saturday
+  EXPECT_EQ(weekdayName(1), u"日曜日");
+  EXPECT_EQ(weekdayName(3), u"火曜日");
+  EXPECT_EQ(weekdayName(7), u"土曜日");
+  EXPECT_EQ(weekdayName(0), u"");
+  EXPECT_EQ(weekdayName(8), u"");
+}
+
+TEST(Dates, DateValueCountsFrom30December1899) {
+  EXPECT_EQ(toDateValue(makeDate(1899, 12, 30)), 0);
+  EXPECT_EQ(toDateValue(makeDate(1900, 1, 1)), 2);
+  EXPECT_EQ(toDateValue(makeDate(2000, 1, 1)), 36526);
+  EXPECT_EQ(fromDateValue(36526.75), makeDate(2000, 1, 1));
+  EXPECT_EQ(addDays(makeDate(2004, 2, 28), 1), makeDate(2004, 2, 29));
+  EXPECT_EQ(daysBetween(makeDate(2024, 1, 1), makeDate(2025, 1, 1)), 366);
+}
+
+TEST(Dates, ParserTable) {
+  struct Case {
+    std::u16string text;
+    std::optional<Date> date;
+  } cases[] = {
+      {u"2001/07/31", makeDate(2001, 7, 31)},  {u"2001/7/3", makeDate(2001, 7, 3)},
+      {u"2001-07-31", makeDate(2001, 7, 31)},  {u"2001.7.31", makeDate(2001, 7, 31)},
+      {u"2001年7月31日", makeDate(2001, 7, 31)}, {u"07-31-2001", makeDate(2001, 7, 31)},
+      {u"12/16/2026", makeDate(2026, 12, 16)}, {u" ２００４/２/２９ ", makeDate(2004, 2, 29)},
+      {u"20010731", std::nullopt},             {u"2001/2/30", std::nullopt},
+      {u"2003/2/29", std::nullopt},            {u"2001/13/1", std::nullopt},
+      {u"2001/0/1", std::nullopt},             {u"abc", std::nullopt},
+      {u"", std::nullopt},                     {u"2001/7", std::nullopt},
+      {u"2001/7/31/1", std::nullopt},          {u"01/07/31", std::nullopt},
+      {u"2001/-7/31", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseDate(c.text), c.date) << toUtf8(c.text);
+}
+
+TEST(Dates, FileForms) {
+  EXPECT_EQ(formatSlashed(makeDate(2001, 7, 3)), u"2001/07/03");
+  EXPECT_EQ(formatCompact(makeDate(2001, 7, 3)), u"20010703");
+}
+
+}  // namespace
+}  // namespace base

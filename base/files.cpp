@@ -1,0 +1,154 @@
+#include "base/files.h"
+
+#include <atomic>
+#include <fstream>
+#include <system_error>
+
+#include "base/ansi_codec.h"
+#include "base/text.h"
+
+namespace fs = std::filesystem;
+
+namespace base {
+
+namespace {
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+}
+
+fs::path toPath(std::u16string_view text) {
+#ifdef _WIN32
+  return fs::path(std::wstring(text.begin(), text.end()));
+#else
+  return fs::path(toUtf8(text));
+#endif
+}
+
+std::u16string fromPath(const fs::path& path) {
+#ifdef _WIN32
+  const std::wstring w = path.wstring();
+  return std::u16string(w.begin(), w.end());
+#else
+  return fromUtf8(path.string());
+#endif
+}
+
+bool fileExists(std::u16string_view path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(toPath(path), ec);
+}
+
+bool folderExists(std::u16string_view path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(toPath(path), ec);
+}
+
+bool removeFile(std::u16string_view path) {
+  if (!fileExists(path)) return false;
+  std::error_code ec;
+  return fs::remove(toPath(path), ec);
+}
+
+std::optional<std::string> readBytes(std::u16string_view path) {
+  std::ifstream in(toPath(path), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::u16string decodeText(std::string_view bytes) {
+  if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) return fromUtf8(bytes.substr(kUtf8Bom.size()));
+  return ansiToUtf16(bytes);
+}
+
+std::optional<std::vector<std::u16string>> readLines(std::u16string_view path) {
+  auto bytes = readBytes(path);
+  if (!bytes) return std::nullopt;
+  return splitLines(decodeText(*bytes));
+}
+
+std::string encodeText(std::u16string_view text) {
+  if (auto ansi = utf16ToAnsi(text)) return std::move(*ansi);
+  return std::string(kUtf8Bom) + toUtf8(text);
+}
+
+bool replaceFile(std::u16string_view path, std::string_view bytes) {
+  static std::atomic<unsigned> counter{0};
+  const fs::path target = toPath(path);
+  fs::path temp = target;
+  temp += ".tmp" + std::to_string(counter++);
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ec;
+      fs::remove(temp, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(temp, target, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+bool writeLines(std::u16string_view path, const std::vector<std::u16string>& lines) {
+  std::u16string text;
+  for (const auto& line : lines) {
+    text += line;
+    text += kCrLf;
+  }
+  return writeText(path, text);
+}
+
+bool writeText(std::u16string_view path, std::u16string_view text) {
+  return replaceFile(path, encodeText(text));
+}
+
+bool appendLine(std::u16string_view path, std::u16string_view line) {
+  std::u16string text(line);
+  text += kCrLf;
+  // A file kept as UTF-8 stays UTF-8; otherwise a line the code page cannot
+  // hold turns the whole file into UTF-8 so nothing is lost.
+  auto existing = readBytes(path);
+  const bool existingUtf8 = existing && existing->substr(0, kUtf8Bom.size()) == kUtf8Bom;
+  auto ansi = existingUtf8 ? std::nullopt : utf16ToAnsi(text);
+  if (!ansi) {
+    std::u16string whole = existing ? decodeText(*existing) : std::u16string();
+    return replaceFile(path, std::string(kUtf8Bom) + toUtf8(whole + text));
+  }
+  std::ofstream out(toPath(path), std::ios::binary | std::ios::app);
+  if (!out) return false;
+  out.write(ansi->data(), static_cast<std::streamsize>(ansi->size()));
+  return static_cast<bool>(out.flush());
+}
+
+std::optional<std::vector<int16_t>> readInt16Records(std::u16string_view path, size_t count) {
+  auto bytes = readBytes(path);
+  if (!bytes) return std::nullopt;
+  std::vector<int16_t> records;
+  for (size_t i = 0; i < count && 2 * i + 1 < bytes->size(); ++i) {
+    const auto lo = static_cast<uint8_t>((*bytes)[2 * i]);
+    const auto hi = static_cast<uint8_t>((*bytes)[2 * i + 1]);
+    records.push_back(static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8))));
+  }
+  return records;
+}
+
+bool writeInt16Records(std::u16string_view path, const std::vector<int16_t>& records) {
+  std::string bytes;
+  for (int16_t r : records) {
+    const auto u = static_cast<uint16_t>(r);
+    bytes += static_cast<char>(u & 0xFF);
+    bytes += static_cast<char>(u >> 8);
+  }
+  return replaceFile(path, bytes);
+}
+
+}  // namespace base

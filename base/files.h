@@ -1,0 +1,63 @@
+// Text files in the ANSI code page with CR LF line ends, and fixed-record
+// binary files. Files are opened, read or written whole and closed again.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace base {
+
+// A path from program text (UTF-16) and back.
+std::filesystem::path toPath(std::u16string_view text);
+std::u16string fromPath(const std::filesystem::path& path);
+
+// The folder separator that program paths are built with ("\" on Windows).
+#ifdef _WIN32
+inline constexpr char16_t kPathSeparator = u'\\';
+#else
+inline constexpr char16_t kPathSeparator = u'/';
+#endif
+
+bool fileExists(std::u16string_view path);    // a regular file
+bool folderExists(std::u16string_view path);  // a folder
+bool removeFile(std::u16string_view path);    // true when a regular file was removed
+
+// Reads a whole file; nothing when it cannot be opened.
+std::optional<std::string> readBytes(std::u16string_view path);
+
+// Decodes file bytes: UTF-8 when they start with a byte-order mark, else the
+// ANSI code page.
+std::u16string decodeText(std::string_view bytes);
+
+// The lines of a text file (CR LF, LF or CR; a missing final line end is
+// fine); nothing when the file cannot be opened.
+std::optional<std::vector<std::u16string>> readLines(std::u16string_view path);
+
+// Encodes text for a file: the ANSI code page, or UTF-8 with a byte-order
+// mark when a character has no place in the code page.
+std::string encodeText(std::u16string_view text);
+
+// Replaces the file atomically with `bytes` (a temporary file in the same
+// folder renamed over the old one). False when anything failed; the old file
+// is then untouched.
+[[nodiscard]] bool replaceFile(std::u16string_view path, std::string_view bytes);
+
+// Replaces the file with the lines, each followed by CR LF.
+[[nodiscard]] bool writeLines(std::u16string_view path, const std::vector<std::u16string>& lines);
+
+// Replaces the file with the text exactly as given (encoded).
+[[nodiscard]] bool writeText(std::u16string_view path, std::u16string_view text);
+
+// Appends one line and CR LF, creating the file when missing.
+[[nodiscard]] bool appendLine(std::u16string_view path, std::u16string_view line);
+
+// Fixed 2-byte records (little-endian signed 16-bit), numbered from 1.
+// Reading gives as many whole records as the file holds, up to `count`.
+std::optional<std::vector<int16_t>> readInt16Records(std::u16string_view path, size_t count);
+[[nodiscard]] bool writeInt16Records(std::u16string_view path, const std::vector<int16_t>& records);
+
+}  // namespace base
