@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/single_instance.h"
+#include "platform/speech_engine.h"
+#include "platform/speech_log.h"
+
+namespace platform {
+namespace {
+
+TEST(SingleInstance, SecondCopyForTheSameFolderIsRefusedUntilTheFirstEnds) {
+  auto first = SingleInstance::acquire(u"/tmp/dayleaf-test-folder-a");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(SingleInstance::acquire(u"/tmp/dayleaf-test-folder-a"), nullptr);
+  EXPECT_NE(SingleInstance::acquire(u"/tmp/dayleaf-test-folder-b"), nullptr);
+  first.reset();
+  EXPECT_NE(SingleInstance::acquire(u"/tmp/dayleaf-test-folder-a"), nullptr);
+}
+
+TEST(SpeechLog, EnvironmentVariableSendsEveryCallToTheFile) {
+  const auto path = std::filesystem::temp_directory_path() / "dayleaf_speech_log_test.txt";
+  std::filesystem::remove(path);
+  setenv("DAYLEAF_SPEECH_LOG", path.c_str(), 1);
+  auto engine = createSpeechEngine();
+  auto library = loadSpeechUserLibrary();
+  unsetenv("DAYLEAF_SPEECH_LOG");
+  ASSERT_NE(engine, nullptr);
+  engine->cancel();
+  engine->go(u"2024年 1月 1日 月曜日\r\n予定");
+  engine->go(u"");
+  library->resetVoice();
+  std::ifstream in(path);
+  std::string all((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(all, "Cancel\nGo: 2024年 1月 1日 月曜日\\n予定\nGo: \nPCTKVRESET\n");
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,81 @@
+// speech-dispatcher, loaded at run time so the program also runs where it is
+// not installed (then silently). Only its stable C entry points are used.
+#include <dlfcn.h>
+
+#include "base/text.h"
+#include "platform/environment.h"
+#include "platform/speech_engine.h"
+#include "platform/speech_log.h"
+
+namespace platform {
+namespace {
+
+constexpr int kPriorityText = 3;  // queued text, cancelled by a newer cancel
+constexpr int kModeSingle = 0;
+
+class SpeechDispatcher final : public SpeechEngine {
+ public:
+  using OpenFn = void* (*)(const char*, const char*, const char*, int);
+  using SayFn = int (*)(void*, int, const char*);
+  using CancelFn = int (*)(void*);
+  using CloseFn = void (*)(void*);
+
+  static std::unique_ptr<SpeechDispatcher> open() {
+    void* lib = dlopen("libspeechd.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) return nullptr;
+    auto self = std::unique_ptr<SpeechDispatcher>(new SpeechDispatcher(lib));
+    if (!self->open_ || !self->say_ || !self->cancel_ || !self->close_) return nullptr;
+    self->connection_ = self->open_("dayleaf", "main", nullptr, kModeSingle);
+    if (self->connection_ == nullptr) return nullptr;
+    return self;
+  }
+  ~SpeechDispatcher() override {
+    if (connection_ != nullptr) close_(connection_);
+    dlclose(lib_);
+  }
+  void cancel() override { cancel_(connection_); }
+  void go(const std::u16string& text) override {
+    say_(connection_, kPriorityText, base::toUtf8(text).c_str());
+  }
+  // speech-dispatcher speaks asynchronously and reports its end only through
+  // callbacks; the program does not wait for it.
+  void busyWait() override {}
+  bool busy() override { return false; }
+
+ private:
+  explicit SpeechDispatcher(void* lib)
+      : lib_(lib),
+        open_(reinterpret_cast<OpenFn>(dlsym(lib, "spd_open"))),
+        say_(reinterpret_cast<SayFn>(dlsym(lib, "spd_say"))),
+        cancel_(reinterpret_cast<CancelFn>(dlsym(lib, "spd_cancel"))),
+        close_(reinterpret_cast<CloseFn>(dlsym(lib, "spd_close"))) {}
+  void* lib_;
+  OpenFn open_;
+  SayFn say_;
+  CancelFn cancel_;
+  CloseFn close_;
+  void* connection_ = nullptr;
+};
+
+class NoUserLibrary final : public SpeechUserLibrary {
+ public:
+  void resetVoice() override {}
+};
+
+}  // namespace
+
+std::unique_ptr<SpeechEngine> createSpeechEngine() {
+  if (auto log = environmentVariable("DAYLEAF_SPEECH_LOG")) {
+    return makeSpeechLogEngine(base::toUtf8(*log));
+  }
+  return SpeechDispatcher::open();
+}
+
+std::unique_ptr<SpeechUserLibrary> loadSpeechUserLibrary() {
+  if (auto log = environmentVariable("DAYLEAF_SPEECH_LOG")) {
+    return makeSpeechLogUserLibrary(base::toUtf8(*log));
+  }
+  return std::make_unique<NoUserLibrary>();
+}
+
+}  // namespace platform
