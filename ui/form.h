@@ -1,0 +1,91 @@
+// A window: caption, fixed client size, controls in tab order, a menu bar and
+// timers. Derived classes declare their controls as members and set their
+// handlers in the constructor.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/host.h"
+#include "ui/menu.h"
+
+namespace ui {
+
+class Timer {
+ public:
+  Timer(Form& form, std::u16string name);
+  const std::u16string& name() const { return name_; }
+  int intervalMs() const { return intervalMs_; }
+  bool enabled() const { return enabled_; }
+  void setInterval(int ms);
+  void setEnabled(bool e);
+  std::function<void()> onTick;
+
+ private:
+  Form& form_;
+  std::u16string name_;
+  int intervalMs_ = 0;
+  bool enabled_ = false;
+};
+
+class Form {
+ public:
+  Form(Host& host, std::u16string name, std::u16string caption);
+  virtual ~Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  Host& host() const { return host_; }
+  const std::u16string& name() const { return name_; }
+  const std::u16string& caption() const { return caption_; }
+  void setCaption(std::u16string caption);
+  int width = 400;   // client size in pixels
+  int height = 300;
+
+  // The form sees every key before its controls do.
+  bool keyPreview = false;
+  std::function<void(KeyEvent&)> onKeyDown;
+
+  // Called once when the host first shows the form, before it is visible.
+  virtual void load() {}
+  // Called when the form is asked to close; closing is never cancelled.
+  virtual void closing() {}
+  // The control that gets the focus when the form is shown.
+  virtual Control* initialFocus();
+
+  const std::vector<Control*>& controls() const { return controls_; }
+  const std::vector<Timer*>& timers() const { return timers_; }
+  MenuItem& menuBar() { return menuBar_; }
+  Control* find(std::u16string_view name) const;
+
+  Control* focused() const { return focused_; }
+  void close() { host_.closeForm(*this); }
+  void showModal() { host_.showModal(*this); }
+
+  // Host side ------------------------------------------------------------
+  void controlGotFocus(Control& control);
+  // Dispatches a key-down aimed at `target`: menu shortcut, then the form's
+  // preview, then the control's handler. True when it was handled.
+  bool dispatchKey(Control* target, KeyEvent& event);
+  // Runs a handler, keeping any exception from leaving it.
+  static void guarded(const std::function<void()>& handler);
+
+  // Registration by the members' constructors.
+  void registerControl(Control& control) { controls_.push_back(&control); }
+  void registerTimer(Timer& timer) { timers_.push_back(&timer); }
+  std::function<void()> onCaptionChanged;
+
+ private:
+  Host& host_;
+  std::u16string name_;
+  std::u16string caption_;
+  std::vector<Control*> controls_;
+  std::vector<Timer*> timers_;
+  MenuItem menuBar_{u"", u""};
+  Control* focused_ = nullptr;
+};
+
+}  // namespace ui
