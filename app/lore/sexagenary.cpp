@@ -34,8 +34,12 @@ const base::Date kDayCycleStart = base::makeDate(1900, 1, 1);  // 甲戌
 }  // namespace
 
 std::u16string CycleReading(std::u16string_view stem, std::u16string_view branch) {
-  return u"（" + std::u16string(readingOf(stem, HeavenlyStems, kStemReadings)) + u" " +
-         std::u16string(readingOf(branch, EarthlyBranches, kBranchReadings)) + u"）";
+  std::u16string text = u"（";
+  text += readingOf(stem, HeavenlyStems, kStemReadings);
+  text += u" ";
+  text += readingOf(branch, EarthlyBranches, kBranchReadings);
+  text += u"）";
+  return text;
 }
 
 std::u16string SexagenaryNames(std::u16string_view yearText, std::u16string_view monthText,
