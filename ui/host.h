@@ -56,6 +56,11 @@ class Host {
   virtual void doEvents() = 0;
   // Starts, restarts or stops the form's timers after a change.
   virtual void timersChanged(Form& form) = 0;
+  // Switches the Japanese input method of a control on or off.
+  virtual void setInputMethodOpen(Control& control, bool open) {
+    (void)control;
+    (void)open;
+  }
 };
 
 }  // namespace ui
