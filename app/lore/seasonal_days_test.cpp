@@ -36,6 +36,9 @@ TEST(SeasonalDayLine, DatesSolarTermsAndSeasonalDays) {
       {u"2024", u"9", 27, u"秋の彼岸の入（あきのひがんのいり） 2024年9月19日"},
       {u"2024", u"9", 28, u"秋分（しゅうぶん） 2024年9月22日"},
       {u"2024", u"12", 35, u"冬至（とうじ） 2024年12月21日"},
+      // Far from the years the table was fitted to, day 0 of December is
+      // written as the real date it stands for.
+      {u"4900", u"12", 35, u"冬至（とうじ） 4900年11月30日"},
   });
 }
 
