@@ -8,7 +8,7 @@
 namespace roku {
 
 inline constexpr double kJulianDayOfUnixEpoch = 2440587.5;  // 1970-01-01 00:00 UT
-inline constexpr double kJ2000 = 2451545.0;                  // 2000-01-01 12:00 TT
+inline constexpr double kJ2000 = 2451545.0;                 // 2000-01-01 12:00 TT
 inline constexpr double kSecondsPerDay = 86400.0;
 inline constexpr double kJstOffsetDays = 9.0 / 24.0;  // Japan Standard Time = UT + 9 h
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 
 #include "roku/astro_time.h"
 #include "roku/new_moon.h"
@@ -61,7 +63,7 @@ TEST(Astronomy, FindsEquinoxesAndSolsticesWithinAMinute) {
 // Published new moons (UT, rounded to the minute).
 TEST(Astronomy, FindsNewMoonsWithinAMinute) {
   const PublishedInstant instants[] = {
-      {1999, 8, 11, 11, 8},  {2000, 1, 6, 18, 14}, {2009, 7, 22, 2, 35}, {2017, 8, 21, 18, 30},
+      {1999, 8, 11, 11, 8},  {2000, 1, 6, 18, 14},  {2009, 7, 22, 2, 35}, {2017, 8, 21, 18, 30},
       {2023, 1, 21, 20, 53}, {2024, 1, 11, 11, 57}, {2024, 2, 9, 22, 59}, {2025, 1, 29, 12, 36},
   };
   double worst = 0, sumSquares = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "roku/astro_time.h"
 #include "roku/new_moon.h"
@@ -42,11 +43,14 @@ LunisolarCalendar::Year LunisolarCalendar::computeYear(int solsticeYear) {
     termDays[i] = jstDateOf(termJde);
   }
 
-  const int firstK = lunationStartingOnOrBefore(termDays.front(), decemberSolsticeGuess(solsticeYear));
-  const int lastK = lunationStartingOnOrBefore(termDays.back(), decemberSolsticeGuess(solsticeYear + 1));
+  const int firstK =
+      lunationStartingOnOrBefore(termDays.front(), decemberSolsticeGuess(solsticeYear));
+  const int lastK =
+      lunationStartingOnOrBefore(termDays.back(), decemberSolsticeGuess(solsticeYear + 1));
 
   Year year;
-  for (int k = firstK; k <= lastK; ++k) year.months.push_back({jstDateOf(newMoonInstant(k)), 0, false});
+  for (int k = firstK; k <= lastK; ++k)
+    year.months.push_back({jstDateOf(newMoonInstant(k)), 0, false});
 
   // Twelve months between the two 11th months need no leap month; with
   // thirteen, the first month without a principal term is the leap month.
@@ -58,9 +62,8 @@ LunisolarCalendar::Year LunisolarCalendar::computeYear(int solsticeYear) {
     if (i > 0) {
       const bool last = i + 1 == year.months.size();
       const sys_days end = last ? sys_days::max() : year.months[i + 1].start;
-      const bool holdsTerm = std::any_of(termDays.begin(), termDays.end(), [&](sys_days d) {
-        return d >= month.start && d < end;
-      });
+      const bool holdsTerm = std::any_of(termDays.begin(), termDays.end(),
+                                         [&](sys_days d) { return d >= month.start && d < end; });
       if (needsLeap && !leapTaken && !holdsTerm && !last) {
         month.leap = leapTaken = true;
       } else {

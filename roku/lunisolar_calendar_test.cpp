@@ -10,8 +10,9 @@ namespace {
 using namespace std::chrono;
 
 std::string text(const year_month_day& d) {
-  return std::to_string(static_cast<int>(d.year())) + "-" + std::to_string(static_cast<unsigned>(d.month())) +
-         "-" + std::to_string(static_cast<unsigned>(d.day()));
+  return std::to_string(static_cast<int>(d.year())) + "-" +
+         std::to_string(static_cast<unsigned>(d.month())) + "-" +
+         std::to_string(static_cast<unsigned>(d.day()));
 }
 
 struct DateCase {
@@ -24,8 +25,8 @@ void expectOldDates(std::initializer_list<DateCase> cases) {
   for (const auto& c : cases) {
     const auto old = calendar.oldDateOf(c.civil);
     ASSERT_TRUE(old.has_value()) << text(c.civil);
-    EXPECT_EQ(*old, c.old) << text(c.civil) << ": got " << (old->leap ? "leap " : "") << old->month << "/"
-                           << old->day;
+    EXPECT_EQ(*old, c.old) << text(c.civil) << ": got " << (old->leap ? "leap " : "") << old->month
+                           << "/" << old->day;
   }
 }
 
@@ -80,7 +81,8 @@ TEST(LunisolarCalendar, RunsWithoutGapsFrom1900To2100) {
   for (sys_days day = sys_days{1900y / 1 / 2}; day <= sys_days{2100y / 12 / 31}; day += days{1}) {
     const OldDate current = *calendar.oldDateOf(year_month_day{day});
     if (current.day != 1) {
-      ASSERT_EQ(current, (OldDate{previous.month, previous.day + 1, previous.leap})) << text(year_month_day{day});
+      ASSERT_EQ(current, (OldDate{previous.month, previous.day + 1, previous.leap}))
+          << text(year_month_day{day});
       previous = current;
       continue;
     }

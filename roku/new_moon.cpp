@@ -15,7 +15,9 @@ namespace {
 constexpr double kMeanNewMoonJ2000 = 2451550.09766;
 constexpr double kSynodicMonthDays = 29.530588861;
 
-double sinDeg(double angleDeg) { return std::sin(angleDeg * kRadPerDeg); }
+double sinDeg(double angleDeg) {
+  return std::sin(angleDeg * kRadPerDeg);
+}
 
 // Planetary arguments A1 ... A14: base and rate per lunation, in degrees,
 // and the amplitude in days.
@@ -26,9 +28,9 @@ struct PlanetaryTerm {
 constexpr PlanetaryTerm kPlanetary[] = {
     {299.77, 0.107408, 0.000325},  // A1 also has −0.009173 T², added below
     {251.88, 0.016321, 0.000165}, {251.83, 26.651886, 0.000164}, {349.42, 36.412478, 0.000126},
-    {84.66, 18.206239, 0.000110},  {141.74, 53.303771, 0.000062}, {207.14, 2.453732, 0.000060},
-    {154.84, 7.306860, 0.000056},  {34.52, 27.261239, 0.000047},  {207.19, 0.121824, 0.000042},
-    {291.34, 1.844379, 0.000040},  {161.72, 24.198154, 0.000037}, {239.56, 25.513099, 0.000035},
+    {84.66, 18.206239, 0.000110}, {141.74, 53.303771, 0.000062}, {207.14, 2.453732, 0.000060},
+    {154.84, 7.306860, 0.000056}, {34.52, 27.261239, 0.000047},  {207.19, 0.121824, 0.000042},
+    {291.34, 1.844379, 0.000040}, {161.72, 24.198154, 0.000037}, {239.56, 25.513099, 0.000035},
     {331.55, 3.592518, 0.000023},
 };
 
@@ -43,10 +45,10 @@ double newMoonInstant(int lunation) {
                          0.000000150 * t3 + 0.00000000073 * t4;
   const double e = 1.0 - 0.002516 * t - 0.0000074 * t2;  // eccentricity of the Earth's orbit
   const double m = 2.5534 + 29.10535670 * k - 0.0000014 * t2 - 0.00000011 * t3;
-  const double mp = 201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 -
-                    0.000000058 * t4;
-  const double f = 160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 +
-                   0.000000011 * t4;
+  const double mp =
+      201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 - 0.000000058 * t4;
+  const double f =
+      160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 + 0.000000011 * t4;
   const double omega = 124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3;
 
   const double periodic =

@@ -11,8 +11,8 @@ namespace roku {
 namespace {
 
 struct NutationTerm {
-  int d, m, mPrime, f, omega;       // multiples of the fundamental arguments
-  double sine, sinePerCentury;      // coefficient of sin(argument), 0.0001"
+  int d, m, mPrime, f, omega;   // multiples of the fundamental arguments
+  double sine, sinePerCentury;  // coefficient of sin(argument), 0.0001"
 };
 
 constexpr NutationTerm kTerms[] = {
@@ -40,7 +40,8 @@ double nutationInLongitudeArcsec(double jde) {
 
   double sum = 0.0;
   for (const auto& term : kTerms) {
-    const double argDeg = term.d * d + term.m * m + term.mPrime * mPrime + term.f * f + term.omega * omega;
+    const double argDeg =
+        term.d * d + term.m * m + term.mPrime * mPrime + term.f * f + term.omega * omega;
     sum += (term.sine + term.sinePerCentury * t) * std::sin(argDeg * kRadPerDeg);
   }
   return sum * 0.0001;

@@ -14,7 +14,8 @@ struct CosineTerm {
 
 inline double sumOf(std::span<const CosineTerm> terms, double tau) {
   double sum = 0.0;
-  for (const auto& t : terms) sum += t.amplitude * std::cos(t.phaseRad + t.frequencyRadPerMillennium * tau);
+  for (const auto& t : terms)
+    sum += t.amplitude * std::cos(t.phaseRad + t.frequencyRadPerMillennium * tau);
   return sum;
 }
 

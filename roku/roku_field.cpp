@@ -17,7 +17,9 @@ constexpr std::string_view kRokuyouCp932[] = {
 };
 constexpr std::string_view kLeapMarkCp932 = "\x89\x5b";  // 閏
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // A run of 1 ... maxDigits digits at `pos`; moves `pos` past it.
 std::optional<int> numberAt(std::string_view text, size_t& pos, size_t maxDigits) {
@@ -34,7 +36,9 @@ void put(ResultField& field, size_t& pos, std::string_view bytes) {
   pos += bytes.size();
 }
 
-std::string twoDigits(int value) { return {char('0' + value / 10 % 10), char('0' + value % 10)}; }
+std::string twoDigits(int value) {
+  return {char('0' + value / 10 % 10), char('0' + value % 10)};
+}
 
 }  // namespace
 
@@ -55,9 +59,13 @@ std::optional<std::chrono::year_month_day> dateInField(std::string_view field) {
   return date;
 }
 
-int rokuyouIndex(const OldDate& date) { return (date.month + date.day) % 6; }
+int rokuyouIndex(const OldDate& date) {
+  return (date.month + date.day) % 6;
+}
 
-std::string_view rokuyouNameCp932(int index) { return kRokuyouCp932[index % 6]; }
+std::string_view rokuyouNameCp932(int index) {
+  return kRokuyouCp932[index % 6];
+}
 
 ResultField resultField(const std::optional<OldDate>& date) {
   ResultField field;

@@ -17,7 +17,9 @@ namespace {
 using namespace std::chrono;
 
 // What the calling program sees: the result bytes turned back into text.
-std::u16string asText(std::string_view bytes) { return base::ansiToUtf16(bytes); }
+std::u16string asText(std::string_view bytes) {
+  return base::ansiToUtf16(bytes);
+}
 
 // Calls the export with a date field padded to 12 bytes and a 13-byte result
 // buffer inside a larger one, so a write past the field would show.
@@ -40,9 +42,9 @@ TEST(DateInField, ReadsYearMonthDayPaddedWithSpaces) {
   EXPECT_EQ(dateInField("2024/01/01  "), 2024y / 1 / 1);
   EXPECT_EQ(dateInField("2024/1/9"), 2024y / 1 / 9);
   EXPECT_EQ(dateInField("2024/02/29"), 2024y / 2 / 29);
-  for (const char* bad : {"", "            ", "2024", "2024/01", "2024-01-01", "2024/13/01", "2023/02/29",
-                          "24/01/01", " 2024/01/01", "2024/01/01x", "20240101", "2024/001/01",
-                          "2024/01/1 1"}) {
+  for (const char* bad :
+       {"", "            ", "2024", "2024/01", "2024-01-01", "2024/13/01", "2023/02/29", "24/01/01",
+        " 2024/01/01", "2024/01/01x", "20240101", "2024/001/01", "2024/01/1 1"}) {
     EXPECT_FALSE(dateInField(bad)) << bad;
   }
 }
@@ -51,7 +53,8 @@ TEST(DateInField, ReadsYearMonthDayPaddedWithSpaces) {
 // leap month.
 TEST(ResultField, PlacesNameLeapMarkAndMonthDayByCharacter) {
   const ResultField ordinary = resultField(OldDate{11, 20, false});
-  EXPECT_EQ(base::toUtf8(asText({ordinary.data(), ordinary.size()})), base::toUtf8(u"赤口  11/20 "));
+  EXPECT_EQ(base::toUtf8(asText({ordinary.data(), ordinary.size()})),
+            base::toUtf8(u"赤口  11/20 "));
   const ResultField leap = resultField(OldDate{2, 1, true});
   const std::u16string leapText = asText({leap.data(), leap.size()});
   EXPECT_EQ(base::toUtf8(leapText), base::toUtf8(u"友引閏 02/01"));

@@ -16,9 +16,9 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"2024/01/01  ", "\x90\xd4\x8c\xfb  11/20 "},  // 赤口, 11/20
+    {"2024/01/01  ", "\x90\xd4\x8c\xfb  11/20 "},        // 赤口, 11/20
     {"2023/03/22  ", "\x97\x46\x88\xf8\x89\x5b 02/01"},  // 友引, leap 2/1
-    {"2023/01/22  ", "\x90\xe6\x8f\x9f  01/01 "},  // 先勝, 1/1
+    {"2023/01/22  ", "\x90\xe6\x8f\x9f  01/01 "},        // 先勝, 1/1
     {"2101/01/01  ", "            "},
     {"not a date  ", "            "},
 };
@@ -31,7 +31,8 @@ int main() {
     std::printf("Rokudll2.dll not loaded (error %lu)\n", GetLastError());
     return 1;
   }
-  auto getroku = reinterpret_cast<GetrokuFn>(reinterpret_cast<void*>(GetProcAddress(library, "Getroku")));
+  auto getroku =
+      reinterpret_cast<GetrokuFn>(reinterpret_cast<void*>(GetProcAddress(library, "Getroku")));
   if (getroku == nullptr) {
     std::printf("Getroku not exported by that name\n");
     return 1;
@@ -55,7 +56,8 @@ int main() {
     }
   }
   FreeLibrary(library);
-  std::printf("%d of %zu calls as expected\n", static_cast<int>(sizeof kCases / sizeof kCases[0]) - failures,
+  std::printf("%d of %zu calls as expected\n",
+              static_cast<int>(sizeof kCases / sizeof kCases[0]) - failures,
               sizeof kCases / sizeof kCases[0]);
   return failures == 0 ? 0 : 1;
 }

@@ -7,7 +7,8 @@
 // half a minute of their true instants.
 #include "roku/solar_longitude.h"
 
-#include <iterator>
+#include <cmath>
+#include <cstddef>
 
 #include "roku/nutation.h"
 #include "roku/periodic_series.h"
@@ -16,6 +17,7 @@ namespace roku {
 namespace {
 
 // Amplitudes in units of 1e-8 radian (longitude) or 1e-8 AU (radius).
+// clang-format off
 constexpr CosineTerm kL0[] = {
     {175347046, 0, 0},
     {3341656, 4.6692568, 6283.0758500},
@@ -210,6 +212,7 @@ constexpr CosineTerm kR2[] = {
 constexpr CosineTerm kR3[] = {{145, 4.273, 6283.076}, {7, 3.92, 12566.15}};
 
 constexpr CosineTerm kR4[] = {{4, 2.56, 6283.08}};
+// clang-format on
 
 // Σ S_n τ^n / 1e8 for the series S_0, S_1, ...
 template <size_t N>

@@ -11,7 +11,9 @@ namespace lore {
 namespace {
 
 // Rows counted in days from 立春 (day 1): 八十八夜, 二百十日, 二百二十日.
-bool countsFromRisshun(int row) { return row == 12 || row == 24 || row == 26; }
+bool countsFromRisshun(int row) {
+  return row == 12 || row == 24 || row == 26;
+}
 
 bool selects(std::u16string_view filter, const SeasonalRow& row) {
   if (filter == u"a") return true;
@@ -19,7 +21,9 @@ bool selects(std::u16string_view filter, const SeasonalRow& row) {
   return filter == row.month;
 }
 
-double numberOf(std::u16string_view cell) { return base::parseNumber(cell).value_or(0.0); }
+double numberOf(std::u16string_view cell) {
+  return base::parseNumber(cell).value_or(0.0);
+}
 
 }  // namespace
 

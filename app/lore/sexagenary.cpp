@@ -7,11 +7,12 @@ namespace lore {
 namespace {
 
 constexpr std::array<std::u16string_view, 10> kStemReadings = {
-    u"きのえ", u"きのと", u"ひのえ", u"ひのと", u"つちのえ",
+    u"きのえ",   u"きのと", u"ひのえ", u"ひのと",   u"つちのえ",
     u"つちのと", u"かのえ", u"かのと", u"みずのえ", u"みずのと"};
 
 constexpr std::array<std::u16string_view, 12> kBranchReadings = {
-    u"ね", u"うし", u"とら", u"う", u"たつ", u"み", u"うま", u"ひつじ", u"さる", u"とり", u"いぬ", u"い"};
+    u"ね",   u"うし",   u"とら", u"う",   u"たつ", u"み",
+    u"うま", u"ひつじ", u"さる", u"とり", u"いぬ", u"い"};
 
 template <size_t N>
 std::u16string_view readingOf(std::u16string_view name,
@@ -53,7 +54,8 @@ std::u16string SexagenaryNames(std::u16string_view yearText, std::u16string_view
   if (year) yearName = cycleName(*year + 6LL, *year + 8LL);
   if (monthKnown) monthName = cycleName(*month + 2LL * *year + 3, *month + 1LL);
   if (monthKnown && day && *day >= 1 && *day <= 31) {
-    const auto date = base::makeDate(*year, static_cast<unsigned>(*month), static_cast<unsigned>(*day));
+    const auto date =
+        base::makeDate(*year, static_cast<unsigned>(*month), static_cast<unsigned>(*day));
     if (date.ok()) {
       const long long n = base::daysBetween(kDayCycleStart, date);
       dayName = cycleName(n, n + 10);

@@ -33,7 +33,8 @@ TEST(SexagenaryNames, NamesYearMonthAndDay) {
 TEST(SexagenaryNames, LeavesAnEntryEmptyWhenItCannotBeNamed) {
   EXPECT_EQ(base::toUtf8(SexagenaryNames(u"2023", u"2", u"30")),
             base::toUtf8(u"癸卯（みずのと う）,乙卯（きのと う）,"));
-  EXPECT_EQ(base::toUtf8(SexagenaryNames(u"2023", u"13", u"1")), base::toUtf8(u"癸卯（みずのと う）,,"));
+  EXPECT_EQ(base::toUtf8(SexagenaryNames(u"2023", u"13", u"1")),
+            base::toUtf8(u"癸卯（みずのと う）,,"));
   EXPECT_EQ(base::toUtf8(SexagenaryNames(u"abc", u"1", u"1")), ",,");
 }
 
