@@ -82,7 +82,7 @@ void HeadlessHost::closeForm(Form& form) {
   });
   // The owner gets the focus back, and its control hears about it.
   if (Form* owner = activeForm()) {
-    if (Control* c = owner->focused()) setFocus(*c);
+    if (Control* c = owner->focused()) owner->controlGotFocus(*c);
   }
 }
 
@@ -104,7 +104,8 @@ Control* HeadlessHost::focused() const {
 }
 
 void HeadlessHost::setFocus(Control& control) {
-  if (!control.visible() || !control.enabled()) return;
+  // As on the screen: no event for the control that already has the focus.
+  if (!control.visible() || !control.enabled() || control.hasFocus()) return;
   control.form().controlGotFocus(control);
 }
 

@@ -1,0 +1,41 @@
+#include "app/core/application.h"
+
+#include "base/files.h"
+#include "platform/environment.h"
+
+namespace app {
+
+std::u16string withTrailingSeparator(std::u16string folder) {
+  if (folder.empty() || (folder.back() != u'\\' && folder.back() != u'/')) {
+    folder += base::kPathSeparator;
+  }
+  return folder;
+}
+
+Application::Application(std::u16string appFolder, platform::Clock& c, Speech& s)
+    : AppFolder(withTrailingSeparator(std::move(appFolder))), clock(c), speech(s) {
+  HolderFolder = defaultHolderFolder();
+  ScriptFolder = AppFolder + u"script" + base::kPathSeparator;
+  StartDate = clock.today();
+}
+
+std::u16string Application::defaultHolderFolder() const {
+  return AppFolder + u"yorozu" + base::kPathSeparator;
+}
+
+std::u16string Application::appFile(std::u16string_view name) const {
+  return AppFolder + std::u16string(name);
+}
+
+std::u16string Application::holderFile(std::u16string_view name) const {
+  return HolderFolder + std::u16string(name);
+}
+
+std::u16string findAppFolder() {
+  if (auto home = platform::environmentVariable("DAYLEAF_HOME"); home && !home->empty()) {
+    return withTrailingSeparator(*home);
+  }
+  return withTrailingSeparator(platform::programFileFolder());
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+// The program's shared state: folders, option flags, the values of the
+// settings files and the services. One object for the whole run, passed by
+// reference to the windows; tests build their own in a temporary folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/core/option_flags.h"
+#include "app/core/speech.h"
+#include "base/dates.h"
+#include "platform/clock.h"
+
+namespace app {
+
+class Application {
+ public:
+  // `appFolder` with or without its trailing separator.
+  Application(std::u16string appFolder, platform::Clock& clock, Speech& speech);
+
+  // Folders, each with a trailing separator.
+  std::u16string AppFolder;
+  std::u16string HolderFolder;
+  std::u16string ScriptFolder;
+  std::u16string defaultHolderFolder() const;
+
+  // A file beside the program.
+  std::u16string appFile(std::u16string_view name) const;
+  // A file in the current holder's folder.
+  std::u16string holderFile(std::u16string_view name) const;
+
+  OptionFlags optionFlags;
+  bool on(Flag f) const { return optionFlags.on(f); }
+
+  base::Date StartDate;
+  int AutoSaveSeconds = 30;
+  std::u16string ExternalEditor;
+  int StartHour = 5;
+  int32_t ReadWait = 55000;
+  bool StartedByOption = false;
+  // Entry 0 of the holder table (the default holder "yorozu") is current.
+  int CurrentHolder = 0;
+
+  platform::Clock& clock;
+  Speech& speech;
+  bool SpeechAvailable() const { return speech.available(); }
+  base::Date today() const { return clock.today(); }
+};
+
+// The program's folder: DAYLEAF_HOME when set, else the program file's own.
+std::u16string findAppFolder();
+
+// Appends the folder separator unless the text already ends in one.
+std::u16string withTrailingSeparator(std::u16string folder);
+
+}  // namespace app

@@ -1,0 +1,247 @@
+// The calendar: its keys, the typed date and day count, the search for the
+// nearest date with a note, the date move and the reading of the date.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+#include "app/core/main_form.h"
+#include "app/core/note_files.h"
+#include "base/files.h"
+#include "base/numbers.h"
+#include "base/text.h"
+
+namespace app {
+
+namespace key = ui::key;
+using base::Date;
+
+namespace {
+
+// The calendar control's range; moves beyond it are refused.
+const Date kFirstDate = base::makeDate(1753, 1, 1);
+const Date kLastDate = base::makeDate(9999, 12, 31);
+
+constexpr char16_t kDaysPrompt[] = u"移動する日数を入れて下さい";
+constexpr char16_t kDaysError[] = u"0以外の整数値をいれて下さい";
+constexpr char16_t kDatePrompt[] = u"日付を入力してください";
+constexpr char16_t kDateError[] =
+    u"入力エラーです。1990年以上で、20010731などのように入力して下さい";
+constexpr char16_t kOutOfRange[] = u"カレンダーで扱える範囲を超えています";
+
+Date addMonthsClamped(const Date& d, int months) {
+  Date next = d + std::chrono::months{months};
+  if (!next.ok()) next = next.year() / next.month() / std::chrono::last;
+  return next;
+}
+
+Date addYearsForward(const Date& d, int years) {
+  const Date next = d + std::chrono::years{years};
+  // 29 February of a year that has none becomes 1 March.
+  return next.ok() ? next : base::makeDate(static_cast<int>(next.year()), 3, 1);
+}
+
+bool alone(const ui::KeyEvent& e, bool shift, bool ctrl, bool alt) {
+  return e.shift == shift && e.ctrl == ctrl && e.alt == alt;
+}
+
+}  // namespace
+
+void MainForm::movecheck() {
+  if (app_.on(Flag::AskSaveOnCalendarMove)) filemessage();
+}
+
+void MainForm::calendarKeyDown(ui::KeyEvent& e) {
+  if (JumpInProgress) return;
+  const Date d = selectedDate();
+  const int k = e.keyCode;
+  const bool ctrlAlone = alone(e, false, true, false);
+  const bool shiftAlone = alone(e, true, false, false);
+  const bool altAlone = alone(e, false, false, true);
+  std::optional<Date> target;
+  bool askSave = true;
+  int searchDirection = 0;
+
+  if (k == key::kControl) {
+    e.handled = true;
+    return;
+  } else if (k == key::kSpace || k == key::kImeProcess) {
+    target = app_.today();
+  } else if (k == key::kPageUp || k == key::kPageDown) {
+    const int sign = k == key::kPageUp ? -1 : 1;
+    target = ctrlAlone ? addYearsForward(d, sign) : addMonthsClamped(d, sign);
+  } else if (k == key::kHome) {
+    target = base::makeDate(base::yearOf(d), static_cast<unsigned>(base::monthOf(d)), 1);
+  } else if (k == key::kEnd) {
+    target = base::makeDate(
+        base::yearOf(d), static_cast<unsigned>(base::monthOf(d)),
+        static_cast<unsigned>(GetLastDayOfMonth(base::yearOf(d), base::monthOf(d))));
+  } else if (k == key::kLeft) {
+    if (shiftAlone) {
+      target = base::addDays(d, -(base::weekdayNumber(d) - 1));
+    } else if (ctrlAlone) {
+      searchDirection = -1;
+    } else {
+      target = base::addDays(d, -1);
+    }
+  } else if (k == key::kRight) {
+    if (shiftAlone) {
+      target = base::addDays(d, 7 - base::weekdayNumber(d));
+    } else if (ctrlAlone) {
+      searchDirection = 1;
+    } else {
+      target = base::addDays(d, 1);
+    }
+  } else if (k == key::kUp || k == key::kDown) {
+    target = base::addDays(d, k == key::kUp ? -7 : 7);
+  } else if (k >= key::numpad(1) && k <= key::numpad(7)) {
+    const int weekday = k - key::numpad(0);
+    askSave = false;
+    if (altAlone || ctrlAlone) {
+      const int step = altAlone ? 1 : -1;
+      Date next = base::addDays(d, step);
+      while (base::weekdayNumber(next) != weekday) next = base::addDays(next, step);
+      target = next;
+    } else {
+      e.handled = true;
+      datePrompt(weekday <= 2 ? base::toText(weekday) : u"");
+      return;
+    }
+  } else if (k == key::digit(1) || k == key::digit(2)) {
+    e.handled = true;
+    datePrompt(base::toText(k - key::digit(0)));
+    return;
+  } else if (k == key::kReturn) {
+    e.handled = true;
+    if (shiftAlone) {
+      daysPrompt();
+    } else {
+      datePrompt(u"");
+    }
+    return;
+  } else {
+    return;  // the calendar's own handling
+  }
+  e.handled = true;
+  if (target && (*target < kFirstDate || *target > kLastDate)) return;
+  if (askSave) movecheck();
+  if (searchDirection != 0) {
+    searchNote(searchDirection);
+  } else {
+    moveTo(*target);
+  }
+}
+
+void MainForm::loadDate(const Date& date) {
+  MonthView1.setDate(date);
+  NotesRead = false;
+  AllNotesRead = false;
+  textclia();
+  loadPanes();
+  if (app_.CurrentHolder == 0 && composeNotices) composeNotices(date);
+}
+
+void MainForm::moveTo(const Date& date) {
+  loadDate(date);
+  calendarFocusReading();
+}
+
+namespace {
+
+bool noteHasText(const std::u16string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(base::toPath(path), ec);
+  return !ec && size > 0;
+}
+
+}  // namespace
+
+void MainForm::searchNote(int direction) {
+  const Date start = selectedDate();
+  // A pane shows text exactly when its file holds at least one byte, so the
+  // files are looked at first and the panes loaded once, for the date found.
+  std::optional<Date> found;
+  for (int step = 1; step <= 366 && !found; ++step) {
+    const Date d = base::addDays(start, direction * step);
+    if (d < kFirstDate || d > kLastDate) break;
+    for (int n = 1; n <= kPaneCount; ++n) {
+      if (noteHasText(app_.holderFile(noteFileName(n, d)))) {
+        found = d;
+        break;
+      }
+    }
+  }
+  if (found) {
+    loadDate(*found);
+  } else {
+    app_.speech.speak(u"見つかりません");
+    loadDate(start);
+  }
+  calendarFocusReading();
+}
+
+void MainForm::daysPrompt() {
+  const auto answer = host().inputBox(kDaysPrompt, u"", u"");
+  if (!answer || answer->empty()) return;
+  const std::u16string text = base::trim(*answer);
+  if (text.empty()) return;
+  const bool negative = text.front() == u'-';
+  const std::u16string digits = negative ? text.substr(1) : text;
+  const bool valid = digits.empty() || base::isAllDigits(digits);
+  const double magnitude = digits.empty() ? 0 : base::leadingNumber(digits);
+  if (!valid || (!digits.empty() && magnitude == 0)) {
+    host().messageBox(kDaysError, ui::Buttons::Ok, ui::Icon::None, u"");
+    return;
+  }
+  const double days = negative ? -magnitude : magnitude;
+  const double target = base::toDateValue(selectedDate()) + days;
+  if (target < base::toDateValue(kFirstDate) || target > base::toDateValue(kLastDate)) {
+    host().messageBox(kOutOfRange, ui::Buttons::Ok, ui::Icon::None, u"");
+    return;
+  }
+  moveTo(base::fromDateValue(target));
+}
+
+void MainForm::datePrompt(const std::u16string& typed) {
+  const auto answer = host().inputBox(kDatePrompt, u"dayleaf", typed);
+  if (!answer || answer->empty()) return;
+  const std::u16string& t = *answer;
+  auto valid = [&]() -> std::optional<Date> {
+    if (t.size() != 8 || !base::isAllDigits(t)) return std::nullopt;
+    const int year = static_cast<int>(base::leadingNumber(t.substr(0, 4)));
+    const int month = static_cast<int>(base::leadingNumber(t.substr(4, 2)));
+    const int day = static_cast<int>(base::leadingNumber(t.substr(6, 2)));
+    if (year <= 1989 || month < 1 || month > 12) return std::nullopt;
+    if (day < 1 || day > GetLastDayOfMonth(year, month)) return std::nullopt;
+    return base::makeDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+  }();
+  if (!valid) {
+    host().messageBox(kDateError, ui::Buttons::Ok, ui::Icon::None, u"");
+    return;
+  }
+  moveTo(*valid);
+}
+
+void MainForm::calendarFocusReading() {
+  focusPosition = 0;
+  if (SkipCalendarReading) {
+    SkipCalendarReading = false;
+    return;
+  }
+  if (app_.StartedByOption) {
+    text1.focus();
+    return;
+  }
+  loadPanes();
+  const Date d = selectedDate();
+  std::u16string text = base::toText(base::yearOf(d)) + u"年 " + base::toText(base::monthOf(d)) +
+                        u"月 " + base::toText(base::dayOf(d)) + u"日 " +
+                        base::weekdayName(base::weekdayNumber(d));
+  if (d == app_.today()) text += u" 今日の日付";
+  text += u"\r\n";
+  for (int n = 1; n <= kPaneCount; ++n) text += pane(n).text() + u"\r\n";
+  text += text6.text();
+  app_.speech.speak(text);
+  app_.speech.busyWait();
+}
+
+}  // namespace app

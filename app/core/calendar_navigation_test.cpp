@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "app/core/main_form_fixture.h"
+
+namespace app::testing {
+namespace {
+
+namespace key = ui::key;
+using base::makeDate;
+using CalendarTest = MainFormTest;
+
+TEST_F(CalendarTest, KeysMoveTheDate) {
+  struct Case {
+    base::Date from;
+    ui::KeyChord chord;
+    base::Date to;
+  } cases[] = {
+      {makeDate(2001, 3, 31), ui::plain(key::kPageUp), makeDate(2001, 2, 28)},
+      {makeDate(2004, 3, 31), ui::plain(key::kPageUp), makeDate(2004, 2, 29)},
+      {makeDate(2004, 2, 29), ui::ctrl(key::kPageUp), makeDate(2003, 3, 1)},
+      {makeDate(2004, 1, 31), ui::plain(key::kPageDown), makeDate(2004, 2, 29)},
+      {makeDate(2004, 2, 29), ui::ctrl(key::kPageDown), makeDate(2005, 3, 1)},
+      {makeDate(2001, 7, 18), ui::plain(key::kHome), makeDate(2001, 7, 1)},
+      {makeDate(2004, 2, 3), ui::plain(key::kEnd), makeDate(2004, 2, 29)},
+      {makeDate(2001, 7, 29), ui::shift(key::kLeft), makeDate(2001, 7, 29)},  // a Sunday
+      {makeDate(2001, 7, 31), ui::shift(key::kLeft), makeDate(2001, 7, 29)},
+      {makeDate(2001, 7, 31), ui::shift(key::kRight), makeDate(2001, 8, 4)},
+      {makeDate(2001, 8, 4), ui::shift(key::kRight), makeDate(2001, 8, 4)},
+      {makeDate(2001, 7, 31), ui::plain(key::kLeft), makeDate(2001, 7, 30)},
+      {makeDate(2001, 7, 31), ui::ctrlShift(key::kLeft), makeDate(2001, 7, 30)},
+      {makeDate(2001, 7, 31), ui::plain(key::kRight), makeDate(2001, 8, 1)},
+      {makeDate(2001, 7, 31), ui::plain(key::kUp), makeDate(2001, 7, 24)},
+      {makeDate(2001, 7, 31), ui::shift(key::kDown), makeDate(2001, 8, 7)},
+      {makeDate(2001, 7, 31), {key::numpad(3), false, false, true}, makeDate(2001, 8, 7)},
+      {makeDate(2001, 7, 31), {key::numpad(1), false, false, true}, makeDate(2001, 8, 5)},
+      {makeDate(2001, 7, 31), ui::ctrl(key::numpad(3)), makeDate(2001, 7, 24)},
+      {makeDate(2001, 7, 31), ui::ctrl(key::numpad(7)), makeDate(2001, 7, 28)},
+      {makeDate(2001, 7, 31), ui::plain(key::kControl), makeDate(2001, 7, 31)},
+  };
+  for (const auto& c : cases) {
+    start(makeDate(2001, 7, 31));
+    form->MonthView1.setDate(c.from);
+    host.press(c.chord);
+    EXPECT_EQ(form->selectedDate(), c.to)
+        << base::toUtf8(base::formatSlashed(c.from)) << " " << base::toUtf8(c.chord.text());
+    form->close();
+  }
+}
+
+TEST_F(CalendarTest, SpaceGoesToTodayAndTheNewDateIsReadWithItsNotes) {
+  writeNote(u"20010731.txt", u"会議\r\n");
+  writeNote(u"Wednesday.txt", u"ごみ\r\n");
+  start(makeDate(2001, 7, 31));
+  host.press(key::kRight);
+  EXPECT_EQ(said().back(), u"2001年 8月 1日 水曜日\r\n\r\n\r\n\r\nごみ\r\n\r\n\r\n");
+  host.press(key::kSpace);
+  EXPECT_EQ(said().back(), u"2001年 7月 31日 火曜日 今日の日付\r\n会議\r\n\r\n\r\n\r\n\r\n\r\n");
+  EXPECT_EQ(form->text4.text(), u"");
+}
+
+TEST_F(CalendarTest, MovesAskToSaveOnlyWithTheFlagAndOnlyForMarkedKeys) {
+  setOptions({9});  // AskSaveOnCalendarMove
+  start(makeDate(2001, 7, 31));
+  form->text1.setText(u"未保存");
+  host.answers = {ui::Answer::Yes};
+  host.press(key::kDown);
+  EXPECT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(note(u"20010731.txt"), std::string("\x96\xA2\x95\xDB\x91\xB6\r\n"));
+  form->text1.setText(u"また");
+  host.press({key::numpad(3), false, false, true});  // weekday moves do not ask
+  EXPECT_EQ(host.messages.size(), 1u);
+}
+
+TEST_F(CalendarTest, DaysPrompt) {
+  struct Case {
+    std::u16string answer;
+    base::Date to;
+    bool error;
+  } cases[] = {
+      {u"-7", makeDate(2001, 7, 24), false}, {u" 10 ", makeDate(2001, 8, 10), false},
+      {u"-", makeDate(2001, 7, 31), false},  {u"", makeDate(2001, 7, 31), false},
+      {u"7a", makeDate(2001, 7, 31), true},  {u"0", makeDate(2001, 7, 31), true},
+      {u"99999999", makeDate(2001, 7, 31), true}, {u"1.5", makeDate(2001, 7, 31), true},
+  };
+  for (const auto& c : cases) {
+    start(makeDate(2001, 7, 31));
+    host.messages.clear();
+    host.prompts.clear();
+    host.inputs = {c.answer};
+    said();
+    host.press(ui::shift(key::kReturn));
+    ASSERT_EQ(host.prompts.size(), 1u);
+    EXPECT_EQ(host.prompts[0].prompt, u"移動する日数を入れて下さい");
+    EXPECT_EQ(form->selectedDate(), c.to) << base::toUtf8(c.answer);
+    EXPECT_EQ(host.messages.size(), c.error ? 1u : 0u) << base::toUtf8(c.answer);
+    if (c.answer == u"-") {
+      EXPECT_EQ(said().size(), 1u);  // the same date is read again
+    }
+    form->close();
+  }
+  EXPECT_EQ(host.messages.back().text, u"0以外の整数値をいれて下さい");
+}
+
+TEST_F(CalendarTest, DatePrompt) {
+  struct Case {
+    ui::KeyChord chord;
+    std::u16string typedFirst;
+    std::u16string answer;
+    std::optional<base::Date> to;
+  } cases[] = {
+      {ui::plain(key::kReturn), u"", u"20040229", makeDate(2004, 2, 29)},
+      {ui::plain(key::digit(2)), u"2", u"20030229", std::nullopt},
+      {ui::plain(key::numpad(1)), u"1", u"19891231", std::nullopt},
+      {ui::plain(key::numpad(5)), u"", u"20010732", std::nullopt},
+      {ui::plain(key::kReturn), u"", u"2001-7-1", std::nullopt},
+      {ui::plain(key::kReturn), u"", u"20011301", std::nullopt},
+      {ui::plain(key::kReturn), u"", u"19900101", makeDate(1990, 1, 1)},
+  };
+  for (const auto& c : cases) {
+    start(makeDate(2001, 7, 31));
+    host.messages.clear();
+    host.prompts.clear();
+    host.inputs = {c.answer};
+    host.press(c.chord);
+    ASSERT_EQ(host.prompts.size(), 1u);
+    EXPECT_EQ(host.prompts[0].prompt, u"日付を入力してください");
+    EXPECT_EQ(host.prompts[0].title, u"dayleaf");
+    EXPECT_EQ(host.prompts[0].defaultText, c.typedFirst);
+    EXPECT_EQ(form->selectedDate(), c.to.value_or(makeDate(2001, 7, 31))) << base::toUtf8(c.answer);
+    if (!c.to) {
+      ASSERT_EQ(host.messages.size(), 1u);
+      EXPECT_EQ(host.messages[0].text,
+                u"入力エラーです。1990年以上で、20010731などのように入力して下さい");
+    }
+    form->close();
+  }
+}
+
+TEST_F(CalendarTest, CtrlArrowsFindTheNearestDateWithANote) {
+  writeNote(u"20010815.txt", u"盆\r\n");
+  writeNote(u"20010701.txt", u"\r\n");
+  writeNote(u"20010710.txt", u"");  // an empty file shows nothing
+  start(makeDate(2001, 7, 31));
+  host.press(ui::ctrl(key::kRight));
+  EXPECT_EQ(form->selectedDate(), makeDate(2001, 8, 15));
+  EXPECT_EQ(form->text1.text(), u"盆\r\n");
+  host.press(ui::key::kSpace);
+  host.press(ui::ctrl(key::kLeft));
+  EXPECT_EQ(form->selectedDate(), makeDate(2001, 7, 1));
+}
+
+TEST_F(CalendarTest, CtrlRightWithoutNotesSaysNotFoundAndWeeklyNotesStopWithinAWeek) {
+  start(makeDate(2001, 7, 31));
+  said();
+  host.press(ui::ctrl(key::kRight));
+  EXPECT_EQ(form->selectedDate(), makeDate(2001, 7, 31));
+  const auto words = said();
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_EQ(words[0], u"見つかりません");
+  EXPECT_EQ(words[1].substr(0, 16), u"2001年 7月 31日 火曜日");
+  writeNote(u"monday.txt", u"体操\r\n");
+  host.press(ui::ctrl(key::kRight));
+  EXPECT_EQ(form->selectedDate(), makeDate(2001, 8, 6));
+}
+
+TEST_F(CalendarTest, KeysWaitWhileAJumpIsInProgress) {
+  start(makeDate(2001, 7, 31));
+  form->JumpInProgress = true;
+  host.press(key::kReturn);
+  host.press(ui::shift(key::kReturn));
+  EXPECT_TRUE(host.prompts.empty());
+  form->text2.focus();
+  EXPECT_FALSE(form->JumpInProgress);
+  form->MonthView1.focus();
+  host.press(key::kReturn);
+  EXPECT_EQ(host.prompts.size(), 1u);
+}
+
+}  // namespace
+}  // namespace app::testing

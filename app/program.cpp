@@ -1,0 +1,24 @@
+#include "app/program.h"
+
+#include "app/core/application.h"
+#include "app/core/main_form.h"
+#include "app/core/speech.h"
+#include "platform/clock.h"
+#include "platform/single_instance.h"
+#include "platform/speech_engine.h"
+
+namespace app {
+
+int runProgram(ui::Host& host, const std::u16string& commandLine) {
+  const std::u16string appFolder = findAppFolder();
+  const auto instance = platform::SingleInstance::acquire(appFolder);
+  if (!instance) return 0;  // another copy runs: end at once, without a message
+  Speech speech(platform::createSpeechEngine());
+  platform::SystemClock clock;
+  Application application(appFolder, clock, speech);
+  MainForm form(host, application, commandLine == u"/p");
+  host.runMain(form);
+  return 0;
+}
+
+}  // namespace app
