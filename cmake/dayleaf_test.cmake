@@ -1,7 +1,7 @@
 # Unit tests run natively (Linux) under GoogleTest; the Windows builds carry
 # only the end-to-end tests, which drive the real programs under Wine.
+enable_testing()
 if(NOT WIN32)
-  enable_testing()
   find_package(GTest REQUIRED)
   include(GoogleTest)
 endif()
