@@ -1,0 +1,445 @@
+#include "ui/win32/form_window.h"
+
+#include <commctrl.h>
+
+#include "ui/win32/callback_boundary.h"
+#include "ui/win32/control_events.h"
+#include "ui/win32/control_factory.h"
+#include "ui/win32/control_mirror.h"
+#include "ui/win32/key_routing.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/win32_host.h"
+
+namespace ui::win32 {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"DayleafForm";
+constexpr UINT_PTR kFirstTimerId = 1;
+
+[[nodiscard]] Win32Status registerFormClass(WNDPROC procedure) {
+  static const Win32Status registered = [procedure] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kFormClass;
+    if (RegisterClassExW(&windowClass) == 0) return Win32Status::lastError("RegisterClassExW");
+    return Win32Status{};
+  }();
+  return registered;
+}
+
+// Centred over the owner; the main form goes where the system puts windows.
+POINT windowPosition(HWND owner, int width, int height) {
+  RECT ownerRect;
+  if (owner == nullptr || !GetWindowRect(owner, &ownerRect)) return {CW_USEDEFAULT, CW_USEDEFAULT};
+  return {ownerRect.left + (ownerRect.right - ownerRect.left - width) / 2,
+          ownerRect.top + (ownerRect.bottom - ownerRect.top - height) / 2};
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Win32Host& host, Form& form, HWND owner, HFONT font)
+    : host_(host), form_(form), owner_(owner), font_(font) {}
+
+FormWindow::~FormWindow() {
+  if (window_ != nullptr) destroy();
+}
+
+Win32Status FormWindow::create(Win32Host& host, Form& form, HWND owner, HFONT font,
+                               std::unique_ptr<FormWindow>& out) {
+  std::unique_ptr<FormWindow> created(new FormWindow(host, form, owner, font));
+  if (Win32Status status = registerFormClass(windowProc); !status.ok()) return status;
+  if (Win32Status status = created->createWindow(); !status.ok()) return status;
+  if (Win32Status status = created->createControls(); !status.ok()) return status;
+  created->attachToModel();
+  created->timersChanged();
+  out = std::move(created);
+  return {};
+}
+
+Win32Status FormWindow::createWindow() {
+  style_ = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN |
+           (owner_ == nullptr ? WS_MINIMIZEBOX : 0);
+  exStyle_ = owner_ == nullptr ? 0 : WS_EX_DLGMODALFRAME;
+  if (Win32Status status = buildMenuBar(form_.menuBar(), menuBar_); !status.ok()) return status;
+  RECT frame{0, 0, form_.width, form_.height};
+  AdjustWindowRectEx(&frame, style_, menuBar_.menu != nullptr, exStyle_);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const POINT at = windowPosition(owner_, width, height);
+  HWND window = CreateWindowExW(exStyle_, kFormClass, wide(form_.caption()), style_, at.x, at.y,
+                                width, height, owner_, menuBar_.menu.get(),
+                                GetModuleHandleW(nullptr), this);
+  if (window == nullptr) return Win32Status::lastError("CreateWindowExW(form)");
+  menuBar_.menu.release();  // the window owns its menu bar now
+  return {};
+}
+
+Win32Status FormWindow::createControls() {
+  const auto& controls = form_.controls();
+  controls_.resize(controls.size());  // never resized again: the subclasses point into it
+  for (size_t i = 0; i < controls.size(); ++i) {
+    NativeControl& native = controls_[i];
+    native.form = this;
+    if (Win32Status status =
+            createControlWindow(window_, *controls[i], static_cast<int>(i), font_, native);
+        !status.ok()) {
+      return status;
+    }
+    if (Win32Status status = routeKeysToForm(native); !status.ok()) return status;
+    mirroring_ = true;
+    mirrorInitialState(native);
+    mirroring_ = false;
+  }
+  return {};
+}
+
+void FormWindow::attachToModel() {
+  for (Control* control : form_.controls()) control->observer = this;
+  form_.menuBar().observer = this;
+  form_.onCaptionChanged = [this] {
+    if (window_ != nullptr) SetWindowTextW(window_, wide(form_.caption()));
+  };
+}
+
+void FormWindow::detachFromModel() {
+  for (Control* control : form_.controls()) {
+    if (control->observer == this) control->observer = nullptr;
+  }
+  if (form_.menuBar().observer == this) form_.menuBar().observer = nullptr;
+  form_.onCaptionChanged = nullptr;
+}
+
+HWND FormWindow::controlWindow(const Control& control) const {
+  for (const NativeControl& native : controls_) {
+    if (native.control == &control) return native.window;
+  }
+  return nullptr;
+}
+
+NativeControl* FormWindow::nativeOf(const Control& control) {
+  for (NativeControl& native : controls_) {
+    if (native.control == &control) return &native;
+  }
+  return nullptr;
+}
+
+NativeControl* FormWindow::nativeById(int id) {
+  const int index = id - kFirstControlId;
+  if (index < 0 || index >= static_cast<int>(controls_.size())) return nullptr;
+  return &controls_[static_cast<size_t>(index)];
+}
+
+// --- showing, focus and closing ---------------------------------------------
+
+void FormWindow::disableOwner() {
+  if (owner_ == nullptr || ownerDisabled_) return;
+  EnableWindow(owner_, FALSE);
+  ownerDisabled_ = true;
+}
+
+void FormWindow::show() {
+  ShowWindow(window_, SW_SHOW);
+  UpdateWindow(window_);
+  SetForegroundWindow(window_);
+  Control* first = pendingFocus_ != nullptr ? pendingFocus_ : form_.initialFocus();
+  pendingFocus_ = nullptr;
+  if (first != nullptr) focus(*first);
+}
+
+void FormWindow::setVisible(bool visible) {
+  ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
+  if (visible) SetForegroundWindow(window_);
+}
+
+void FormWindow::focus(Control& control) {
+  NativeControl* native = nativeOf(control);
+  if (native == nullptr || !control.visible() || !control.enabled()) return;
+  if (!IsWindowVisible(window_)) {
+    pendingFocus_ = &control;  // still loading: focus it when shown
+    return;
+  }
+  if (GetFocus() == native->focusWindow || !IsWindowEnabled(window_)) {
+    // Already there, or a modal form is above: the model moves now, the
+    // native focus follows when this window is active again.
+    form_.controlGotFocus(control);
+    return;
+  }
+  SetFocus(native->focusWindow);  // its WM_SETFOCUS tells the model
+}
+
+void FormWindow::focusReturned() {
+  if (window_ == nullptr || !IsWindowVisible(window_)) return;
+  SetActiveWindow(window_);
+  Control* target = form_.focused();
+  if (target == nullptr || !target->canFocus()) target = form_.initialFocus();
+  if (target != nullptr) focus(*target);
+}
+
+bool FormWindow::restoreFocus() {
+  Control* control = form_.focused();
+  NativeControl* native = control != nullptr ? nativeOf(*control) : nullptr;
+  if (native == nullptr || !IsWindowVisible(native->window) || !IsWindowEnabled(native->window)) {
+    return false;
+  }
+  restoringFocus_ = true;
+  SetFocus(native->focusWindow);
+  restoringFocus_ = false;
+  return true;
+}
+
+void FormWindow::gotFocus(Control& control) {
+  if (restoringFocus_ && form_.focused() == &control) return;
+  form_.controlGotFocus(control);
+}
+
+bool FormWindow::beginClose() {
+  if (closing_ || window_ == nullptr) return false;
+  closing_ = true;
+  return true;
+}
+
+void FormWindow::destroy() {
+  // Re-enabled before the window goes, so Windows activates the owner
+  // rather than some other program.
+  if (ownerDisabled_) {
+    EnableWindow(owner_, TRUE);
+    ownerDisabled_ = false;
+  }
+  if (window_ != nullptr) DestroyWindow(window_);
+}
+
+// --- keys ------------------------------------------------------------------
+
+bool FormWindow::comboDroppedDown(const Control* control) const {
+  if (control == nullptr || control->kind() != Control::Kind::ComboBox) return false;
+  const HWND combo = controlWindow(*control);
+  return combo != nullptr && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+}
+
+bool FormWindow::keyDown(Control* target, KeyEvent event, bool sentByProgram) {
+  if (!sentByProgram && form_.dispatchKey(target, event)) return true;
+  if (window_ == nullptr) return true;  // the key closed the form
+  if (event.alt) return false;
+  switch (event.keyCode) {
+    case VK_TAB:
+      if (event.ctrl) return false;
+      moveFocus(target, event.shift);
+      return true;
+    case VK_RETURN:
+      if (event.ctrl || comboDroppedDown(target)) return false;
+      if (target != nullptr && target->kind() == Control::Kind::Button) {
+        static_cast<Button*>(target)->click();
+        return true;
+      }
+      if (target != nullptr && target->kind() == Control::Kind::TextBox &&
+          static_cast<TextBox*>(target)->multiLine) {
+        return false;  // a new line
+      }
+      return clickButton(true);
+    case VK_ESCAPE:
+      if (comboDroppedDown(target)) return false;
+      return clickButton(false);
+    default:
+      return false;
+  }
+}
+
+void FormWindow::moveFocus(Control* from, bool backwards) {
+  const auto& controls = form_.controls();
+  const auto count = static_cast<std::ptrdiff_t>(controls.size());
+  if (count == 0) return;
+  if (from == nullptr) from = form_.focused();
+  std::ptrdiff_t index = backwards ? 0 : -1;
+  for (std::ptrdiff_t i = 0; i < count; ++i) {
+    if (controls[static_cast<size_t>(i)] == from) index = i;
+  }
+  for (std::ptrdiff_t step = 0; step < count; ++step) {
+    index = ((backwards ? index - 1 : index + 1) % count + count) % count;
+    Control* candidate = controls[static_cast<size_t>(index)];
+    const HWND native = controlWindow(*candidate);
+    if (candidate->canFocus() && IsWindowVisible(native) && IsWindowEnabled(native)) {
+      focus(*candidate);
+      return;
+    }
+  }
+}
+
+bool FormWindow::clickButton(bool wantDefault) {
+  for (Control* control : form_.controls()) {
+    if (control->kind() != Control::Kind::Button || !control->visible() || !control->enabled()) {
+      continue;
+    }
+    auto* button = static_cast<Button*>(control);
+    if (wantDefault ? button->isDefault : button->isCancel) {
+      button->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+// --- model → native ----------------------------------------------------------
+
+void FormWindow::controlChanged(Control& control, Property property) {
+  NativeControl* native = nativeOf(control);
+  if (native == nullptr || window_ == nullptr) return;
+  const bool outer = !mirroring_;
+  mirroring_ = true;
+  mirrorProperty(*native, property);
+  if (outer) mirroring_ = false;
+}
+
+void FormWindow::refreshSelection(Control& control) {
+  // While the model's own selection is being written, its values are the truth.
+  if (mirroring_ || control.kind() != Control::Kind::TextBox) return;
+  const HWND edit = controlWindow(control);
+  if (edit == nullptr) return;
+  DWORD start = 0, end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  static_cast<TextBox&>(control).selectionFromHost(start, end - start);
+}
+
+void FormWindow::menuChanged(MenuItem&) {
+  if (window_ == nullptr) return;
+  throwIfFailed(installMenuBar());
+}
+
+Win32Status FormWindow::installMenuBar() {
+  NativeMenuBar rebuilt;
+  if (Win32Status status = buildMenuBar(form_.menuBar(), rebuilt); !status.ok()) return status;
+  HMENU old = GetMenu(window_);
+  const bool hadMenu = old != nullptr;
+  if (!SetMenu(window_, rebuilt.menu.get())) return Win32Status::lastError("SetMenu");
+  rebuilt.menu.release();  // the window owns it now
+  if (old != nullptr) DestroyMenu(old);
+  menuBar_ = std::move(rebuilt);
+  if (hadMenu != (GetMenu(window_) != nullptr)) fitClientSize();
+  DrawMenuBar(window_);
+  return {};
+}
+
+void FormWindow::fitClientSize() {
+  RECT frame{0, 0, form_.width, form_.height};
+  AdjustWindowRectEx(&frame, style_, GetMenu(window_) != nullptr, exStyle_);
+  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::timersChanged() {
+  if (window_ == nullptr) return;
+  const auto& timers = form_.timers();
+  if (timers_.size() < timers.size()) timers_.resize(timers.size());
+  for (size_t i = 0; i < timers.size(); ++i) {
+    const Timer& timer = *timers[i];
+    TimerState& state = timers_[i];
+    const bool run = timer.enabled() && timer.intervalMs() > 0;
+    // Only a timer that changed is (re)started: restarting the others would
+    // put off their next tick.
+    if (run && (!state.running || state.intervalMs != timer.intervalMs())) {
+      if (SetTimer(window_, kFirstTimerId + i, static_cast<UINT>(timer.intervalMs()), nullptr) ==
+          0) {
+        throwIfFailed(Win32Status::lastError("SetTimer"));
+      }
+      state.running = true;
+      state.intervalMs = timer.intervalMs();
+    } else if (!run && state.running) {
+      KillTimer(window_, kFirstTimerId + i);
+      state.running = false;
+    }
+  }
+}
+
+// --- native → model ----------------------------------------------------------
+
+void FormWindow::onTimer(UINT_PTR id) {
+  const size_t index = id - kFirstTimerId;
+  const auto& timers = form_.timers();
+  if (index >= timers.size() || index >= timers_.size() || !timers[index]->enabled()) return;
+  // A tick whose handler waits in a nested loop (a message box) is not
+  // entered again by the ticks that come meanwhile.
+  if (timers_[index].ticking) return;
+  timers_[index].ticking = true;
+  Form::guarded(timers[index]->onTick);
+  if (index < timers_.size()) timers_[index].ticking = false;
+}
+
+void FormWindow::onCommand(WPARAM wParam, LPARAM lParam) {
+  if (lParam != 0) {
+    NativeControl* native = nativeById(LOWORD(wParam));
+    if (native != nullptr && native->window == reinterpret_cast<HWND>(lParam) && !mirroring_) {
+      commandFromControl(*native, HIWORD(wParam));
+    }
+    return;
+  }
+  if (HIWORD(wParam) != 0) return;
+  if (MenuItem* item = menuBar_.command(LOWORD(wParam))) {
+    Form::guarded([item] { item->click(); });
+  }
+}
+
+LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      onCommand(wParam, lParam);
+      return 0;
+    case WM_NOTIFY: {
+      const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+      NativeControl* native = nativeById(static_cast<int>(header.idFrom));
+      if (native != nullptr && native->window == header.hwndFrom && !mirroring_) {
+        notifyFromControl(*native, header);
+      }
+      return 0;
+    }
+    case WM_TIMER:
+      onTimer(wParam);
+      return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      // No control has the focus: the form alone sees the key.
+      if (keyDown(nullptr, keyEventFor(wParam), isSentKey())) return 0;
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0 && restoreFocus()) return 0;
+      break;
+    case WM_SETFOCUS:
+      restoreFocus();
+      return 0;
+    case WM_CLOSE:
+      host_.closeForm(form_);
+      return 0;
+    case WM_DESTROY:
+      detachFromModel();
+      if (quitsOnDestroy_) PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+      window_ = nullptr;
+      host_.forget(*this);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam,
+                                        LPARAM lParam) {
+  FormWindow* self = nullptr;
+  if (message == WM_NCCREATE) {
+    self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  } else {
+    self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  }
+  if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  return callbackBoundary([&] { return self->handleMessage(message, wParam, lParam); },
+                          [&] { return DefWindowProcW(window, message, wParam, lParam); });
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,27 @@
+// The font of every form and of the input box: the first installed face of a
+// short list of Japanese UI fonts, so Japanese captions and text are drawn
+// with real glyphs (Windows has Meiryo UI or MS UI Gothic; a Linux machine
+// running Wine has Noto Sans CJK from its own font folders).
+#pragma once
+
+#include <string>
+
+#include "ui/win32/handles.h"
+
+namespace ui::win32 {
+
+struct GuiFont {
+  UniqueFont font;
+  std::wstring face;   // empty: the stock GUI font was the only choice
+  int pointSize = 9;
+};
+
+// Never fails: falls back to DEFAULT_GUI_FONT (not owned) when no face fits.
+GuiFont createGuiFont();
+
+// The font to give a control: the created one, or the stock one.
+inline HFONT fontHandle(const GuiFont& font) {
+  return font.font ? font.font.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+}  // namespace ui::win32

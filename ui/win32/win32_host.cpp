@@ -1,0 +1,177 @@
+#include "ui/win32/win32_host.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "ui/win32/clipboard.h"
+#include "ui/win32/file_dialogs.h"
+#include "ui/win32/form_window.h"
+#include "ui/win32/input_box.h"
+#include "ui/win32/message_box.h"
+#include "ui/win32/send_keys.h"
+#include "ui/win32/win32_status.h"
+
+namespace ui::win32 {
+
+Win32Host::Win32Host() {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof(controls);
+  controls.dwICC = ICC_STANDARD_CLASSES | ICC_DATE_CLASSES;
+  // A failure here shows as a failure to create the first calendar.
+  InitCommonControlsEx(&controls);
+  font_ = createGuiFont();
+}
+
+Win32Host::~Win32Host() = default;
+
+std::unique_ptr<FormWindow> Win32Host::open(Form& form, HWND owner) {
+  std::unique_ptr<FormWindow> window;
+  throwIfFailed(FormWindow::create(*this, form, owner, fontHandle(font_), window));
+  open_.push_back(window.get());
+  return window;
+}
+
+void Win32Host::forget(FormWindow& window) { std::erase(open_, &window); }
+
+FormWindow* Win32Host::find(const Form& form) const {
+  for (FormWindow* window : open_) {
+    if (&window->form() == &form && window->isOpen()) return window;
+  }
+  return nullptr;
+}
+
+FormWindow* Win32Host::findByWindow(HWND hwnd) const {
+  for (FormWindow* window : open_) {
+    if (window->window() == hwnd) return window;
+  }
+  return nullptr;
+}
+
+HWND Win32Host::activeWindow() const {
+  for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+    if ((*it)->isOpen() && IsWindowVisible((*it)->window())) return (*it)->window();
+  }
+  return nullptr;
+}
+
+HWND Win32Host::formWindow(const Form& form) const {
+  const FormWindow* window = find(form);
+  return window != nullptr ? window->window() : nullptr;
+}
+
+HWND Win32Host::controlWindow(const Control& control) const {
+  const FormWindow* window = find(control.form());
+  return window != nullptr ? window->controlWindow(control) : nullptr;
+}
+
+// --- dialogs ---------------------------------------------------------------
+
+Answer Win32Host::messageBox(const std::u16string& text, Buttons buttons, Icon icon,
+                             const std::u16string& title) {
+  return showMessageBox(activeWindow(), text, buttons, icon, title);
+}
+
+std::optional<std::u16string> Win32Host::inputBox(const std::u16string& prompt,
+                                                  const std::u16string& title,
+                                                  const std::u16string& defaultText) {
+  return showInputBox(activeWindow(), font_, prompt, title, defaultText);
+}
+
+std::optional<std::u16string> Win32Host::openFileDialog(const FileDialogOptions& options) {
+  return showOpenDialog(activeWindow(), options);
+}
+
+std::optional<std::u16string> Win32Host::saveFileDialog(const FileDialogOptions& options) {
+  return showSaveDialog(activeWindow(), options);
+}
+
+// --- forms and message loops -------------------------------------------------
+
+void Win32Host::showModal(Form& form) {
+  if (find(form) != nullptr) return;  // already open: it cannot be shown twice
+  const HWND owner = activeWindow();
+  const std::unique_ptr<FormWindow> window = open(form, owner);
+  Form::guarded([&] { form.load(); });
+  if (window->isOpen()) {
+    window->disableOwner();
+    window->show();
+    MSG message;
+    while (window->isOpen()) {
+      const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+      if (got == -1) break;
+      if (got == 0) {
+        // The program is ending: leave the quit for the outer loop.
+        PostQuitMessage(static_cast<int>(message.wParam));
+        break;
+      }
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    if (window->isOpen()) closeForm(form);
+  }
+  if (FormWindow* ownerWindow = findByWindow(owner)) ownerWindow->focusReturned();
+  // The window object goes here, after every frame of its own procedures has
+  // returned.
+}
+
+void Win32Host::runMain(Form& form) {
+  const std::unique_ptr<FormWindow> window = open(form, nullptr);
+  window->setQuitsOnDestroy();
+  Form::guarded([&] { form.load(); });
+  if (window->isOpen()) window->show();
+  MSG message;
+  // Ends with the WM_QUIT the main window posts as it goes.
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  if (window->isOpen()) {
+    closeForm(form);
+    // Its own quit message is not for any later loop.
+    PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  }
+}
+
+void Win32Host::closeForm(Form& form) {
+  FormWindow* window = find(form);
+  if (window == nullptr || !window->beginClose()) return;
+  Form::guarded([&] { form.closing(); });
+  window->destroy();
+}
+
+void Win32Host::setFormVisible(Form& form, bool visible) {
+  if (FormWindow* window = find(form)) window->setVisible(visible);
+}
+
+void Win32Host::doEvents() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that owns it
+      return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void Win32Host::timersChanged(Form& form) {
+  if (FormWindow* window = find(form)) window->timersChanged();
+}
+
+// --- focus, keys, clipboard ----------------------------------------------------
+
+void Win32Host::setFocus(Control& control) {
+  if (FormWindow* window = find(control.form())) window->focus(control);
+}
+
+void Win32Host::sendKeys(const KeyChord& chord) { sendKeysToFocus(chord); }
+
+std::u16string Win32Host::clipboardText() { return readClipboardText(activeWindow()); }
+
+void Win32Host::setClipboardText(const std::u16string& text) {
+  writeClipboardText(activeWindow(), text);
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,67 @@
+// The Win32 host: shows the control model with real Win32 windows and
+// controls (edit, list box, combo box, buttons, static text, month calendar,
+// menus), so Windows screen readers read them natively.
+//
+// Modal forms and dialogs run nested message loops; the main form runs the
+// program's loop until it closes. A window or dialog that cannot be created
+// throws std::system_error from the Host call that wanted it, into the
+// calling handler's guard. Child controls have the ids described in
+// native_control.h.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "ui/form.h"
+#include "ui/host.h"
+#include "ui/win32/gui_font.h"
+
+namespace ui::win32 {
+
+class FormWindow;
+
+class Win32Host final : public Host {
+ public:
+  Win32Host();
+  ~Win32Host() override;
+  Win32Host(const Win32Host&) = delete;
+  Win32Host& operator=(const Win32Host&) = delete;
+
+  Answer messageBox(const std::u16string& text, Buttons buttons, Icon icon,
+                    const std::u16string& title) override;
+  std::optional<std::u16string> inputBox(const std::u16string& prompt, const std::u16string& title,
+                                         const std::u16string& defaultText) override;
+  std::optional<std::u16string> openFileDialog(const FileDialogOptions& options) override;
+  std::optional<std::u16string> saveFileDialog(const FileDialogOptions& options) override;
+  void showModal(Form& form) override;
+  void runMain(Form& form) override;
+  void closeForm(Form& form) override;
+  void setFormVisible(Form& form, bool visible) override;
+  void setFocus(Control& control) override;
+  void sendKeys(const KeyChord& chord) override;
+  std::u16string clipboardText() override;
+  void setClipboardText(const std::u16string& text) override;
+  void doEvents() override;
+  void timersChanged(Form& form) override;
+
+  // The native windows of an open form and its controls (nullptr when the
+  // form is not open), for drivers and checks.
+  HWND formWindow(const Form& form) const;
+  HWND controlWindow(const Control& control) const;
+
+ private:
+  friend class FormWindow;
+  std::unique_ptr<FormWindow> open(Form& form, HWND owner);
+  void forget(FormWindow& window);  // the window is gone
+  FormWindow* find(const Form& form) const;
+  FormWindow* findByWindow(HWND window) const;
+  // The owner for a new modal form or dialog: the newest visible form.
+  HWND activeWindow() const;
+
+  GuiFont font_;
+  std::vector<FormWindow*> open_;  // in the order opened
+};
+
+}  // namespace ui::win32
