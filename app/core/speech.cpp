@@ -24,7 +24,10 @@ void Speech::busyWait() {
 bool Speech::busy() { return engine_ && engine_->busy(); }
 
 void Speech::resetVoice() {
-  if (!userLibrary_ && loadUserLibrary_) userLibrary_ = loadUserLibrary_();
+  if (!userLibraryTried_ && loadUserLibrary_) {
+    userLibraryTried_ = true;
+    userLibrary_ = loadUserLibrary_();
+  }
   if (userLibrary_) userLibrary_->resetVoice();
 }
 

@@ -31,6 +31,7 @@ class Speech {
   std::unique_ptr<platform::SpeechEngine> engine_;
   std::function<std::unique_ptr<platform::SpeechUserLibrary>()> loadUserLibrary_;
   std::unique_ptr<platform::SpeechUserLibrary> userLibrary_;
+  bool userLibraryTried_ = false;
 };
 
 }  // namespace app
