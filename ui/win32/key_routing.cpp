@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "ui/win32/calendar_keys.h"
 #include "ui/win32/callback_boundary.h"
+#include "ui/win32/control_mirror.h"
 #include "ui/win32/form_window.h"
 
 namespace ui::win32 {
@@ -13,9 +15,9 @@ namespace {
 constexpr UINT_PTR kSubclassId = 1;
 
 // The characters TranslateMessage already queued for the key being handled.
-// They are taken out before the form sees the key: a handler may run a
-// nested message loop (a modal form), which must not receive them. They go
-// back only when the key was not swallowed.
+// They are taken out before the form sees the key, because a handler may run
+// a nested message loop (a modal form) that would deliver them before the
+// key's fate is known. They go back only when the key was not swallowed.
 class QueuedChars {
  public:
   explicit QueuedChars(HWND window) : window_(window) {
@@ -43,7 +45,13 @@ LRESULT keyDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
   if (native.form->keyDown(native.control, event, sent)) return 0;
   chars.putBack();
   if (!IsWindow(window)) return 0;
-  return DefSubclassProc(window, message, wParam, lParam);
+  if (native.control->kind() != Control::Kind::MonthCalendar) {
+    return DefSubclassProc(window, message, wParam, lParam);
+  }
+  const std::optional<base::Date> before = nativeDate(window);
+  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+  if (IsWindow(window)) completeCalendarKey(native, event, before);
+  return result;
 }
 
 LRESULT CALLBACK controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
