@@ -160,6 +160,44 @@ TEST(Koyomi3, IndexOutOfRangeGivesTheErrorPair) {
   EXPECT_EQ(moonrs(0, nullptr), 99.9);
 }
 
+TEST(Exports, OddPlacesAndDatesGiveNumbersNeverNaN) {
+  struct Case {
+    double latitude, longitude, height;
+    int year, month, day;
+  };
+  const Case cases[] = {
+      {90.0, 0.0, 0.0, 2024, 6, 21},
+      {-90.0, 0.0, 0.0, 2024, 6, 21},
+      {80.0, 139.74, 0.0, 2024, 12, 21},
+      {35.66, 139.74, 1e308, 2024, 6, 21},
+      {35.66, 139.74, -5.0, 2024, 6, 21},
+      {35.66, 1e300, 0.0, 2024, 6, 21},
+      {NAN, 139.74, 0.0, 2024, 6, 21},
+      {35.66, 139.74, 0.0, -2147483647 - 1, 1, 1},
+      {35.66, 139.74, 0.0, 2147483647, 2147483647, 2147483647},
+  };
+  for (const Case& c : cases) {
+    int weekday = 0;
+    int termIndex = 0;
+    const double term = setset(c.latitude, c.longitude, c.height, c.year, c.month, c.day);
+    const double hour =
+        setdata(c.latitude, c.longitude, c.height, c.year, c.month, c.day, &weekday, &termIndex);
+    EXPECT_FALSE(std::isnan(term) || std::isnan(hour)) << c.latitude << " " << c.year;
+    EXPECT_FALSE(std::isnan(geturei(12)) || std::isnan(moonage(12))) << c.latitude << " " << c.year;
+    for (int index = 1; index <= 5; ++index) {
+      double value = 0.0;
+      EXPECT_FALSE(std::isnan(sun(index)) || std::isnan(sunrs(index, &value)) || std::isnan(value))
+          << c.latitude << " " << c.year << " sun " << index;
+    }
+    for (int index = 1; index <= 3; ++index) {
+      double value = 0.0;
+      EXPECT_FALSE(std::isnan(moon(index)) || std::isnan(moonrs(index, &value)) ||
+                   std::isnan(value))
+          << c.latitude << " " << c.year << " moon " << index;
+    }
+  }
+}
+
 TEST(Exports, BothLibrariesComputeTheSame) {
   setTokyo(2024, 1, 1);
   setTokyo3(2024, 1, 1);
