@@ -3,6 +3,7 @@
 #include "app/core/application.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/tools/tool_menu.h"
 #include "platform/clock.h"
 #include "platform/single_instance.h"
 #include "platform/speech_engine.h"
@@ -17,6 +18,7 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   platform::SystemClock clock;
   Application application(appFolder, clock, speech);
   MainForm form(host, application, commandLine == u"/p");
+  tools::connectTools(form, application);
   host.runMain(form);
   return 0;
 }
