@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Collects what ships in dist/ and packs it as build/dayleaf-<version>.zip:
+# the 32-bit programs and libraries with the files that go beside them at the
+# root, the 64-bit build in dist/x64/. Whatever the CMake install rules name
+# is taken, so a new library or data file needs only its install() rule.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+for preset in win32 win64; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j2
+done
+
+rm -rf dist
+cmake --install build/win32 --prefix dist
+cmake --install build/win64 --prefix dist/x64
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win32/CMakeCache.txt)
+zip=$root/build/dayleaf-$version.zip
+rm -f "$zip"
+(cd dist && cmake -E tar cf "$zip" --format=zip -- *)
+
+[[ -f dist/dayleaf.exe ]] || echo "dist: warning: dayleaf.exe is not in dist/ (no install rule for it?)" >&2
+echo "dist: $(find dist -type f | wc -l) files in dist/, packed as $zip"

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs dayleaf on this machine under Wine and prints what it speaks.
+#   scripts/start.sh [dayleaf arguments, such as /p]
+# Builds the 64-bit program (the shipped one is 32-bit, which this machine
+# cannot run), prepares the Wine prefix with the screen-reader double, and
+# keeps the data in $DAYLEAF_DATA (default ~/.local/share/dayleaf). Without
+# $DISPLAY the window opens on a virtual display. Ends when dayleaf ends.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+bash scripts/install-deps.sh
+cmake --preset win64 >/dev/null
+cmake --build --preset win64 -j2
+
+build=$root/build/win64
+export WINEPREFIX=$build/wineprefix WINEDEBUG=-all LANG=ja_JP.UTF-8
+export WINEDLLOVERRIDES="mscoree,mshtml="
+bash scripts/wine-prefix.sh "$WINEPREFIX" "$build/tests/e2e/doubles"
+
+# The program as it ships; the data stay apart from it, so a rebuild keeps them.
+image=$build/run-image
+rm -rf "$image"
+cmake --install "$build" --prefix "$image" >/dev/null
+data=${DAYLEAF_DATA:-$HOME/.local/share/dayleaf}
+mkdir -p "$data"
+log=$data/speech.log
+: >"$log"
+DAYLEAF_HOME=$(winepath -w "$data")
+VBPCTK_LOG=$(winepath -w "$log")
+export DAYLEAF_HOME VBPCTK_LOG
+unset DAYLEAF_SPEECH_LOG  # speak through the screen-reader double
+
+echo "dayleaf: data in $data; what it speaks follows"
+tail -n +1 -F "$log" 2>/dev/null &
+tail_pid=$!
+trap 'kill "$tail_pid" 2>/dev/null' EXIT
+
+if [[ -z ${DISPLAY:-} ]]; then
+  xvfb-run -a -s '-screen 0 1280x1024x24' wine "$image/dayleaf.exe" "$@"
+else
+  wine "$image/dayleaf.exe" "$@"
+fi

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the presets linux, win32 and win64 and runs every test: the unit
+# tests natively, then the end-to-end cases of the 64-bit build under Wine on a
+# virtual display. Ends with the line "N passed, N failed" and exits non-zero
+# on any failure (a failed build counts as one failure).
+set -uo pipefail
+cd "$(dirname "$0")/.." || exit
+
+jobs=2  # the machine's two cores are shared
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+passed=0
+failed=0
+started=$SECONDS
+
+elapsed() { printf '%dm%02ds' $(((SECONDS - $1) / 60)) $(((SECONDS - $1) % 60)); }
+
+build() {
+  local preset=$1 since=$SECONDS
+  echo "== build $preset"
+  if cmake --preset "$preset" >"$logs/configure-$preset.log" 2>&1 &&
+     cmake --build --preset "$preset" -j"$jobs" >"$logs/build-$preset.log" 2>&1; then
+    echo "== build $preset: ok ($(elapsed $since))"
+    return 0
+  fi
+  cat "$logs/configure-$preset.log" "$logs/build-$preset.log" 2>/dev/null | grep -v '^\[' | tail -60
+  echo "== build $preset: FAILED"
+  failed=$((failed + 1))
+  return 1
+}
+
+# Runs a ctest command and adds its counts from ctest's own summary line.
+run_tests() {
+  local name=$1 since=$SECONDS
+  shift
+  echo "== test $name"
+  "$@" 2>&1 | tee "$logs/test-$name.log"
+  local status=${PIPESTATUS[0]}
+  local summary
+  summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$logs/test-$name.log" | tail -1)
+  if [[ -n $summary ]]; then
+    local total failures
+    failures=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$summary")
+    total=$(sed -E 's/.* failed out of ([0-9]+).*/\1/' <<<"$summary")
+    passed=$((passed + total - failures))
+    failed=$((failed + failures))
+  elif ((status != 0)); then
+    failed=$((failed + 1))
+  fi
+  echo "== test $name: $( ((status == 0)) && echo ok || echo FAILED) ($(elapsed $since))"
+}
+
+# The end-to-end cases; then this prefix's Wine processes are let end
+# before the virtual display goes away.
+# shellcheck disable=SC2016  # expanded by the inner shell
+e2e_command='ctest --test-dir build/win64/tests/e2e --output-on-failure
+  status=$?
+  WINEPREFIX=$PWD/build/win64/wineprefix timeout 60 wineserver -w
+  exit $status'
+
+build linux && run_tests linux ctest --preset linux -j"$jobs"
+build win32
+build win64 && run_tests win64-e2e xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "$e2e_command"
+
+echo "total time $(elapsed $started)"
+echo "$passed passed, $failed failed"
+((failed == 0))

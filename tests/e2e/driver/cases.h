@@ -1,0 +1,19 @@
+// The end-to-end cases, each run by name as its own test:
+//   e2e_driver <case>     runs one case (exit code 0 when it passed)
+//   e2e_driver --list     prints the names
+// A case gets a fresh copy of the installed program and an empty speech log.
+#pragma once
+
+#include <filesystem>
+#include <span>
+
+namespace e2e {
+
+struct Case {
+  const char* name;
+  void (*run)(const std::filesystem::path& programFolder);
+};
+
+std::span<const Case> startupCases();
+
+}  // namespace e2e

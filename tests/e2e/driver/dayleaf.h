@@ -1,0 +1,40 @@
+// dayleaf as the cases drive it: how it starts and what its main window holds.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "process.h"
+#include "program_window.h"
+
+namespace e2e::dayleaf {
+
+inline constexpr wchar_t kMainCaption[] = L"vizad";
+
+// The main window's controls by their index in the form.
+enum MainControl : int {
+  kCalendarLabel,
+  kCalendar,
+  kHolderList,
+  kDailyLabel,
+  kDaily,
+  kYearlyLabel,
+  kYearly,
+  kMonthlyLabel,
+  kMonthly,
+  kWeeklyLabel,
+  kWeekly,
+  kNthWeekdayLabel,
+  kNthWeekday,
+  kNoticesLabel,
+  kNotices,
+};
+
+// Starts dayleaf.exe of `programFolder`. Its working folder is another one,
+// so the program has to find its data beside itself.
+Process start(const std::filesystem::path& programFolder, std::wstring_view arguments = L"");
+
+// The main window of a started dayleaf; stops the case when it does not show.
+ProgramWindow mainWindow(const Process& dayleaf);
+
+}  // namespace e2e::dayleaf

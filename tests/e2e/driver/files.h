@@ -1,0 +1,22 @@
+// Files and folders as a case sees them.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace e2e {
+
+// The folder or file named by an environment variable the test sets up;
+// stops the case when it is missing.
+std::filesystem::path environmentPath(const wchar_t* name);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+// <DAYLEAF_E2E_CASES>\<caseName>\program, emptied and filled with a copy of
+// the installed program (DAYLEAF_E2E_PROGRAM): the program keeps its data
+// beside itself, so every case starts from a clean program folder.
+std::filesystem::path freshProgramFolder(std::wstring_view caseName);
+
+}  // namespace e2e

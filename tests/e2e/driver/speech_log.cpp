@@ -1,0 +1,35 @@
+#include "speech_log.h"
+
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include "files.h"
+
+namespace e2e {
+
+void clearSpeechLog() {
+  std::error_code ignored;
+  std::filesystem::remove(environmentPath(L"VBPCTK_LOG"), ignored);
+}
+
+std::vector<std::string> speechLog() {
+  std::istringstream log(readFile(environmentPath(L"VBPCTK_LOG")).value_or(""));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(log, line);) {
+    if (line.ends_with('\r')) line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> spokenTexts() {
+  static const std::string kGo = "Go: ";
+  std::vector<std::string> texts;
+  for (const std::string& line : speechLog()) {
+    if (line.starts_with(kGo)) texts.push_back(line.substr(kGo.size()));
+  }
+  return texts;
+}
+
+}  // namespace e2e

@@ -1,0 +1,17 @@
+// What the screen-reader doubles were asked to do, read back from the log
+// file named by VBPCTK_LOG: one UTF-8 line a call ("Go: <text>", "Cancel",
+// "BusyWait", "PCTKVRESET"; a line break inside a text is written as \n).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+void clearSpeechLog();
+std::vector<std::string> speechLog();
+
+// The texts of the "Go: " lines, in the order they were spoken.
+std::vector<std::string> spokenTexts();
+
+}  // namespace e2e
