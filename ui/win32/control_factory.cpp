@@ -29,14 +29,14 @@ WindowSpec specFor(const Control& control) {
     }
     case Control::Kind::ListBox: {
       const auto& list = static_cast<const ListBox&>(control);
-      const DWORD style = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
-                          (list.multiSelect ? LBS_EXTENDEDSEL : 0);
+      const DWORD style =
+          LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | (list.multiSelect ? LBS_EXTENDEDSEL : 0);
       return {WC_LISTBOXW, style, WS_EX_CLIENTEDGE};
     }
     case Control::Kind::ComboBox: {
       const auto& combo = static_cast<const ComboBox&>(control);
-      const DWORD style = WS_VSCROLL | (combo.dropDownList ? CBS_DROPDOWNLIST
-                                                           : CBS_DROPDOWN | CBS_AUTOHSCROLL);
+      const DWORD style =
+          WS_VSCROLL | (combo.dropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN | CBS_AUTOHSCROLL);
       return {WC_COMBOBOXW, style};
     }
     case Control::Kind::CheckBox:

@@ -10,7 +10,9 @@
 namespace ui::win32 {
 namespace {
 
-bool isCombo(const Control& control) { return control.kind() == Control::Kind::ComboBox; }
+bool isCombo(const Control& control) {
+  return control.kind() == Control::Kind::ComboBox;
+}
 
 // Both the list box and the combo box speak the same messages under two names.
 struct ListMessages {

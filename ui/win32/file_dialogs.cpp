@@ -36,8 +36,8 @@ std::optional<std::u16string> runDialog(DialogKind kind, HWND owner,
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
   if (kind == DialogKind::Open) dialog.Flags |= OFN_FILEMUSTEXIST;
 
-  const BOOL chosen = kind == DialogKind::Open ? GetOpenFileNameW(&dialog)
-                                               : GetSaveFileNameW(&dialog);
+  const BOOL chosen =
+      kind == DialogKind::Open ? GetOpenFileNameW(&dialog) : GetSaveFileNameW(&dialog);
   if (chosen) return fromWide(wide(path));
   const DWORD error = CommDlgExtendedError();
   if (error == 0) return std::nullopt;  // the user cancelled
@@ -45,9 +45,9 @@ std::optional<std::u16string> runDialog(DialogKind kind, HWND owner,
     // A proposed name the dialog refuses must not keep the user from choosing.
     return runDialog(kind, owner, options, u"");
   }
-  throw std::runtime_error(std::string(kind == DialogKind::Open ? "GetOpenFileNameW"
-                                                                : "GetSaveFileNameW") +
-                           " failed: common dialog error " + std::to_string(error));
+  throw std::runtime_error(
+      std::string(kind == DialogKind::Open ? "GetOpenFileNameW" : "GetSaveFileNameW") +
+      " failed: common dialog error " + std::to_string(error));
 }
 
 }  // namespace

@@ -71,9 +71,9 @@ Win32Status FormWindow::createWindow() {
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
   const POINT at = windowPosition(owner_, width, height);
-  HWND window = CreateWindowExW(exStyle_, kFormClass, wide(form_.caption()), style_, at.x, at.y,
-                                width, height, owner_, menuBar_.menu.get(),
-                                GetModuleHandleW(nullptr), this);
+  HWND window =
+      CreateWindowExW(exStyle_, kFormClass, wide(form_.caption()), style_, at.x, at.y, width,
+                      height, owner_, menuBar_.menu.get(), GetModuleHandleW(nullptr), this);
   if (window == nullptr) return Win32Status::lastError("CreateWindowExW(form)");
   menuBar_.menu.release();  // the window owns its menu bar now
   return {};
@@ -427,8 +427,7 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam,
-                                        LPARAM lParam) {
+LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   FormWindow* self = nullptr;
   if (message == WM_NCCREATE) {
     self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);

@@ -12,7 +12,7 @@ namespace ui::win32 {
 
 struct GuiFont {
   UniqueFont font;
-  std::wstring face;   // empty: the stock GUI font was the only choice
+  std::wstring face;  // empty: the stock GUI font was the only choice
   int pointSize = 9;
 };
 

@@ -18,10 +18,18 @@ struct HandleCloser {
 template <typename Handle, auto Close>
 using UniqueHandle = std::unique_ptr<std::remove_pointer_t<Handle>, HandleCloser<Handle, Close>>;
 
-inline void destroyWindow(HWND window) { DestroyWindow(window); }
-inline void destroyMenu(HMENU menu) { DestroyMenu(menu); }
-inline void deleteFont(HFONT font) { DeleteObject(font); }
-inline void freeGlobal(HGLOBAL memory) { GlobalFree(memory); }
+inline void destroyWindow(HWND window) {
+  DestroyWindow(window);
+}
+inline void destroyMenu(HMENU menu) {
+  DestroyMenu(menu);
+}
+inline void deleteFont(HFONT font) {
+  DeleteObject(font);
+}
+inline void freeGlobal(HGLOBAL memory) {
+  GlobalFree(memory);
+}
 
 using UniqueWindow = UniqueHandle<HWND, destroyWindow>;
 using UniqueMenu = UniqueHandle<HMENU, destroyMenu>;

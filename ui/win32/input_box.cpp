@@ -137,8 +137,8 @@ std::optional<std::u16string> showInputBox(HWND owner, const GuiFont& font,
   const TemplateWriter dialogTemplate = buildTemplate(title, font);
   InputState state{prompt, defaultText, {}};
   const INT_PTR result =
-      DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate.data(), owner,
-                              inputBoxProc, reinterpret_cast<LPARAM>(&state));
+      DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate.data(), owner, inputBoxProc,
+                              reinterpret_cast<LPARAM>(&state));
   if (result == -1 || result == 0) throwIfFailed(Win32Status::lastError("DialogBoxIndirectParamW"));
   if (result != IDOK) return std::nullopt;
   return state.answer;

@@ -54,8 +54,8 @@ LRESULT keyDown(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
   return result;
 }
 
-LRESULT CALLBACK controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                             UINT_PTR, DWORD_PTR data) {
+LRESULT CALLBACK controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR data) {
   const auto& native = *reinterpret_cast<const NativeControl*>(data);
   return callbackBoundary(
       [&]() -> LRESULT {
@@ -103,6 +103,8 @@ KeyEvent keyEventFor(WPARAM virtualKey) {
   return event;
 }
 
-bool isSentKey() { return static_cast<ULONG_PTR>(GetMessageExtraInfo()) == kSentKeyMarker; }
+bool isSentKey() {
+  return static_cast<ULONG_PTR>(GetMessageExtraInfo()) == kSentKeyMarker;
+}
 
 }  // namespace ui::win32

@@ -19,7 +19,7 @@ struct EditCommand {
 };
 
 constexpr EditCommand kEditCommands[] = {
-    {'Z', WM_UNDO, 0, 0},  {'X', WM_CUT, 0, 0},         {'C', WM_COPY, 0, 0},
+    {'Z', WM_UNDO, 0, 0},  {'X', WM_CUT, 0, 0},     {'C', WM_COPY, 0, 0},
     {'V', WM_PASTE, 0, 0}, {'A', EM_SETSEL, 0, -1},
 };
 
@@ -42,8 +42,16 @@ bool sendAsEditCommand(HWND focus, const KeyChord& chord) {
 
 bool isExtendedKey(int keyCode) {
   switch (keyCode) {
-    case VK_PRIOR: case VK_NEXT: case VK_END: case VK_HOME: case VK_LEFT: case VK_UP:
-    case VK_RIGHT: case VK_DOWN: case VK_INSERT: case VK_DELETE:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+    case VK_INSERT:
+    case VK_DELETE:
       return true;
     default:
       return false;
@@ -55,7 +63,8 @@ INPUT keyInput(int keyCode, bool down) {
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = static_cast<WORD>(keyCode);
   input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(static_cast<UINT>(keyCode), MAPVK_VK_TO_VSC));
-  input.ki.dwFlags = (down ? 0 : KEYEVENTF_KEYUP) | (isExtendedKey(keyCode) ? KEYEVENTF_EXTENDEDKEY : 0);
+  input.ki.dwFlags =
+      (down ? 0 : KEYEVENTF_KEYUP) | (isExtendedKey(keyCode) ? KEYEVENTF_EXTENDEDKEY : 0);
   input.ki.dwExtraInfo = kSentKeyMarker;
   return input;
 }

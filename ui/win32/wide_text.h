@@ -14,10 +14,13 @@ inline const wchar_t* wide(const std::u16string& text) {
   return reinterpret_cast<const wchar_t*>(text.c_str());
 }
 
-inline wchar_t* wide(std::u16string& text) { return reinterpret_cast<wchar_t*>(text.data()); }
+inline wchar_t* wide(std::u16string& text) {
+  return reinterpret_cast<wchar_t*>(text.data());
+}
 
 inline std::u16string fromWide(const wchar_t* text) {
-  return text == nullptr ? std::u16string() : std::u16string(reinterpret_cast<const char16_t*>(text));
+  return text == nullptr ? std::u16string()
+                         : std::u16string(reinterpret_cast<const char16_t*>(text));
 }
 
 inline std::u16string fromWide(const wchar_t* text, size_t length) {

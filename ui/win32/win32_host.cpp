@@ -32,7 +32,9 @@ std::unique_ptr<FormWindow> Win32Host::open(Form& form, HWND owner) {
   return window;
 }
 
-void Win32Host::forget(FormWindow& window) { std::erase(open_, &window); }
+void Win32Host::forget(FormWindow& window) {
+  std::erase(open_, &window);
+}
 
 FormWindow* Win32Host::find(const Form& form) const {
   for (FormWindow* window : open_) {
@@ -166,9 +168,13 @@ void Win32Host::setFocus(Control& control) {
   if (FormWindow* window = find(control.form())) window->focus(control);
 }
 
-void Win32Host::sendKeys(const KeyChord& chord) { sendKeysToFocus(chord); }
+void Win32Host::sendKeys(const KeyChord& chord) {
+  sendKeysToFocus(chord);
+}
 
-std::u16string Win32Host::clipboardText() { return readClipboardText(activeWindow()); }
+std::u16string Win32Host::clipboardText() {
+  return readClipboardText(activeWindow());
+}
 
 void Win32Host::setClipboardText(const std::u16string& text) {
   writeClipboardText(activeWindow(), text);

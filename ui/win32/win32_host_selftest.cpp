@@ -5,7 +5,7 @@
 // its nested loop. Prints one line per check; exits 1 when any failed.
 // Needs a display (xvfb-run under Wine).
 #include <windows.h>
-
+// after windows.h, which it needs
 #include <commctrl.h>
 
 #include <cstdio>
@@ -32,9 +32,12 @@ int failures = 0;
 std::string printable(const std::u16string& text) {
   std::string out;
   for (char c : base::toUtf8(text)) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else out += c;
+    if (c == '\r')
+      out += "\\r";
+    else if (c == '\n')
+      out += "\\n";
+    else
+      out += c;
   }
   return out;
 }
@@ -90,7 +93,9 @@ bool waitFor(Host& host, const std::function<bool()>& condition) {
   return true;
 }
 
-std::u16string nativeText(HWND window) { return ui::win32::windowText(window); }
+std::u16string nativeText(HWND window) {
+  return ui::win32::windowText(window);
+}
 
 std::pair<DWORD, DWORD> nativeSelection(HWND edit) {
   DWORD start = 0, end = 0;
@@ -134,7 +139,9 @@ class MainForm : public Form {
     width = 480;
     height = 320;
     MenuItem& file = menuBar().add(u"mnufile", u"ファイル(&F)");
-    file.add(u"mnusave", u"保存(&S)", plain(key::function(2))).onClick = [this] { log += u"save;"; };
+    file.add(u"mnusave", u"保存(&S)", plain(key::function(2))).onClick = [this] {
+      log += u"save;";
+    };
     file.add(u"mnuprint", u"印刷(&P)", ctrl(key::letter('P'))).onClick = [this] {
       log += u"print;";
     };
@@ -269,7 +276,7 @@ void MainForm::checkKeyDispatch() {
   press('T', true);
   press('H', true);  // the item is hidden: no shortcut
   press('Z');
-  expect(wait([&] { return text1.text() == u"ab予定z"; }) , "swallowed keys type nothing",
+  expect(wait([&] { return text1.text() == u"ab予定z"; }), "swallowed keys type nothing",
          text1.text());
   expect(log == u"swallowed;save;print;find;preview;throw;",
          "control handler, menu shortcuts and key preview in order", log);
@@ -310,7 +317,8 @@ void MainForm::checkModelToNative() {
              nativeSelection(native(text1)) == std::pair<DWORD, DWORD>{4, 4},
          "replacing the selection updates text and caret");
   memo.setReadOnly(true);
-  expect((GetWindowLongPtrW(native(memo), GWL_STYLE) & ES_READONLY) != 0, "read-only reaches the edit");
+  expect((GetWindowLongPtrW(native(memo), GWL_STYLE) & ES_READONLY) != 0,
+         "read-only reaches the edit");
   memo.setVisible(false);
   expect(!IsWindowVisible(native(memo)), "hiding reaches the control");
   memo.setVisible(true);
@@ -318,7 +326,8 @@ void MainForm::checkModelToNative() {
   expect(!IsWindowEnabled(native(ok)), "disabling reaches the control");
   ok.setEnabled(true);
   setCaption(u"自己診断（変更後）");
-  expect(nativeText(host_.formWindow(*this)) == u"自己診断（変更後）", "the caption follows the form");
+  expect(nativeText(host_.formWindow(*this)) == u"自己診断（変更後）",
+         "the caption follows the form");
   const HWND byId = GetDlgItem(host_.formWindow(*this), ui::win32::kFirstControlId + 2);
   expect(byId == native(list), "control ids follow the declaration order");
 }
@@ -348,8 +357,8 @@ void MainForm::checkLists() {
          "the user's combo selection reaches the model", combo.text());
   press(VK_END);
   typeText(u"と");
-  expect(wait([&] { return combo.text() == u"毎週と"; }), "typing in the combo box reaches the model",
-         combo.text());
+  expect(wait([&] { return combo.text() == u"毎週と"; }),
+         "typing in the combo box reaches the model", combo.text());
 }
 
 void MainForm::checkCheckBoxAndCalendar() {
@@ -371,8 +380,7 @@ void MainForm::checkCheckBoxAndCalendar() {
   expect(wait([&] { return calendar.date() == base::makeDate(2001, 7, 30); }),
          "the user's date reaches the model", base::formatSlashed(calendar.date()));
   press(VK_NEXT);
-  expect(wait([&] { return calendar.date() == base::makeDate(2001, 8, 30); }) &&
-             dateChanges == 2,
+  expect(wait([&] { return calendar.date() == base::makeDate(2001, 8, 30); }) && dateChanges == 2,
          "Page Down moves a month, one change per key", base::formatSlashed(calendar.date()));
 }
 
@@ -466,7 +474,8 @@ void MainForm::checkDialogs() {
     title = nativeText(box);
     SendMessageW(box, WM_COMMAND, IDNO, 0);
   });
-  const Answer answer = host_.messageBox(u"上書きしますか。", Buttons::YesNo, Icon::Question, u"上書き");
+  const Answer answer =
+      host_.messageBox(u"上書きしますか。", Buttons::YesNo, Icon::Question, u"上書き");
   expect(answer == Answer::No && title == u"上書き", "the message box answers No", title);
 }
 
