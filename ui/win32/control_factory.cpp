@@ -85,6 +85,11 @@ Win32Status createControlWindow(HWND parent, Control& control, int index, HFONT 
   if (window == nullptr) return Win32Status::lastError("CreateWindowExW(control)");
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
+  // No length limit beyond memory, as the model has none: a long memo must
+  // not stop taking keys at the edit's default 32767 characters.
+  if (control.kind() == Control::Kind::TextBox) SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
+  if (control.kind() == Control::Kind::ComboBox) SendMessageW(window, CB_LIMITTEXT, 0, 0);
+
   out.control = &control;
   out.window = window;
   out.focusWindow = window;

@@ -153,14 +153,19 @@ void FormWindow::show() {
 
 void FormWindow::setVisible(bool visible) {
   ShowWindow(window_, visible ? SW_SHOW : SW_HIDE);
-  if (visible) SetForegroundWindow(window_);
+  if (!visible) return;
+  SetForegroundWindow(window_);
+  if (Control* waiting = pendingFocus_) {
+    pendingFocus_ = nullptr;
+    focus(*waiting);
+  }
 }
 
 void FormWindow::focus(Control& control) {
   NativeControl* native = nativeOf(control);
   if (native == nullptr || !control.visible() || !control.enabled()) return;
   if (!IsWindowVisible(window_)) {
-    pendingFocus_ = &control;  // still loading: focus it when shown
+    pendingFocus_ = &control;  // loading or hidden: focus it when shown
     return;
   }
   if (GetFocus() == native->focusWindow || !IsWindowEnabled(window_)) {

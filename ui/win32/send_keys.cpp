@@ -69,10 +69,18 @@ INPUT keyInput(int keyCode, bool down) {
   return input;
 }
 
+bool programIsInForeground() {
+  const HWND foreground = GetForegroundWindow();
+  return foreground != nullptr &&
+         GetWindowThreadProcessId(foreground, nullptr) == GetCurrentThreadId();
+}
+
 }  // namespace
 
 void sendKeysToFocus(const KeyChord& chord) {
   if (chord.empty() || sendAsEditCommand(GetFocus(), chord)) return;
+  // Typed input goes to whatever window is in front: never another program's.
+  if (!programIsInForeground()) return;
   std::vector<int> modifiers;
   if (chord.ctrl) modifiers.push_back(VK_CONTROL);
   if (chord.shift) modifiers.push_back(VK_SHIFT);

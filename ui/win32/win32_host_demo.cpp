@@ -57,13 +57,13 @@ class DemoForm : public Form {
     combo.setSelectedIndex(2);
     remind.setBounds(268, 44, 240, 22);
     remind.setChecked(true);
-    calendar.setBounds(268, 72, 240, 170);
+    calendar.setBounds(268, 72, 240, 214);
     calendar.setDate(base::makeDate(2001, 7, 31));
     ok.isDefault = true;
-    ok.setBounds(268, 290, 112, 28);
+    ok.setBounds(268, 318, 112, 28);
     ok.onClick = [this] { title.setText(u"OK が押されました"); };
     cancel.isCancel = true;
-    cancel.setBounds(396, 290, 112, 28);
+    cancel.setBounds(396, 318, 112, 28);
     cancel.onClick = [this] { close(); };
     closer.onTick = [this] { close(); };
   }

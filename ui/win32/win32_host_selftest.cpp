@@ -248,6 +248,7 @@ class MainForm : public Form {
   void checkCheckBoxAndCalendar();
   void checkMenuBar();
   void checkTimers();
+  void checkHiddenForm();
   void checkClipboardAndSendKeys();
   void checkDialogs();
   void checkModalForm();
@@ -424,6 +425,17 @@ void MainForm::checkTimers() {
   expect(ticks == stopped, "a disabled timer stays quiet");
 }
 
+void MainForm::checkHiddenForm() {
+  const HWND window = host_.formWindow(*this);
+  host_.setFormVisible(*this, false);
+  expect(!IsWindowVisible(window), "a hidden form's window is hidden");
+  memo.focus();  // waits until the form is shown again
+  host_.setFormVisible(*this, true);
+  expect(IsWindowVisible(window) && focused() == &memo && GetFocus() == native(memo),
+         "a focus asked for while hidden arrives when shown");
+  text1.focus();
+}
+
 void MainForm::checkClipboardAndSendKeys() {
   host_.setClipboardText(u"貼り付け");
   expect(host_.clipboardText() == u"貼り付け", "the clipboard keeps Unicode text");
@@ -527,6 +539,7 @@ void MainForm::script() {
   checkCheckBoxAndCalendar();
   checkMenuBar();
   checkTimers();
+  checkHiddenForm();
   checkClipboardAndSendKeys();
   checkDialogs();
   checkModalForm();
