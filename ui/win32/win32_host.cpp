@@ -135,9 +135,23 @@ void Win32Host::runMain(Form& form) {
   }
 }
 
+bool Win32Host::owns(const FormWindow& owner, const FormWindow& window) const {
+  for (const FormWindow* w = &window; w != nullptr; w = findByWindow(w->owner())) {
+    if (w->owner() == owner.window()) return true;
+  }
+  return false;
+}
+
 void Win32Host::closeForm(Form& form) {
   FormWindow* window = find(form);
   if (window == nullptr || !window->beginClose()) return;
+  // The forms it owns go first, newest first, each hearing closing(): Windows
+  // would otherwise destroy their windows with it, unasked.
+  for (size_t i = open_.size(); i-- > 0;) {
+    if (i < open_.size() && open_[i] != window && owns(*window, *open_[i])) {
+      closeForm(open_[i]->form());
+    }
+  }
   Form::guarded([&] { form.closing(); });
   window->destroy();
 }

@@ -57,6 +57,8 @@ class Win32Host final : public Host {
   void forget(FormWindow& window);  // the window is gone
   FormWindow* find(const Form& form) const;
   FormWindow* findByWindow(HWND window) const;
+  // True when `window` is owned by `owner`, directly or through other forms.
+  bool owns(const FormWindow& owner, const FormWindow& window) const;
   // The owner for a new modal form or dialog: the newest visible form.
   HWND activeWindow() const;
 

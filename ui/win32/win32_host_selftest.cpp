@@ -133,6 +133,26 @@ class ModalForm : public Form {
   }
 };
 
+// A main form whose modal form closes it: the modal form must close first.
+class OwnerForm : public Form {
+ public:
+  explicit OwnerForm(Host& host) : Form(host, u"owner", u"持ち主") {
+    opener.setInterval(30);
+    opener.onTick = [this] {
+      opener.setEnabled(false);
+      child.showModal();
+      log += u"returned;";
+    };
+    child.whileOpen = [this] { close(); };
+  }
+  void load() override { opener.setEnabled(true); }
+  void closing() override { log += child.closed ? u"owner after child;" : u"owner first;"; }
+
+  std::u16string log;
+  Timer opener{*this, u"opener"};
+  ModalForm child{host()};
+};
+
 class MainForm : public Form {
  public:
   explicit MainForm(Win32Host& host) : Form(host, u"main", u"自己診断"), host_(host) {
@@ -554,6 +574,11 @@ int main() {
   host.runMain(form);  // the script runs from a timer and closes the form
   expect(form.log == u"closing;", "closing ran when the form closed", form.log);
   expect(host.formWindow(form) == nullptr, "the main loop ended with the window");
+
+  OwnerForm owner(host);
+  host.runMain(owner);
+  expect(owner.log == u"owner after child;returned;",
+         "closing an owner closes its modal form first", owner.log);
   std::printf(failures == 0 ? "win32_host_selftest: all checks passed\n"
                             : "win32_host_selftest: %d checks failed\n",
               failures);
