@@ -472,6 +472,8 @@ void MainForm::checkClipboardAndSendKeys() {
   expect(wait([&] { return text1.selStart() == text1.text().size(); }),
          "sent keys reach the focused control");
   expect(log.empty(), "sent keys do not run menu shortcuts", log);
+  PostMessageW(native(text1), WM_KEYDOWN, VK_F2, 1);  // as a driver posts keys
+  expect(wait([&] { return log == u"save;"; }), "posted keys after sent keys run shortcuts", log);
 }
 
 HWND foregroundDialog(HWND main) {
