@@ -104,7 +104,8 @@ KeyEvent keyEventFor(WPARAM virtualKey) {
 }
 
 bool isSentKey() {
-  return static_cast<ULONG_PTR>(GetMessageExtraInfo()) == kSentKeyMarker;
+  // A key sent from another thread has no extra info of its own.
+  return !InSendMessage() && static_cast<ULONG_PTR>(GetMessageExtraInfo()) == kSentKeyMarker;
 }
 
 }  // namespace ui::win32
