@@ -18,9 +18,6 @@ struct HandleCloser {
 template <typename Handle, auto Close>
 using UniqueHandle = std::unique_ptr<std::remove_pointer_t<Handle>, HandleCloser<Handle, Close>>;
 
-inline void destroyWindow(HWND window) {
-  DestroyWindow(window);
-}
 inline void destroyMenu(HMENU menu) {
   DestroyMenu(menu);
 }
@@ -31,7 +28,6 @@ inline void freeGlobal(HGLOBAL memory) {
   GlobalFree(memory);
 }
 
-using UniqueWindow = UniqueHandle<HWND, destroyWindow>;
 using UniqueMenu = UniqueHandle<HMENU, destroyMenu>;
 using UniqueFont = UniqueHandle<HFONT, deleteFont>;
 using UniqueGlobal = UniqueHandle<HGLOBAL, freeGlobal>;
