@@ -15,5 +15,6 @@ struct Case {
 };
 
 std::span<const Case> startupCases();
+std::span<const Case> deskToolCases();
 
 }  // namespace e2e
