@@ -170,8 +170,9 @@ void FormWindow::focus(Control& control) {
   }
   if (GetFocus() == native->focusWindow || !IsWindowEnabled(window_)) {
     // Already there, or a modal form is above: the model moves now, the
-    // native focus follows when this window is active again.
-    form_.controlGotFocus(control);
+    // native focus follows when this window is active again. A control that
+    // already has the focus hears nothing, as on screen.
+    if (form_.focused() != &control) form_.controlGotFocus(control);
     return;
   }
   SetFocus(native->focusWindow);  // its WM_SETFOCUS tells the model
@@ -182,7 +183,15 @@ void FormWindow::focusReturned() {
   SetActiveWindow(window_);
   Control* target = form_.focused();
   if (target == nullptr || !target->canFocus()) target = form_.initialFocus();
-  if (target != nullptr) focus(*target);
+  if (target == nullptr) return;
+  // Activation may have put the native focus back already; the control
+  // still hears that the focus has come back to it.
+  NativeControl* native = nativeOf(*target);
+  if (native != nullptr && GetFocus() == native->focusWindow) {
+    form_.controlGotFocus(*target);
+    return;
+  }
+  focus(*target);
 }
 
 bool FormWindow::restoreFocus() {
