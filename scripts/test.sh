@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the presets linux, win32 and win64 and runs every test: the unit
-# tests natively, then the end-to-end cases of the 64-bit build under Wine on a
-# virtual display. Ends with the line "N passed, N failed" and exits non-zero
+# tests natively, then the tests of the 64-bit build (the end-to-end cases
+# among them) under Wine on a virtual display. Ends with the line "N passed, N failed" and exits non-zero
 # on any failure (a failed build counts as one failure).
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit
@@ -50,17 +50,18 @@ run_tests() {
   echo "== test $name: $( ((status == 0)) && echo ok || echo FAILED) ($(elapsed $since))"
 }
 
-# The end-to-end cases; then this prefix's Wine processes are let end
-# before the virtual display goes away.
+# The Wine prefix is made before any test starts Wine in it; after the tests,
+# its Wine processes are let end before the virtual display goes away.
 # shellcheck disable=SC2016  # expanded by the inner shell
-e2e_command='ctest --test-dir build/win64/tests/e2e --output-on-failure
+win64_command='bash scripts/wine-prefix.sh build/win64/wineprefix build/win64/tests/e2e/doubles &&
+  ctest --preset win64
   status=$?
   WINEPREFIX=$PWD/build/win64/wineprefix timeout 60 wineserver -w
   exit $status'
 
 build linux && run_tests linux ctest --preset linux -j"$jobs"
 build win32
-build win64 && run_tests win64-e2e xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "$e2e_command"
+build win64 && run_tests win64 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "$win64_command"
 
 echo "total time $(elapsed $started)"
 echo "$passed passed, $failed failed"
