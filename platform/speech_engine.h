@@ -32,4 +32,8 @@ std::unique_ptr<SpeechEngine> createSpeechEngine();
 // The user library, loaded when this is called (on first use).
 std::unique_ptr<SpeechUserLibrary> loadSpeechUserLibrary();
 
+// The backend's own speech object and user library (no log file).
+std::unique_ptr<SpeechEngine> createScreenReaderEngine();
+std::unique_ptr<SpeechUserLibrary> loadScreenReaderLibrary();
+
 }  // namespace platform

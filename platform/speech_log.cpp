@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/text.h"
+#include "platform/environment.h"
 
 namespace platform {
 
@@ -61,6 +62,20 @@ std::unique_ptr<SpeechEngine> makeSpeechLogEngine(std::string path) {
 }
 std::unique_ptr<SpeechUserLibrary> makeSpeechLogUserLibrary(std::string path) {
   return std::make_unique<LogUserLibrary>(std::move(path));
+}
+
+std::unique_ptr<SpeechEngine> createSpeechEngine() {
+  if (auto log = environmentVariable("DAYLEAF_SPEECH_LOG")) {
+    return makeSpeechLogEngine(base::toUtf8(*log));
+  }
+  return createScreenReaderEngine();
+}
+
+std::unique_ptr<SpeechUserLibrary> loadSpeechUserLibrary() {
+  if (auto log = environmentVariable("DAYLEAF_SPEECH_LOG")) {
+    return makeSpeechLogUserLibrary(base::toUtf8(*log));
+  }
+  return loadScreenReaderLibrary();
 }
 
 }  // namespace platform

@@ -3,9 +3,7 @@
 #include <dlfcn.h>
 
 #include "base/text.h"
-#include "platform/environment.h"
 #include "platform/speech_engine.h"
-#include "platform/speech_log.h"
 
 namespace platform {
 namespace {
@@ -64,17 +62,9 @@ class NoUserLibrary final : public SpeechUserLibrary {
 
 }  // namespace
 
-std::unique_ptr<SpeechEngine> createSpeechEngine() {
-  if (auto log = environmentVariable("DAYLEAF_SPEECH_LOG")) {
-    return makeSpeechLogEngine(base::toUtf8(*log));
-  }
-  return SpeechDispatcher::open();
-}
+std::unique_ptr<SpeechEngine> createScreenReaderEngine() { return SpeechDispatcher::open(); }
 
-std::unique_ptr<SpeechUserLibrary> loadSpeechUserLibrary() {
-  if (auto log = environmentVariable("DAYLEAF_SPEECH_LOG")) {
-    return makeSpeechLogUserLibrary(base::toUtf8(*log));
-  }
+std::unique_ptr<SpeechUserLibrary> loadScreenReaderLibrary() {
   return std::make_unique<NoUserLibrary>();
 }
 

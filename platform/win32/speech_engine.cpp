@@ -4,9 +4,7 @@
 #include <oleauto.h>
 
 #include "base/text.h"
-#include "platform/environment.h"
 #include "platform/speech_engine.h"
-#include "platform/speech_log.h"
 
 namespace platform {
 namespace {
@@ -90,17 +88,9 @@ class PctkUserLibrary final : public SpeechUserLibrary {
 
 }  // namespace
 
-std::unique_ptr<SpeechEngine> createSpeechEngine() {
-  if (auto log = environmentVariable("DAYLEAF_SPEECH_LOG")) {
-    return makeSpeechLogEngine(base::toUtf8(*log));
-  }
-  return DispatchVoice::create();
-}
+std::unique_ptr<SpeechEngine> createScreenReaderEngine() { return DispatchVoice::create(); }
 
-std::unique_ptr<SpeechUserLibrary> loadSpeechUserLibrary() {
-  if (auto log = environmentVariable("DAYLEAF_SPEECH_LOG")) {
-    return makeSpeechLogUserLibrary(base::toUtf8(*log));
-  }
+std::unique_ptr<SpeechUserLibrary> loadScreenReaderLibrary() {
   return std::make_unique<PctkUserLibrary>();
 }
 
