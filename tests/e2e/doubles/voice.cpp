@@ -121,6 +121,8 @@ class Voice final : public IDispatch {
 
 }  // namespace
 
-IDispatch* createVoice() { return new (std::nothrow) Voice(); }
+IDispatch* createVoice() {
+  return new (std::nothrow) Voice();
+}
 
 }  // namespace e2e

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <windows.h>
+// after windows.h, which it needs
 #include <oaidl.h>
 
 namespace e2e {

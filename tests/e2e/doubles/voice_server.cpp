@@ -2,6 +2,7 @@
 // entry points COM and regsvr32 call, and the registry keys that let a client
 // find it by the identifier "VbPCTK.Voice".
 #include <windows.h>
+// after windows.h, which they need
 #include <objbase.h>
 #include <olectl.h>
 
@@ -58,8 +59,8 @@ bool setValue(const std::wstring& key, const wchar_t* name, const std::wstring& 
     return false;
   }
   const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
-  const LONG status = RegSetValueExW(handle, name, 0, REG_SZ,
-                                     reinterpret_cast<const BYTE*>(value.c_str()), bytes);
+  const LONG status =
+      RegSetValueExW(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), bytes);
   RegCloseKey(handle);
   return status == ERROR_SUCCESS;
 }
@@ -84,7 +85,9 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
   return factory.QueryInterface(iid, out);
 }
 
-STDAPI DllCanUnloadNow() { return liveObjectCount == 0 ? S_OK : S_FALSE; }
+STDAPI DllCanUnloadNow() {
+  return liveObjectCount == 0 ? S_OK : S_FALSE;
+}
 
 STDAPI DllRegisterServer() {
   wchar_t path[MAX_PATH];

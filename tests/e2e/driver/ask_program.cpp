@@ -25,23 +25,26 @@ HMODULE probeLibrary() {
 
 // Nothing when the window does not answer (it is gone, or its thread hangs).
 std::optional<Exchange> tryAsk(HWND window, const Exchange& question) {
+  // A window that is gone has no thread, and thread 0 would hook every thread.
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+  if (thread == 0) return std::nullopt;
   const auto hook = reinterpret_cast<HOOKPROC>(
       reinterpret_cast<void*>(GetProcAddress(probeLibrary(), probe::kHookName)));
-  HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                      sizeof(Exchange), probe::kSharedMemoryName);
+  HANDLE mapping =
+      CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(Exchange),
+                         probe::sharedMemoryName(GetCurrentProcessId()).c_str());
   require(mapping != nullptr && hook != nullptr, "the probe can be set up");
-  auto* shared = static_cast<Exchange*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0,
-                                                      sizeof(Exchange)));
+  auto* shared =
+      static_cast<Exchange*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(Exchange)));
   std::optional<Exchange> answer;
   if (shared != nullptr) {
     *shared = question;
     shared->answered = false;
-    HHOOK hooked = SetWindowsHookExW(WH_CALLWNDPROC, hook, probeLibrary(),
-                                     GetWindowThreadProcessId(window, nullptr));
+    HHOOK hooked = SetWindowsHookExW(WH_CALLWNDPROC, hook, probeLibrary(), thread);
     if (hooked != nullptr) {
       DWORD_PTR ignored = 0;
-      SendMessageTimeoutW(window, RegisterWindowMessageW(probe::kMessageName), 0, 0,
-                          SMTO_ABORTIFHUNG, 5000, &ignored);
+      SendMessageTimeoutW(window, RegisterWindowMessageW(probe::kMessageName),
+                          GetCurrentProcessId(), 0, SMTO_ABORTIFHUNG, 5000, &ignored);
       UnhookWindowsHookEx(hooked);
       if (shared->answered) answer = *shared;
     }
@@ -63,9 +66,9 @@ std::optional<UINT> askMenuCommand(HWND window, std::span<const std::u16string_v
   Exchange question{};
   question.question = probe::Question::kMenuCommand;
   for (std::u16string_view caption : captions) {
-    require(question.captionCount < probe::kMaxCaptions &&
-                caption.size() < probe::kMaxCaptionLength,
-            "the menu path fits the probe");
+    require(
+        question.captionCount < probe::kMaxCaptions && caption.size() < probe::kMaxCaptionLength,
+        "the menu path fits the probe");
     caption.copy(reinterpret_cast<char16_t*>(question.captions[question.captionCount++]),
                  caption.size());
   }

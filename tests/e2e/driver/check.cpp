@@ -30,6 +30,8 @@ void require(bool ok, std::string_view what, std::source_location where) {
   }
 }
 
-int failureCount() { return failures; }
+int failureCount() {
+  return failures;
+}
 
 }  // namespace e2e

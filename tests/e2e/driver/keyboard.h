@@ -16,9 +16,15 @@ struct Key {
   bool alt = false;
 };
 
-constexpr Key withShift(WORD virtualKey) { return {virtualKey, true, false, false}; }
-constexpr Key withCtrl(WORD virtualKey) { return {virtualKey, false, true, false}; }
-constexpr Key withAlt(WORD virtualKey) { return {virtualKey, false, false, true}; }
+constexpr Key withShift(WORD virtualKey) {
+  return {virtualKey, true, false, false};
+}
+constexpr Key withCtrl(WORD virtualKey) {
+  return {virtualKey, false, true, false};
+}
+constexpr Key withAlt(WORD virtualKey) {
+  return {virtualKey, false, false, true};
+}
 
 void sendKey(const Key& key);
 

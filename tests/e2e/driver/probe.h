@@ -3,19 +3,22 @@
 // calendar hands out its date only through a pointer, and only the program's
 // own thread knows whether input is still waiting in its queue.
 //
-// The driver puts a question into shared memory, hooks the program's window
-// thread with the probe library (e2e_probe.dll), and sends the window the
-// probe message; the hook, now running inside the program, answers in the
-// same shared memory.
+// The driver puts a question into shared memory named after its own process
+// id, hooks the program's window thread with the probe library
+// (e2e_probe.dll), and sends the window the probe message with that id; the
+// hook, now running inside the program, answers in the same shared memory.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 namespace e2e::probe {
 
-inline constexpr wchar_t kSharedMemoryName[] = L"Local\\dayleaf-e2e-probe";
+inline std::wstring sharedMemoryName(DWORD driverProcessId) {
+  return L"Local\\dayleaf-e2e-probe-" + std::to_wstring(driverProcessId);
+}
 inline constexpr wchar_t kMessageName[] = L"dayleaf-e2e-probe";
 inline constexpr char kHookName[] = "probeHook";
 

@@ -1,6 +1,7 @@
 // The probe library: its hook runs in the program's window thread and
 // answers the driver's question (see probe.h).
 #include <windows.h>
+// after windows.h, which it needs
 #include <commctrl.h>
 
 #include <string_view>
@@ -26,8 +27,8 @@ void answer(HWND window, Exchange& exchange) {
     }
   } else if (exchange.question == Question::kCalendarDate) {
     const auto calendar = reinterpret_cast<HWND>(static_cast<uintptr_t>(exchange.calendar));
-    exchange.found = SendMessageW(calendar, MCM_GETCURSEL, 0,
-                                  reinterpret_cast<LPARAM>(&exchange.date)) != 0;
+    exchange.found =
+        SendMessageW(calendar, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&exchange.date)) != 0;
   } else if (exchange.question == Question::kInputWaiting) {
     exchange.found = HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE)) != 0;
   }
@@ -36,12 +37,14 @@ void answer(HWND window, Exchange& exchange) {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) LRESULT CALLBACK probeHook(int code, WPARAM wParam,
-                                                            LPARAM lParam) {
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    probeHook(int code, WPARAM wParam, LPARAM lParam) {
   static const UINT probeMessage = RegisterWindowMessageW(kMessageName);
   const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
   if (code == HC_ACTION && call->message == probeMessage) {
-    HANDLE mapping = OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE, kSharedMemoryName);
+    const auto driverProcessId = static_cast<DWORD>(call->wParam);
+    HANDLE mapping =
+        OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE, sharedMemoryName(driverProcessId).c_str());
     if (mapping != nullptr) {
       if (void* view = MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(Exchange))) {
         answer(call->hwnd, *static_cast<Exchange*>(view));

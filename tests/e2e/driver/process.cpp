@@ -13,11 +13,10 @@ Process Process::start(const std::filesystem::path& exe, std::wstring_view argum
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  const BOOL started =
-      CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                     workingFolder.c_str(), &startup, &info);
-  require(started != FALSE, "program starts (CreateProcess error " +
-                                std::to_string(GetLastError()) + ")");
+  const BOOL started = CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                      nullptr, workingFolder.c_str(), &startup, &info);
+  require(started != FALSE,
+          "program starts (CreateProcess error " + std::to_string(GetLastError()) + ")");
   CloseHandle(info.hThread);
   return Process(info.hProcess, info.dwProcessId);
 }
@@ -35,7 +34,9 @@ Process::~Process() {
   CloseHandle(handle_);
 }
 
-bool Process::running() const { return WaitForSingleObject(handle_, 0) == WAIT_TIMEOUT; }
+bool Process::running() const {
+  return WaitForSingleObject(handle_, 0) == WAIT_TIMEOUT;
+}
 
 bool Process::waitForExit(DWORD timeoutMs) const {
   return WaitForSingleObject(handle_, timeoutMs) == WAIT_OBJECT_0;

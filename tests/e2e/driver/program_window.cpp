@@ -40,14 +40,15 @@ std::optional<ProgramWindow> ProgramWindow::waitFor(const Process& process,
   return ProgramWindow(search.found, process.handle());
 }
 
-HWND ProgramWindow::control(int index) const { return GetDlgItem(window_, kFirstControlId + index); }
+HWND ProgramWindow::control(int index) const {
+  return GetDlgItem(window_, kFirstControlId + index);
+}
 
 std::u16string ProgramWindow::text(int index) const {
   HWND target = control(index);
   DWORD_PTR length = 0;
-  if (target == nullptr ||
-      !SendMessageTimeoutW(target, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs,
-                           &length)) {
+  if (target == nullptr || !SendMessageTimeoutW(target, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG,
+                                                kMessageTimeoutMs, &length)) {
     return {};
   }
   std::u16string text(length + 1, u'\0');
@@ -92,8 +93,8 @@ void ProgramWindow::type(std::u16string_view text) {
 }
 
 bool ProgramWindow::chooseMenu(std::initializer_list<std::u16string_view> captions) {
-  const std::optional<UINT> id =
-      askMenuCommand(window_, std::span<const std::u16string_view>(captions.begin(), captions.size()));
+  const std::optional<UINT> id = askMenuCommand(
+      window_, std::span<const std::u16string_view>(captions.begin(), captions.size()));
   if (!id) return false;
   PostMessageW(window_, WM_COMMAND, MAKEWPARAM(*id, 0), 0);
   settle();

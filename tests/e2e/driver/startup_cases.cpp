@@ -80,6 +80,8 @@ constexpr Case kCases[] = {
 
 }  // namespace
 
-std::span<const Case> startupCases() { return kCases; }
+std::span<const Case> startupCases() {
+  return kCases;
+}
 
 }  // namespace e2e
