@@ -16,6 +16,9 @@ class Control;
 enum class Icon { None, Information, Warning, Error, Question };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
+// How an input box shows its default text: selected (typing replaces it) or
+// as if already typed (the caret after it).
+enum class DefaultText { Selected, Typed };
 
 struct FileDialogOptions {
   std::u16string title;
@@ -33,7 +36,8 @@ class Host {
   // A one-line input box; nothing when the user cancels.
   virtual std::optional<std::u16string> inputBox(const std::u16string& prompt,
                                                  const std::u16string& title,
-                                                 const std::u16string& defaultText) = 0;
+                                                 const std::u16string& defaultText,
+                                                 DefaultText how = DefaultText::Selected) = 0;
   virtual std::optional<std::u16string> openFileDialog(const FileDialogOptions& options) = 0;
   virtual std::optional<std::u16string> saveFileDialog(const FileDialogOptions& options) = 0;
 

@@ -202,7 +202,7 @@ void MainForm::daysPrompt() {
 }
 
 void MainForm::datePrompt(const std::u16string& typed) {
-  const auto answer = host().inputBox(kDatePrompt, u"dayleaf", typed);
+  const auto answer = host().inputBox(kDatePrompt, u"dayleaf", typed, ui::DefaultText::Typed);
   if (!answer || answer->empty()) return;
   const std::u16string& t = *answer;
   auto valid = [&]() -> std::optional<Date> {

@@ -126,6 +126,7 @@ TEST_F(CalendarTest, DatePrompt) {
     EXPECT_EQ(host.prompts[0].prompt, u"日付を入力してください");
     EXPECT_EQ(host.prompts[0].title, u"dayleaf");
     EXPECT_EQ(host.prompts[0].defaultText, c.typedFirst);
+    EXPECT_EQ(host.prompts[0].how, ui::DefaultText::Typed);
     EXPECT_EQ(form->selectedDate(), c.to.value_or(makeDate(2001, 7, 31))) << base::toUtf8(c.answer);
     if (!c.to) {
       ASSERT_EQ(host.messages.size(), 1u);

@@ -26,8 +26,9 @@ Answer HeadlessHost::messageBox(const std::u16string& text, Buttons buttons, Ico
 
 std::optional<std::u16string> HeadlessHost::inputBox(const std::u16string& prompt,
                                                      const std::u16string& title,
-                                                     const std::u16string& defaultText) {
-  prompts.push_back({prompt, title, defaultText});
+                                                     const std::u16string& defaultText,
+                                                     DefaultText how) {
+  prompts.push_back({prompt, title, defaultText, how});
   if (inputs.empty()) return std::nullopt;
   auto answer = inputs.front();
   inputs.pop_front();

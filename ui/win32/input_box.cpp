@@ -91,6 +91,7 @@ TemplateWriter buildTemplate(const std::u16string& title, const GuiFont& font) {
 struct InputState {
   const std::u16string& prompt;
   const std::u16string& defaultText;
+  bool selectDefault;
   std::u16string answer;
 };
 
@@ -104,7 +105,12 @@ INT_PTR CALLBACK inputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
             SetDlgItemTextW(dialog, kInputBoxPromptId, wide(state->prompt));
             HWND edit = GetDlgItem(dialog, kInputBoxEditId);
             SetWindowTextW(edit, wide(state->defaultText));
-            SendMessageW(edit, EM_SETSEL, 0, -1);
+            if (state->selectDefault) {
+              SendMessageW(edit, EM_SETSEL, 0, -1);
+            } else {
+              const auto end = static_cast<WPARAM>(state->defaultText.size());
+              SendMessageW(edit, EM_SETSEL, end, static_cast<LPARAM>(end));
+            }
             SetFocus(edit);
             return FALSE;  // the focus is set
           }
@@ -133,9 +139,10 @@ INT_PTR CALLBACK inputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 std::optional<std::u16string> showInputBox(HWND owner, const GuiFont& font,
                                            const std::u16string& prompt,
                                            const std::u16string& title,
-                                           const std::u16string& defaultText) {
+                                           const std::u16string& defaultText,
+                                           bool selectDefault) {
   const TemplateWriter dialogTemplate = buildTemplate(title, font);
-  InputState state{prompt, defaultText, {}};
+  InputState state{prompt, defaultText, selectDefault, {}};
   const INT_PTR result =
       DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate.data(), owner, inputBoxProc,
                               reinterpret_cast<LPARAM>(&state));

@@ -17,7 +17,8 @@ namespace ui::win32 {
 std::optional<std::u16string> showInputBox(HWND owner, const GuiFont& font,
                                            const std::u16string& prompt,
                                            const std::u16string& title,
-                                           const std::u16string& defaultText);
+                                           const std::u16string& defaultText,
+                                           bool selectDefault = true);
 
 // Identifiers of the dialog's items, for drivers that fill it in.
 inline constexpr int kInputBoxPromptId = 100;

@@ -76,8 +76,10 @@ Answer Win32Host::messageBox(const std::u16string& text, Buttons buttons, Icon i
 
 std::optional<std::u16string> Win32Host::inputBox(const std::u16string& prompt,
                                                   const std::u16string& title,
-                                                  const std::u16string& defaultText) {
-  return showInputBox(activeWindow(), font_, prompt, title, defaultText);
+                                                  const std::u16string& defaultText,
+                                                  DefaultText how) {
+  return showInputBox(activeWindow(), font_, prompt, title, defaultText,
+                      how == DefaultText::Selected);
 }
 
 std::optional<std::u16string> Win32Host::openFileDialog(const FileDialogOptions& options) {
