@@ -3,7 +3,7 @@
 #   scripts/start.sh [dayleaf arguments, such as /p]
 # Builds the 64-bit program (the shipped one is 32-bit, which this machine
 # cannot run), prepares the Wine prefix with the screen-reader double, and
-# keeps the data in $DAYLEAF_DATA (default ~/.local/share/dayleaf). Without
+# runs it in $DAYLEAF_DATA (default ~/.local/share/dayleaf). Without
 # $DISPLAY the window opens on a virtual display. Ends when dayleaf ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,18 +18,17 @@ export WINEPREFIX=$build/wineprefix WINEDEBUG=-all LANG=ja_JP.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml="
 bash scripts/wine-prefix.sh "$WINEPREFIX" "$build/tests/e2e/doubles"
 
-# The program as it ships; the data stay apart from it, so a rebuild keeps them.
-image=$build/run-image
-rm -rf "$image"
-cmake --install "$build" --prefix "$image" >/dev/null
+# dayleaf keeps its data beside itself, as on Windows: the program as it
+# ships is installed into the data folder (only changed files are copied).
 data=${DAYLEAF_DATA:-$HOME/.local/share/dayleaf}
 mkdir -p "$data"
+cmake --install "$build" --prefix "$data" >/dev/null
 log=$data/speech.log
 : >"$log"
-DAYLEAF_HOME=$(winepath -w "$data")
-VBPCTK_LOG=$(winepath -w "$log")
-export DAYLEAF_HOME VBPCTK_LOG
-unset DAYLEAF_SPEECH_LOG  # speak through the screen-reader double
+# Its Windows name, made without starting Wine here: a Wine process started
+# before the display is chosen would leave the session without one.
+export VBPCTK_LOG="Z:${log//\//\\}"
+unset DAYLEAF_HOME DAYLEAF_SPEECH_LOG  # data beside the program; speech through the double
 
 echo "dayleaf: data in $data; what it speaks follows"
 tail -n +1 -F "$log" 2>/dev/null &
@@ -37,7 +36,7 @@ tail_pid=$!
 trap 'kill "$tail_pid" 2>/dev/null' EXIT
 
 if [[ -z ${DISPLAY:-} ]]; then
-  xvfb-run -a -s '-screen 0 1280x1024x24' wine "$image/dayleaf.exe" "$@"
+  xvfb-run -a -s '-screen 0 1280x1024x24' wine "$data/dayleaf.exe" "$@"
 else
-  wine "$image/dayleaf.exe" "$@"
+  wine "$data/dayleaf.exe" "$@"
 fi
