@@ -16,5 +16,6 @@ struct Case {
 
 std::span<const Case> startupCases();
 std::span<const Case> deskToolCases();
+std::span<const Case> scheduleBookCases();
 
 }  // namespace e2e

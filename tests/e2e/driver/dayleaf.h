@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "process.h"
+#include "child_process.h"
 #include "program_window.h"
 
 namespace e2e::dayleaf {

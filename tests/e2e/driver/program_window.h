@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "keyboard.h"
-#include "process.h"
+#include "child_process.h"
 
 namespace e2e {
 

@@ -1,0 +1,144 @@
+// The schedule book in the main window: a note typed into the daily pane and
+// saved with F2, a calendar key that moves and reads the date, and Ctrl+Right
+// stopping on the next date with a note.
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include <windows.h>
+
+#include "cases.h"
+#include "check.h"
+#include "dayleaf.h"
+#include "files.h"
+#include "speech_log.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::sys_days;
+using std::chrono::year_month_day;
+
+year_month_day today() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return year_month_day{std::chrono::year{now.wYear}, std::chrono::month{now.wMonth},
+                        std::chrono::day{now.wDay}};
+}
+
+year_month_day daysAfter(const year_month_day& d, int days) {
+  return year_month_day{sys_days{d} + std::chrono::days{days}};
+}
+
+std::wstring twoDigits(unsigned n) { return (n < 10 ? L"0" : L"") + std::to_wstring(n); }
+
+// The daily note's file name: "20261216.txt".
+std::wstring dailyNoteName(const year_month_day& d) {
+  return std::to_wstring(static_cast<int>(d.year())) +
+         twoDigits(static_cast<unsigned>(d.month())) + twoDigits(static_cast<unsigned>(d.day())) +
+         L".txt";
+}
+
+// How the calendar reads a date: "2026年 12月 17日 ".
+std::string dateReading(const year_month_day& d) {
+  return std::to_string(static_cast<int>(d.year())) + "年 " +
+         std::to_string(static_cast<unsigned>(d.month())) + "月 " +
+         std::to_string(static_cast<unsigned>(d.day())) + "日 ";
+}
+
+bool calendarShows(const ProgramWindow& window, const year_month_day& d) {
+  const auto shown = window.calendarDate(dayleaf::kCalendar);
+  return shown && shown->wYear == static_cast<int>(d.year()) &&
+         shown->wMonth == static_cast<unsigned>(d.month()) &&
+         shown->wDay == static_cast<unsigned>(d.day());
+}
+
+bool wasSaid(const std::string& text) {
+  const auto said = spokenTexts();
+  return std::find(said.begin(), said.end(), text) != said.end();
+}
+
+bool lastReadingStartsWith(const std::string& start) {
+  const auto said = spokenTexts();
+  return !said.empty() && said.back().starts_with(start);
+}
+
+void closeByMenu(ProgramWindow& window, const Process& dayleaf) {
+  require(window.chooseMenu({u"ファイル(&F)", u"終了(&X)"}), "menu item ファイル > 終了 exists");
+  expect(dayleaf.waitForExit(), "dayleaf ends after 終了");
+}
+
+void dailyNoteSavedWithF2(const fs::path& folder) {
+  const year_month_day day = today();
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([&] { return main.focusedControl() == dayleaf::kCalendar; }),
+          "the calendar has the focus at start");
+
+  main.press({VK_TAB});
+  require(waitUntil([&] { return main.focusedControl() == dayleaf::kDaily; }),
+          "Tab goes to the daily pane");
+  expect(waitUntil([] { return wasSaid("予定表の編集\\n"); }), "the daily pane says 予定表の編集");
+  main.type(u"会議 10時");
+  main.press({VK_F2});
+  expect(waitUntil([] { return wasSaid("予定表ファイルを保存しました"); }),
+         "F2 says 予定表ファイルを保存しました");
+  // Shift_JIS with CR LF: 会議 10時
+  expect(readFile(folder / L"yorozu" / dailyNoteName(day)) ==
+             std::string("\x89\xEF\x8B\x63 10\x8E\x9E\r\n"),
+         "the note is saved in yorozu in the code page with CR LF");
+  closeByMenu(main, dayleaf);
+}
+
+void calendarKeyMovesAndReadsTheDate(const fs::path& folder) {
+  const year_month_day tomorrow = daysAfter(today(), 1);
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
+
+  main.press({VK_RIGHT});
+  expect(waitUntil([&] { return calendarShows(main, tomorrow); }), "Right selects tomorrow");
+  expect(waitUntil([&] { return lastReadingStartsWith(dateReading(tomorrow)); }),
+         "the new date is read: " + dateReading(tomorrow));
+  expect(spokenTexts().back().find("今日の日付") == std::string::npos,
+         "tomorrow is not called today");
+  closeByMenu(main, dayleaf);
+}
+
+void ctrlRightStopsOnADateWithANote(const fs::path& folder) {
+  const year_month_day noted = daysAfter(today(), 10);
+  fs::create_directories(folder / L"yorozu");
+  {
+    std::ofstream note(folder / L"yorozu" / dailyNoteName(noted), std::ios::binary);
+    note << "\x96\xBE\x93\xFA\r\n";  // 明日
+    require(static_cast<bool>(note.flush()), "a note ten days ahead is written");
+  }
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
+
+  main.press(withCtrl(VK_RIGHT));
+  expect(waitUntil([&] { return calendarShows(main, noted); }),
+         "Ctrl+Right stops on the date with the note");
+  expect(main.text(dayleaf::kDaily) == u"明日\r\n", "the daily pane shows that note");
+  expect(waitUntil([&] { return lastReadingStartsWith(dateReading(noted)); }),
+         "that date is read with its note");
+  expect(spokenTexts().back().find("明日") != std::string::npos, "the reading holds the note");
+  closeByMenu(main, dayleaf);
+}
+
+constexpr Case kCases[] = {
+    {"daily_note_saved_with_f2", dailyNoteSavedWithF2},
+    {"calendar_key_moves_and_reads_the_date", calendarKeyMovesAndReadsTheDate},
+    {"ctrl_right_stops_on_a_date_with_a_note", ctrlRightStopsOnADateWithANote},
+};
+
+}  // namespace
+
+std::span<const Case> scheduleBookCases() {
+  return kCases;
+}
+
+}  // namespace e2e
