@@ -26,6 +26,9 @@ if ((${#missing[@]} == 0 && wine32 == 0)) && japanese_locale; then
   echo "install-deps: everything is installed"
   exit 0
 fi
+if ((EUID != 0)) && command -v sudo >/dev/null; then
+  exec sudo bash "$0" "$@"
+fi
 if ((EUID != 0)); then
   echo "install-deps: packages (${missing[*]:-none}), the ja_JP.UTF-8 locale or the removal of wine32 needed: run it as root" >&2
   exit 1

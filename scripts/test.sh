@@ -29,6 +29,22 @@ build() {
   return 1
 }
 
+# Configures a preset and builds only the named targets.
+build_targets() {
+  local preset=$1 since=$SECONDS
+  shift
+  echo "== build $preset ($*)"
+  if cmake --preset "$preset" >"$logs/configure-$preset.log" 2>&1 &&
+     cmake --build --preset "$preset" -j"$jobs" --target "$@" >"$logs/build-$preset.log" 2>&1; then
+    echo "== build $preset: ok ($(elapsed $since))"
+    return 0
+  fi
+  cat "$logs/configure-$preset.log" "$logs/build-$preset.log" 2>/dev/null | grep -v '^\[' | tail -60
+  echo "== build $preset: FAILED"
+  failed=$((failed + 1))
+  return 1
+}
+
 # Runs a ctest command and adds its counts from ctest's own summary line.
 run_tests() {
   local name=$1 since=$SECONDS
@@ -60,6 +76,12 @@ win64_command='bash scripts/wine-prefix.sh build/win64/wineprefix build/win64/te
   exit $status'
 
 build linux && run_tests linux ctest --preset linux -j"$jobs"
+build linux-asan && run_tests linux-asan ctest --preset linux-asan -j"$jobs"
+# The formula evaluator under libFuzzer for half a minute (only the fuzz targets
+# are built in that preset).
+if build_targets fuzz evaluate_formula_fuzz; then
+  run_tests fuzz ctest --test-dir build/fuzz -R evaluate_formula_fuzz_smoke
+fi
 build win32
 build win64 && run_tests win64 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "$win64_command"
 
