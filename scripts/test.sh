@@ -82,7 +82,8 @@ build linux-asan && run_tests linux-asan ctest --preset linux-asan -j"$jobs"
 if build_targets fuzz evaluate_formula_fuzz; then
   run_tests fuzz ctest --test-dir build/fuzz -R evaluate_formula_fuzz_smoke
 fi
-build win32
+# The 32-bit programs cannot run here: their tests check the export tables.
+build win32 && run_tests win32 ctest --test-dir build/win32
 build win64 && run_tests win64 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "$win64_command"
 
 echo "total time $(elapsed $started)"
