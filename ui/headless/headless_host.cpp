@@ -272,6 +272,10 @@ void HeadlessHost::defaultKeyAction(Control* target, const KeyChord& chord) {
     return;
   }
   if (auto* list = dynamic_cast<ListBox*>(target)) {
+    if (k == key::kReturn) {
+      clickButton(true);
+      return;
+    }
     const int n = static_cast<int>(list->count());
     if (n == 0) return;
     const int i = list->selectedIndex();
@@ -279,7 +283,6 @@ void HeadlessHost::defaultKeyAction(Control* target, const KeyChord& chord) {
     if (k == key::kDown) list->setSelectedIndex(std::min(n - 1, i + 1));
     if (k == key::kHome) list->setSelectedIndex(0);
     if (k == key::kEnd) list->setSelectedIndex(n - 1);
-    if (k == key::kReturn) clickButton(true);
     return;
   }
   if (auto* calendar = dynamic_cast<MonthCalendar*>(target)) {
