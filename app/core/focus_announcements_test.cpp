@@ -64,6 +64,29 @@ TEST_F(FocusTest, DateLineIsWrittenIntoAnEmptyDailyPaneWhenAsked) {
   EXPECT_EQ(said(), (std::vector<std::u16string>{u"予定表の編集\r\n2024年12月23日（月曜日） "}));
 }
 
+TEST_F(FocusTest, DuringATimedStartTheDailyPaneReadsTodaysSchedule) {
+  writeNote(u"20010731.txt", u"会議\r\n");
+  start(makeDate(2001, 7, 31));
+  int ended = 0;
+  form->onTimedStartRead = [&ended] { ++ended; };
+  application->StartedByOption = true;
+  form->text2.focus();
+  said();
+  form->MonthView1.focus();  // the calendar hands the focus to the daily pane
+  EXPECT_EQ(form->focused(), &form->text1);
+  EXPECT_EQ(said(), (std::vector<std::u16string>{u"今日の予定"}));
+  EXPECT_EQ(ended, 0);  // the notes were already presented by the yearly pane
+
+  form->text2.focus();
+  form->NotesRead = false;  // as after a date move: nothing presented yet
+  form->AllNotesRead = false;
+  said();
+  form->text1.focus();
+  EXPECT_EQ(said(),
+            (std::vector<std::u16string>{u"今日の予定", u"会議\r\n\r\n\r\n\r\n\r\n\r\n"}));
+  EXPECT_EQ(ended, 1);
+}
+
 TEST_F(FocusTest, HolderListAndNoticesBox) {
   setOptions({2, 6, 10});
   start();

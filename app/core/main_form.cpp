@@ -117,7 +117,6 @@ void MainForm::load() {
   timer2.setInterval(1000);
   for (ui::Timer* t : {&timer1, &timer2, &timer3, &timer4}) t->setEnabled(false);
   a.StartDate = a.today();
-  a.StartedByOption = timedStart_;
 
   if (base::fileExists(a.appFile(u"joshiana.dat"))) menuItem(u"mnujoshiana").setVisible(true);
   if (base::fileExists(a.appFile(u"delete.dat"))) runDeleteList(a.appFile(u"delete.dat"));
@@ -126,7 +125,7 @@ void MainForm::load() {
   // The holder list shows only when holders are switched by the list.
   list1.clear();
   list1.addItem(u"yorozu");
-  const bool showHolders = a.on(Flag::HolderSwitchByList) && !a.StartedByOption;
+  const bool showHolders = a.on(Flag::HolderSwitchByList) && !timedStart_;
   list1.setVisible(showHolders);
   list1.setEnabled(showHolders);
 
@@ -159,6 +158,10 @@ void MainForm::load() {
   text6.setEnabled(false);
 
   a.StartHour = readStartHour(a.appFile(u"time.dat"));
+
+  // "/p": the timed start takes over when it is there; until then the
+  // program starts as usual.
+  if (timedStart_ && onTimedStart) onTimedStart();
 }
 
 void MainForm::closing() {

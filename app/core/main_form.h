@@ -99,7 +99,9 @@ class MainForm : public ui::Form {
   // Composes the notices box for a date (anniversaries and notices); set by
   // the reminders when they are present.
   std::function<void(const base::Date&)> composeNotices;
-  // Ends a timed start once today's notes have been read.
+  // The timed start ("/p"): run at the end of start-up, and ended once
+  // today's notes have been read.
+  std::function<void()> onTimedStart;
   std::function<void()> onTimedStartRead;
 
  private:
