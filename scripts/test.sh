@@ -15,27 +15,16 @@ started=$SECONDS
 
 elapsed() { printf '%dm%02ds' $(((SECONDS - $1) / 60)) $(((SECONDS - $1) % 60)); }
 
+# Configures a preset and builds it: all of it, or only the targets named
+# after the preset.
 build() {
   local preset=$1 since=$SECONDS
-  echo "== build $preset"
-  if cmake --preset "$preset" >"$logs/configure-$preset.log" 2>&1 &&
-     cmake --build --preset "$preset" -j"$jobs" >"$logs/build-$preset.log" 2>&1; then
-    echo "== build $preset: ok ($(elapsed $since))"
-    return 0
-  fi
-  cat "$logs/configure-$preset.log" "$logs/build-$preset.log" 2>/dev/null | grep -v '^\[' | tail -60
-  echo "== build $preset: FAILED"
-  failed=$((failed + 1))
-  return 1
-}
-
-# Configures a preset and builds only the named targets.
-build_targets() {
-  local preset=$1 since=$SECONDS
   shift
-  echo "== build $preset ($*)"
+  local targets=()
+  (($# > 0)) && targets=(--target "$@")
+  echo "== build $preset${*:+ ($*)}"
   if cmake --preset "$preset" >"$logs/configure-$preset.log" 2>&1 &&
-     cmake --build --preset "$preset" -j"$jobs" --target "$@" >"$logs/build-$preset.log" 2>&1; then
+     cmake --build --preset "$preset" -j"$jobs" "${targets[@]}" >"$logs/build-$preset.log" 2>&1; then
     echo "== build $preset: ok ($(elapsed $since))"
     return 0
   fi
@@ -79,7 +68,7 @@ build linux && run_tests linux ctest --preset linux -j"$jobs"
 build linux-asan && run_tests linux-asan ctest --preset linux-asan -j"$jobs"
 # The formula evaluator under libFuzzer for half a minute (only the fuzz targets
 # are built in that preset).
-if build_targets fuzz evaluate_formula_fuzz; then
+if build fuzz evaluate_formula_fuzz; then
   run_tests fuzz ctest --test-dir build/fuzz -R evaluate_formula_fuzz_smoke
 fi
 # The 32-bit programs cannot run here: their tests check the export tables.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "ui/calendar_keys.h"
 
 namespace ui::headless {
 
@@ -162,32 +163,6 @@ bool HeadlessHost::clickMenu(std::u16string_view name) {
   return clicked;
 }
 
-namespace {
-
-base::Date calendarStep(const base::Date& d, int keyCode) {
-  using namespace std::chrono;
-  switch (keyCode) {
-    case key::kLeft:
-      return base::addDays(d, -1);
-    case key::kRight:
-      return base::addDays(d, 1);
-    case key::kUp:
-      return base::addDays(d, -7);
-    case key::kDown:
-      return base::addDays(d, 7);
-    case key::kPageUp:
-    case key::kPageDown: {
-      year_month_day next = d + months{keyCode == key::kPageUp ? -1 : 1};
-      if (!next.ok()) next = next.year() / next.month() / last;
-      return next;
-    }
-    default:
-      return d;
-  }
-}
-
-}  // namespace
-
 void HeadlessHost::defaultKeyAction(Control* target, const KeyChord& chord) {
   Form* form = activeForm();
   if (form == nullptr) return;
@@ -286,7 +261,8 @@ void HeadlessHost::defaultKeyAction(Control* target, const KeyChord& chord) {
     return;
   }
   if (auto* calendar = dynamic_cast<MonthCalendar*>(target)) {
-    calendar->dateChangedByUser(calendarStep(calendar->date(), k));
+    const KeyEvent event{k, chord.shift, chord.ctrl, chord.alt, false};
+    if (auto next = calendarKeyStep(calendar->date(), event)) calendar->dateChangedByUser(*next);
     return;
   }
   if (k == key::kReturn) clickButton(true);

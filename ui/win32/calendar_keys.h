@@ -11,9 +11,6 @@
 
 namespace ui::win32 {
 
-// The date a calendar key moves to, or nothing for other keys.
-std::optional<base::Date> calendarStep(const base::Date& from, const KeyEvent& key);
-
 // After the calendar had the key: when its selection did not move from
 // `before`, moves it and tells the model.
 void completeCalendarKey(const NativeControl& native, const KeyEvent& key,

@@ -10,13 +10,13 @@ namespace {
 // Room below a combo box for its dropped-down list.
 constexpr int kDropDownListHeight = 160;
 
-struct WindowSpec {
+struct WindowKind {
   const wchar_t* className;
   DWORD style;
   DWORD exStyle = 0;
 };
 
-WindowSpec specFor(const Control& control) {
+WindowKind windowKindFor(const Control& control) {
   switch (control.kind()) {
     case Control::Kind::TextBox: {
       const auto& box = static_cast<const TextBox&>(control);
@@ -69,8 +69,8 @@ RECT nativeRect(const Control& control) {
 
 Win32Status createControlWindow(HWND parent, Control& control, int index, HFONT font,
                                 NativeControl& out) {
-  const WindowSpec spec = specFor(control);
-  DWORD style = WS_CHILD | spec.style;
+  const WindowKind kind = windowKindFor(control);
+  DWORD style = WS_CHILD | kind.style;
   if (control.visible()) style |= WS_VISIBLE;
   if (!control.enabled()) style |= WS_DISABLED;
   if (control.tabStop && control.kind() != Control::Kind::Label) style |= WS_TABSTOP;
@@ -78,7 +78,7 @@ Win32Status createControlWindow(HWND parent, Control& control, int index, HFONT 
   const std::u16string text = createdWithText(control.kind()) ? control.text() : std::u16string();
   const int id = kFirstControlId + index;
 
-  HWND window = CreateWindowExW(spec.exStyle, spec.className, wide(text), style, rect.left,
+  HWND window = CreateWindowExW(kind.exStyle, kind.className, wide(text), style, rect.left,
                                 rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                 GetModuleHandleW(nullptr), nullptr);
