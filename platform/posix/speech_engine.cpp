@@ -1,8 +1,7 @@
 // speech-dispatcher, loaded at run time so the program also runs where it is
 // not installed (then silently). Only its stable C entry points are used.
-#include <dlfcn.h>
-
 #include "base/text.h"
+#include "platform/shared_library.h"
 #include "platform/speech_engine.h"
 
 namespace platform {
@@ -19,9 +18,13 @@ class SpeechDispatcher final : public SpeechEngine {
   using CloseFn = void (*)(void*);
 
   static std::unique_ptr<SpeechDispatcher> open() {
-    void* lib = dlopen("libspeechd.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (lib == nullptr) return nullptr;
-    auto self = std::unique_ptr<SpeechDispatcher>(new SpeechDispatcher(lib));
+    auto self = std::unique_ptr<SpeechDispatcher>(new SpeechDispatcher);
+    SharedLibrary& lib = self->library_;
+    if (!lib.load(u"libspeechd.so.2")) return nullptr;
+    self->open_ = reinterpret_cast<OpenFn>(lib.symbol("spd_open"));
+    self->say_ = reinterpret_cast<SayFn>(lib.symbol("spd_say"));
+    self->cancel_ = reinterpret_cast<CancelFn>(lib.symbol("spd_cancel"));
+    self->close_ = reinterpret_cast<CloseFn>(lib.symbol("spd_close"));
     if (!self->open_ || !self->say_ || !self->cancel_ || !self->close_) return nullptr;
     self->connection_ = self->open_("dayleaf", "main", nullptr, kModeSingle);
     if (self->connection_ == nullptr) return nullptr;
@@ -29,7 +32,6 @@ class SpeechDispatcher final : public SpeechEngine {
   }
   ~SpeechDispatcher() override {
     if (connection_ != nullptr) close_(connection_);
-    dlclose(lib_);
   }
   void cancel() override { cancel_(connection_); }
   void go(const std::u16string& text) override {
@@ -41,17 +43,12 @@ class SpeechDispatcher final : public SpeechEngine {
   bool busy() override { return false; }
 
  private:
-  explicit SpeechDispatcher(void* lib)
-      : lib_(lib),
-        open_(reinterpret_cast<OpenFn>(dlsym(lib, "spd_open"))),
-        say_(reinterpret_cast<SayFn>(dlsym(lib, "spd_say"))),
-        cancel_(reinterpret_cast<CancelFn>(dlsym(lib, "spd_cancel"))),
-        close_(reinterpret_cast<CloseFn>(dlsym(lib, "spd_close"))) {}
-  void* lib_;
-  OpenFn open_;
-  SayFn say_;
-  CancelFn cancel_;
-  CloseFn close_;
+  SpeechDispatcher() = default;
+  SharedLibrary library_;
+  OpenFn open_ = nullptr;
+  SayFn say_ = nullptr;
+  CancelFn cancel_ = nullptr;
+  CloseFn close_ = nullptr;
   void* connection_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <oleauto.h>
 
 #include "base/text.h"
+#include "platform/shared_library.h"
 #include "platform/speech_engine.h"
 
 namespace platform {
@@ -67,14 +68,10 @@ class DispatchVoice final : public SpeechEngine {
 
 class PctkUserLibrary final : public SpeechUserLibrary {
  public:
-  PctkUserLibrary() : module_(LoadLibraryW(L"PCTKUSR.DLL")) {
-    if (module_ != nullptr) {
-      reset_ = reinterpret_cast<ResetFn>(
-          reinterpret_cast<void*>(GetProcAddress(module_, "PCTKVRESET")));
+  PctkUserLibrary() {
+    if (library_.load(u"PCTKUSR.DLL")) {
+      reset_ = reinterpret_cast<ResetFn>(library_.symbol("PCTKVRESET"));
     }
-  }
-  ~PctkUserLibrary() override {
-    if (module_ != nullptr) FreeLibrary(module_);
   }
   void resetVoice() override {
     if (reset_ != nullptr) reset_();
@@ -82,7 +79,7 @@ class PctkUserLibrary final : public SpeechUserLibrary {
 
  private:
   using ResetFn = long(WINAPI*)();
-  HMODULE module_;
+  SharedLibrary library_;
   ResetFn reset_ = nullptr;
 };
 
