@@ -111,21 +111,35 @@ bool writeText(std::u16string_view path, std::u16string_view text) {
   return replaceFile(path, encodeText(text));
 }
 
+namespace {
+
+bool startsWithUtf8Bom(std::u16string_view path) {
+  std::ifstream in(toPath(path), std::ios::binary);
+  char head[3] = {};
+  in.read(head, sizeof head);
+  return in.gcount() == 3 && std::string_view(head, 3) == kUtf8Bom;
+}
+
+}  // namespace
+
 bool appendLine(std::u16string_view path, std::u16string_view line) {
   std::u16string text(line);
   text += kCrLf;
   // A file kept as UTF-8 stays UTF-8; otherwise a line the code page cannot
   // hold turns the whole file into UTF-8 so nothing is lost.
-  auto existing = readBytes(path);
-  const bool existingUtf8 = existing && existing->substr(0, kUtf8Bom.size()) == kUtf8Bom;
-  auto ansi = existingUtf8 ? std::nullopt : utf16ToAnsi(text);
-  if (!ansi) {
-    std::u16string whole = existing ? decodeText(*existing) : std::u16string();
+  std::string bytes;
+  if (startsWithUtf8Bom(path)) {
+    bytes = toUtf8(text);
+  } else if (auto ansi = utf16ToAnsi(text)) {
+    bytes = std::move(*ansi);
+  } else {
+    const auto existing = readBytes(path);
+    const std::u16string whole = existing ? decodeText(*existing) : std::u16string();
     return replaceFile(path, std::string(kUtf8Bom) + toUtf8(whole + text));
   }
   std::ofstream out(toPath(path), std::ios::binary | std::ios::app);
   if (!out) return false;
-  out.write(ansi->data(), static_cast<std::streamsize>(ansi->size()));
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out.flush());
 }
 
