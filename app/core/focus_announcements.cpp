@@ -84,7 +84,7 @@ void MainForm::noticesGotFocus() {
 }
 
 void MainForm::focusselect() {
-  if (focusPosition >= 2 && focusPosition <= 6) pane(focusPosition - 1).focus();
+  if (const int n = lastPane()) pane(n).focus();
 }
 
 void MainForm::vchange() {

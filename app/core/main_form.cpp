@@ -45,20 +45,17 @@ void MainForm::connectEvents() {
     if (auto* box = dynamic_cast<ui::TextBox*>(focused())) box->setSelection(0, box->text().size());
   };
   menuItem(u"mnuinsertdate").onClick = [this] {
-    if (focusPosition >= 2 && focusPosition <= 6) dayname(focusPosition - 1);
+    if (const int n = lastPane()) dayname(n);
   };
   // Character counts: line ends count as two characters.
-  menuItem(u"mnucountall").onClick = [this] {
-    if (focusPosition >= 2 && focusPosition <= 6) {
-      app_.speech.speak(base::toText(static_cast<int64_t>(pane(focusPosition - 1).text().size())) +
-                        u"文字");
-    }
+  auto speakCount = [this](size_t count) {
+    app_.speech.speak(base::toText(static_cast<int64_t>(count)) + u"文字");
   };
-  menuItem(u"mnucountcaret").onClick = [this] {
-    if (focusPosition >= 2 && focusPosition <= 6) {
-      app_.speech.speak(
-          base::toText(static_cast<int64_t>(pane(focusPosition - 1).selStart())) + u"文字");
-    }
+  menuItem(u"mnucountall").onClick = [this, speakCount] {
+    if (const int n = lastPane()) speakCount(pane(n).text().size());
+  };
+  menuItem(u"mnucountcaret").onClick = [this, speakCount] {
+    if (const int n = lastPane()) speakCount(pane(n).selStart());
   };
 }
 

@@ -25,6 +25,9 @@ class MainForm : public ui::Form {
   Application& app() { return app_; }
   ui::MenuItem& menuItem(std::u16string_view name);
   ui::TextBox& pane(int n);  // panes 1-5: text1 ... text5
+  // The pane (1-5) at the remembered focus position, or 0 when the focus was
+  // last elsewhere.
+  int lastPane() const { return focusPosition >= 2 && focusPosition <= 6 ? focusPosition - 1 : 0; }
 
   // Controls in focus order, each after its label.
   ui::Label lblCalendar{*this, u"lblCalendar", u"カレンダー"};

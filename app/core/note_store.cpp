@@ -117,11 +117,20 @@ void MainForm::filemessage() {
   }
 }
 
+namespace {
+
+// "2001年7月31日": numbers without leading zeros.
+std::u16string yearMonthDay(const base::Date& d) {
+  return base::toText(base::yearOf(d)) + u"年" + base::toText(base::monthOf(d)) + u"月" +
+         base::toText(base::dayOf(d)) + u"日";
+}
+
+}  // namespace
+
 std::u16string MainForm::dateLine() const {
   const base::Date d = selectedDate();
-  return base::toText(base::yearOf(d)) + u"年" + base::toText(base::monthOf(d)) + u"月" +
-         base::toText(base::dayOf(d)) + u"日" + u"（" +
-         base::weekdayName(base::weekdayNumber(d)) + u"） " + lore::HolidayName(d);
+  return yearMonthDay(d) + u"（" + base::weekdayName(base::weekdayNumber(d)) + u"） " +
+         lore::HolidayName(d);
 }
 
 void MainForm::dayname(int n) {
@@ -209,9 +218,7 @@ void MainForm::before_nextdata(const std::u16string& fileName, int n) {
   AllNotesRead = false;
   MonthView1.setDate(*target);
   const base::Date& d = *target;
-  PendingDateText = base::toText(base::yearOf(d)) + u"年" + base::toText(base::monthOf(d)) + u"月" +
-                    base::toText(base::dayOf(d)) + u"日" + u"(" +
-                    base::weekdayName(base::weekdayNumber(d)) + u") " +
+  PendingDateText = yearMonthDay(d) + u"(" + base::weekdayName(base::weekdayNumber(d)) + u") " +
                     (d == today ? u"今日の日付" : u"") + u"\r\n";
   loadPanes();
   if (n >= 1 && n <= kPaneCount) pane(n).focus();

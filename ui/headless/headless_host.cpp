@@ -7,14 +7,19 @@
 
 namespace ui::headless {
 
-Answer HeadlessHost::messageBox(const std::u16string& text, Buttons buttons, Icon icon,
-                                const std::u16string& title) {
-  messages.push_back({text, buttons, icon, title});
-  if (!answers.empty()) {
-    const Answer a = answers.front();
-    answers.pop_front();
-    return a;
-  }
+namespace {
+
+// The next queued answer, or `fallback` when the test queued none.
+template <typename T>
+T takeFront(std::deque<T>& queue, T fallback) {
+  if (queue.empty()) return fallback;
+  T answer = std::move(queue.front());
+  queue.pop_front();
+  return answer;
+}
+
+// What a user who closes the box answers.
+Answer closedAnswer(Buttons buttons) {
   switch (buttons) {
     case Buttons::Ok:
       return Answer::Ok;
@@ -25,31 +30,30 @@ Answer HeadlessHost::messageBox(const std::u16string& text, Buttons buttons, Ico
   }
 }
 
+}  // namespace
+
+Answer HeadlessHost::messageBox(const std::u16string& text, Buttons buttons, Icon icon,
+                                const std::u16string& title) {
+  messages.push_back({text, buttons, icon, title});
+  return takeFront(answers, closedAnswer(buttons));
+}
+
 std::optional<std::u16string> HeadlessHost::inputBox(const std::u16string& prompt,
                                                      const std::u16string& title,
                                                      const std::u16string& defaultText,
                                                      DefaultText how) {
   prompts.push_back({prompt, title, defaultText, how});
-  if (inputs.empty()) return std::nullopt;
-  auto answer = inputs.front();
-  inputs.pop_front();
-  return answer;
+  return takeFront(inputs, {});
 }
 
 std::optional<std::u16string> HeadlessHost::openFileDialog(const FileDialogOptions& options) {
   fileDialogs.push_back(options);
-  if (openFiles.empty()) return std::nullopt;
-  auto answer = openFiles.front();
-  openFiles.pop_front();
-  return answer;
+  return takeFront(openFiles, {});
 }
 
 std::optional<std::u16string> HeadlessHost::saveFileDialog(const FileDialogOptions& options) {
   fileDialogs.push_back(options);
-  if (saveFiles.empty()) return std::nullopt;
-  auto answer = saveFiles.front();
-  saveFiles.pop_front();
-  return answer;
+  return takeFront(saveFiles, {});
 }
 
 void HeadlessHost::show(Form& form) {
