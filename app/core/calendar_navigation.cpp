@@ -142,7 +142,7 @@ void MainForm::loadDate(const Date& date) {
 
 void MainForm::moveTo(const Date& date) {
   loadDate(date);
-  calendarFocusReading();
+  calendarFocusReading(true);
 }
 
 namespace {
@@ -176,7 +176,7 @@ void MainForm::searchNote(int direction) {
     app_.speech.speak(u"見つかりません");
     loadDate(start);
   }
-  calendarFocusReading();
+  calendarFocusReading(true);
 }
 
 void MainForm::daysPrompt() {
@@ -221,7 +221,7 @@ void MainForm::datePrompt(const std::u16string& typed) {
   moveTo(*valid);
 }
 
-void MainForm::calendarFocusReading() {
+void MainForm::calendarFocusReading(bool panesLoaded) {
   focusPosition = 0;
   if (SkipCalendarReading) {
     SkipCalendarReading = false;
@@ -231,7 +231,7 @@ void MainForm::calendarFocusReading() {
     text1.focus();
     return;
   }
-  loadPanes();
+  if (!panesLoaded) loadPanes();
   const Date d = selectedDate();
   std::u16string text = base::toText(base::yearOf(d)) + u"年 " + base::toText(base::monthOf(d)) +
                         u"月 " + base::toText(base::dayOf(d)) + u"日 " +

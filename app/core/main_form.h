@@ -88,7 +88,8 @@ class MainForm : public ui::Form {
   void searchNote(int direction);
   void daysPrompt();
   void datePrompt(const std::u16string& typed);
-  void calendarFocusReading();
+  // `panesLoaded`: the date move has just loaded the panes.
+  void calendarFocusReading(bool panesLoaded = false);
 
   // What is spoken when a control gets the focus (focus_announcements.cpp).
   void paneGotFocus(int pane);
