@@ -14,4 +14,9 @@ ProgramWindow mainWindow(const Process& dayleaf) {
   return *window;
 }
 
+void closeByMenu(ProgramWindow& window, const Process& dayleaf) {
+  require(window.chooseMenu({u"ファイル(&F)", u"終了(&X)"}), "menu item ファイル > 終了 exists");
+  expect(dayleaf.waitForExit(), "dayleaf ends after 終了");
+}
+
 }  // namespace e2e::dayleaf

@@ -37,4 +37,7 @@ Process start(const std::filesystem::path& programFolder, std::wstring_view argu
 // The main window of a started dayleaf; stops the case when it does not show.
 ProgramWindow mainWindow(const Process& dayleaf);
 
+// Ends dayleaf by its menu item "終了(&X)" and checks that it ends.
+void closeByMenu(ProgramWindow& window, const Process& dayleaf);
+
 }  // namespace e2e::dayleaf

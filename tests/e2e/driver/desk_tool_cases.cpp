@@ -2,7 +2,6 @@
 // formula and reads the result aloud.
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
 
 #include "cases.h"
@@ -24,11 +23,6 @@ enum CalculatorControl : int {
   kCompute,
   kClose,
 };
-
-bool wasSaid(const std::string& text) {
-  const auto said = spokenTexts();
-  return std::find(said.begin(), said.end(), text) != said.end();
-}
 
 void calculatorComputesTypedFormula(const fs::path& folder) {
   Process dayleaf = dayleaf::start(folder);
@@ -52,8 +46,7 @@ void calculatorComputesTypedFormula(const fs::path& folder) {
 
   calculator->press({VK_ESCAPE});
   expect(waitUntil([&] { return !calculator->exists(); }), "Esc closes the calculator");
-  require(main.chooseMenu({u"ファイル(&F)", u"終了(&X)"}), "menu item ファイル > 終了 exists");
-  expect(dayleaf.waitForExit(), "dayleaf ends after 終了");
+  dayleaf::closeByMenu(main, dayleaf);
 }
 
 constexpr Case kCases[] = {

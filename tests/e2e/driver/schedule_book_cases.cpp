@@ -1,7 +1,6 @@
 // The schedule book in the main window: a note typed into the daily pane and
 // saved with F2, a calendar key that moves and reads the date, and Ctrl+Right
 // stopping on the next date with a note.
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -55,19 +54,9 @@ bool calendarShows(const ProgramWindow& window, const year_month_day& d) {
          shown->wDay == static_cast<unsigned>(d.day());
 }
 
-bool wasSaid(const std::string& text) {
-  const auto said = spokenTexts();
-  return std::find(said.begin(), said.end(), text) != said.end();
-}
-
 bool lastReadingStartsWith(const std::string& start) {
   const auto said = spokenTexts();
   return !said.empty() && said.back().starts_with(start);
-}
-
-void closeByMenu(ProgramWindow& window, const Process& dayleaf) {
-  require(window.chooseMenu({u"ファイル(&F)", u"終了(&X)"}), "menu item ファイル > 終了 exists");
-  expect(dayleaf.waitForExit(), "dayleaf ends after 終了");
 }
 
 void dailyNoteSavedWithF2(const fs::path& folder) {
@@ -89,7 +78,7 @@ void dailyNoteSavedWithF2(const fs::path& folder) {
   expect(readFile(folder / L"yorozu" / dailyNoteName(day)) ==
              std::string("\x89\xEF\x8B\x63 10\x8E\x9E\r\n"),
          "the note is saved in yorozu in the code page with CR LF");
-  closeByMenu(main, dayleaf);
+  dayleaf::closeByMenu(main, dayleaf);
 }
 
 void calendarKeyMovesAndReadsTheDate(const fs::path& folder) {
@@ -104,7 +93,7 @@ void calendarKeyMovesAndReadsTheDate(const fs::path& folder) {
          "the new date is read: " + dateReading(tomorrow));
   expect(spokenTexts().back().find("今日の日付") == std::string::npos,
          "tomorrow is not called today");
-  closeByMenu(main, dayleaf);
+  dayleaf::closeByMenu(main, dayleaf);
 }
 
 void ctrlRightStopsOnADateWithANote(const fs::path& folder) {
@@ -126,7 +115,7 @@ void ctrlRightStopsOnADateWithANote(const fs::path& folder) {
   expect(waitUntil([&] { return lastReadingStartsWith(dateReading(noted)); }),
          "that date is read with its note");
   expect(spokenTexts().back().find("明日") != std::string::npos, "the reading holds the note");
-  closeByMenu(main, dayleaf);
+  dayleaf::closeByMenu(main, dayleaf);
 }
 
 constexpr Case kCases[] = {

@@ -1,5 +1,6 @@
 #include "speech_log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <system_error>
@@ -21,6 +22,11 @@ std::vector<std::string> speechLog() {
     lines.push_back(line);
   }
   return lines;
+}
+
+bool wasSaid(const std::string& text) {
+  const auto said = spokenTexts();
+  return std::find(said.begin(), said.end(), text) != said.end();
 }
 
 std::vector<std::string> spokenTexts() {

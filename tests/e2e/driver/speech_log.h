@@ -14,4 +14,7 @@ std::vector<std::string> speechLog();
 // The texts of the "Go: " lines, in the order they were spoken.
 std::vector<std::string> spokenTexts();
 
+// Whether exactly this text was spoken.
+bool wasSaid(const std::string& text);
+
 }  // namespace e2e

@@ -15,11 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void closeByMenu(ProgramWindow& window, const Process& dayleaf) {
-  require(window.chooseMenu({u"ファイル(&F)", u"終了(&X)"}), "menu item ファイル > 終了 exists");
-  expect(dayleaf.waitForExit(), "dayleaf ends after 終了");
-}
-
 void firstStartMakesItsFiles(const fs::path& folder) {
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow window = dayleaf::mainWindow(dayleaf);
@@ -30,7 +25,7 @@ void firstStartMakesItsFiles(const fs::path& folder) {
   expect(readFile(folder / L"option.dat") == defaults, "option.dat holds the 32 default bytes");
   expect(fs::is_directory(folder / L"yorozu"), "folder yorozu is made");
   expect(fs::is_directory(folder / L"script"), "folder script is made");
-  closeByMenu(window, dayleaf);
+  dayleaf::closeByMenu(window, dayleaf);
 }
 
 void secondStartEndsAtOnce(const fs::path& folder) {
@@ -40,7 +35,7 @@ void secondStartEndsAtOnce(const fs::path& folder) {
   Process second = dayleaf::start(folder);
   expect(second.waitForExit(), "the second copy ends by itself");
   expect(first.running() && window.exists(), "the first copy goes on with its window");
-  closeByMenu(window, first);
+  dayleaf::closeByMenu(window, first);
 }
 
 std::string dateReading(const SYSTEMTIME& day) {
@@ -61,13 +56,13 @@ void firstReadingSaysToday(const fs::path& folder) {
   expect(first.starts_with(dateReading(before)) || first.starts_with(dateReading(after)),
          "the first reading starts with today's date: " + first);
   expect(first.find("今日の日付") != std::string::npos, "the first reading says 今日の日付");
-  closeByMenu(window, dayleaf);
+  dayleaf::closeByMenu(window, dayleaf);
 }
 
 void menuExitEndsTheProgram(const fs::path& folder) {
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow window = dayleaf::mainWindow(dayleaf);
-  closeByMenu(window, dayleaf);
+  dayleaf::closeByMenu(window, dayleaf);
   expect(!window.exists(), "the main window is gone");
 }
 
