@@ -3,6 +3,7 @@
 #include "app/core/application.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/lore/lore_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
 #include "platform/single_instance.h"
@@ -17,8 +18,10 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   Speech speech(platform::createSpeechEngine());
   platform::SystemClock clock;
   Application application(appFolder, clock, speech);
+  lore::LoreLibraries loreLibraries;  // bound at their first call, kept for the run
   MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
+  lore::connectLore(form, application, loreLibraries);
   host.runMain(form);
   return 0;
 }

@@ -42,4 +42,11 @@ std::optional<Date> parseDate(std::u16string_view text);
 std::u16string formatSlashed(const Date& d);
 std::u16string formatCompact(const Date& d);
 
+// The date of eight ASCII digits "yyyymmdd" ("20240229"), or nothing when the
+// text is anything else or names no real day ("20230229", "2024229").
+std::optional<Date> parseCompact(std::u16string_view text);
+
+// "2024年1月8日": numbers without leading zeros, no spaces.
+std::u16string formatKanjiDate(const Date& d);
+
 }  // namespace base

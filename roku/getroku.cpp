@@ -7,16 +7,9 @@
 #include <cstring>
 #include <mutex>
 
+#include "roku/getroku.h"
 #include "roku/lunisolar_calendar.h"
 #include "roku/roku_field.h"
-
-#if defined(_WIN32)
-#define ROKU_EXPORT extern "C" __declspec(dllexport)
-#define ROKU_CALL __stdcall
-#else
-#define ROKU_EXPORT extern "C" __attribute__((visibility("default")))
-#define ROKU_CALL
-#endif
 
 namespace {
 
@@ -25,7 +18,7 @@ roku::LunisolarCalendar calendar;
 
 }  // namespace
 
-ROKU_EXPORT void ROKU_CALL Getroku(char* date, char* result) {
+void ROKU_CALL Getroku(char* date, char* result) {
   if (result == nullptr) return;
   std::optional<roku::OldDate> oldDate;
   if (date != nullptr) {
