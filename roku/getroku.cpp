@@ -3,11 +3,12 @@
 //   Declare Sub Getroku Lib "Rokudll2.dll" (ByVal d As String, ByVal r As String)
 // `date` holds "yyyy/mm/dd" padded to 12 bytes; `result` has room for
 // 12 bytes and a NUL. The field layout is described in roku_field.h.
+#include "roku/getroku.h"
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
 
-#include "roku/getroku.h"
 #include "roku/lunisolar_calendar.h"
 #include "roku/roku_field.h"
 

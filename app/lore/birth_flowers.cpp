@@ -29,7 +29,9 @@ std::u16string twoLines(const std::vector<std::u16string>& fields, size_t first)
   return field(fields, first) + u"\r\n" + field(fields, first + 1) + u"\r\n";
 }
 
-bool isMonth(int month) { return month >= 1 && month <= 12; }
+bool isMonth(int month) {
+  return month >= 1 && month <= 12;
+}
 
 }  // namespace
 

@@ -25,8 +25,7 @@ void BirthdayListForm::load() {
     close();
     return;
   }
-  birthdayList.setText(
-      monthlyBirthdays(*lines, base::yearOf(mainDate_), base::monthOf(mainDate_)));
+  birthdayList.setText(monthlyBirthdays(*lines, base::yearOf(mainDate_), base::monthOf(mainDate_)));
 }
 
 }  // namespace lore

@@ -43,8 +43,12 @@ LoreFields loreFieldsFor(const base::Date& date, const Region* region, LoreLibra
       koyomi.setset(place.latitude, place.longitude, place.height, year, month, day).has_value();
   if (set) f.moonAge = moonAgeText(koyomi.geturei(kMoonAgeHour).value_or(-1));
   const bool timed = set && region != nullptr;
-  auto moonTime = [&](int event) { return packedTimeText(timed ? koyomi.moon(event).value_or(-1) : -1); };
-  auto sunTime = [&](int event) { return packedTimeText(timed ? koyomi.sun(event).value_or(-1) : -1); };
+  auto moonTime = [&](int event) {
+    return packedTimeText(timed ? koyomi.moon(event).value_or(-1) : -1);
+  };
+  auto sunTime = [&](int event) {
+    return packedTimeText(timed ? koyomi.sun(event).value_or(-1) : -1);
+  };
   f.moonrise = moonTime(kMoonrise);
   f.moonset = moonTime(kMoonset);
   f.sunrise = sunTime(kSunrise);

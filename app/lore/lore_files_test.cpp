@@ -20,9 +20,9 @@ std::u16string shipped(const char* name) {
 }
 
 TEST(Regions, NonEmptyLinesNumberedFromZero) {
-  const RegionTable table = parseRegionTable(
-      {u"43.0642,141.3469,17,札幌", u"", u"  ", u"35.6895, 139.6917,40m,東京,extra", u"34.5",
-       u"x,y,z,名前"});
+  const RegionTable table =
+      parseRegionTable({u"43.0642,141.3469,17,札幌", u"", u"  ",
+                        u"35.6895, 139.6917,40m,東京,extra", u"34.5", u"x,y,z,名前"});
   ASSERT_EQ(table.size(), 4u);
   EXPECT_EQ(table[0].latitude, 43.0642);
   EXPECT_EQ(table[0].longitude, 141.3469);
@@ -47,9 +47,17 @@ TEST(Regions, ChosenIndexIsTheValueMinusOneOrTheDefault) {
     std::vector<std::u16string> lines;
     int index;
   } cases[] = {
-      {{}, 61},          {{u""}, 61},      {{u"0"}, 61},       {{u"-5"}, 61},
-      {{u"abc"}, 61},    {{u"1"}, 0},      {{u"62"}, 61},      {{u"3.7"}, 2},
-      {{u" 5x", u"9"}, 4}, {{u"1001"}, 1000}, {{u"99999999999"}, 1001},
+      {{}, 61},
+      {{u""}, 61},
+      {{u"0"}, 61},
+      {{u"-5"}, 61},
+      {{u"abc"}, 61},
+      {{u"1"}, 0},
+      {{u"62"}, 61},
+      {{u"3.7"}, 2},
+      {{u" 5x", u"9"}, 4},
+      {{u"1001"}, 1000},
+      {{u"99999999999"}, 1001},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(parseRegionIndex(c.lines), c.index)
@@ -91,8 +99,7 @@ TEST(Regions, ShippedListHasTokyoAsTheDefault) {
 TEST(BirthFlowers, DayMonthAndStoneTexts) {
   BirthFlowers flowers;
   flowers.addDayFlowers({u"1,1,フクジュソウ,幸せを招く", u"2,29,アーモンド", u"2.9,3.5,ウメ,高潔",
-                         u"1,1,スノードロップ,希望", u"13,1,x,y", u"0,1,x,y", u"4,32,x,y",
-                         u"abc"});
+                         u"1,1,スノードロップ,希望", u"13,1,x,y", u"0,1,x,y", u"4,32,x,y", u"abc"});
   EXPECT_EQ(flowers.dayText(1, 1), u"スノードロップ\r\n希望\r\n");  // the later line holds
   EXPECT_EQ(flowers.dayText(2, 29), u"アーモンド\r\n\r\n");
   EXPECT_EQ(flowers.dayText(2, 3), u"ウメ\r\n高潔\r\n");  // integer parts
@@ -141,9 +148,12 @@ TEST(BirthFlowers, ShippedFilesNameEveryDayAndMonth) {
 }
 
 TEST(BirthdayList, MonthsBirthdaysWithTheAgeReached) {
-  const std::vector<std::u16string> lines = {
-      u"山田花子,1980/04/12,アナウンサー", u"佐藤恵,1975/5/3", u"鈴木愛,1999/4/1",
-      u"名前だけ",                        u"日付なし,そのうち", u"高橋舞,2001年4月30日"};
+  const std::vector<std::u16string> lines = {u"山田花子,1980/04/12,アナウンサー",
+                                             u"佐藤恵,1975/5/3",
+                                             u"鈴木愛,1999/4/1",
+                                             u"名前だけ",
+                                             u"日付なし,そのうち",
+                                             u"高橋舞,2001年4月30日"};
   EXPECT_EQ(base::toUtf8(monthlyBirthdays(lines, 2024, 4)),
             "4月\r\n山田花子　1980年4月12日（44歳）\r\n鈴木愛　1999年4月1日（25歳）\r\n"
             "高橋舞　2001年4月30日（23歳）\r\n");

@@ -41,9 +41,9 @@ LoreForm::LoreForm(ui::Host& host, app::Application& app, LoreLibraries& librari
 }
 
 std::array<LabelledField*, 15> LoreForm::fields() {
-  return {&imperialYear, &eraYear, &oldDate,  &sixDayName, &seasonalDays,
-          &yearCycle,    &monthCycle, &dayCycle, &moonAge, &moonrise,
-          &moonset,      &sunrise,  &sunset,   &dawn,       &dusk};
+  return {&imperialYear, &eraYear,    &oldDate,  &sixDayName, &seasonalDays,
+          &yearCycle,    &monthCycle, &dayCycle, &moonAge,    &moonrise,
+          &moonset,      &sunrise,    &sunset,   &dawn,       &dusk};
 }
 
 void LoreForm::layout() {
@@ -92,10 +92,10 @@ void LoreForm::recompute() {
   }
   const RegionTable* regions = state_.regions ? &*state_.regions : nullptr;
   const int index = state_.regionIndex;
-  const Region* region = regions != nullptr && index >= 0 &&
-                                 static_cast<size_t>(index) < regions->size()
-                             ? &(*regions)[static_cast<size_t>(index)]
-                             : nullptr;
+  const Region* region =
+      regions != nullptr && index >= 0 && static_cast<size_t>(index) < regions->size()
+          ? &(*regions)[static_cast<size_t>(index)]
+          : nullptr;
   show(loreFieldsFor(date, region, libraries_));
   reportLibraryFailures();
 }

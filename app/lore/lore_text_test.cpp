@@ -58,13 +58,14 @@ TEST(LoreText, PackedTimeShowsHoursAndMinutes) {
     double packed;
     std::u16string text;
   } cases[] = {
-      {6500.118, u"6:30"},     {0.0, u"0:00"},        {83.4, u"0:05"},
-      {23991.2, u"23:59"},     {23992.2, u"24:00"},   // 59.5 minutes and more: the next hour
-      {6025.0, u"6:02"},       {6075.0, u"6:04"},     // a half minute: to the even one
-      {24500.3, u"24:30"},     {-0.001, u"--:--"},    {-1.0, u"--:--"},
-      {90000.0, u"--:--"},     {999999.999, u"--:--"}, {std::nan(""), u"--:--"},
+      {6500.118, u"6:30"}, {0.0, u"0:00"},         {83.4, u"0:05"},
+      {23991.2, u"23:59"}, {23992.2, u"24:00"},  // 59.5 minutes and more: the next hour
+      {6025.0, u"6:02"},   {6075.0, u"6:04"},    // a half minute: to the even one
+      {24500.3, u"24:30"}, {-0.001, u"--:--"},     {-1.0, u"--:--"},
+      {90000.0, u"--:--"}, {999999.999, u"--:--"}, {std::nan(""), u"--:--"},
   };
-  for (const auto& c : cases) EXPECT_EQ(base::toUtf8(packedTimeText(c.packed)), base::toUtf8(c.text)) << c.packed;
+  for (const auto& c : cases)
+    EXPECT_EQ(base::toUtf8(packedTimeText(c.packed)), base::toUtf8(c.text)) << c.packed;
 }
 
 TEST(LoreText, MoonAgeHasOneDecimal) {
