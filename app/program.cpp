@@ -18,10 +18,10 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   if (!instance) return 0;  // another copy runs: end at once, without a message
   Speech speech(platform::createSpeechEngine());
   platform::SystemClock clock;
+  platform::SystemUtcClock utcClock;
   Application application(appFolder, clock, speech);
   MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
-  platform::SystemUtcClock utcClock;
   netsync::connectTimeSync(form, application, utcClock);
   host.runMain(form);
   return 0;

@@ -42,6 +42,15 @@ class TimeSyncFormTest : public ToolWindowTest {
     host.press(ui::key::kBack);
     typeKeys(keys);
   }
+  // Asks a responder that never answers, with 現在時 from the keyboard.
+  void startWaiting(TimeSyncForm& f) {
+    replacePort(f, base::toText(silent.port()));
+    f.nowButton.focus();
+    host.press(ui::key::kSpace);
+    ASSERT_TRUE(silent.awaitRequest().has_value());
+    ASSERT_TRUE(f.sntpClock.waiting());
+    EXPECT_EQ(f.focused(), &f.cancelButton);
+  }
   static bool requestButtonsEnabled(const TimeSyncForm& f) {
     EXPECT_EQ(f.nowButton.enabled(), f.syncButton.enabled());
     return f.nowButton.enabled();
@@ -60,6 +69,7 @@ class TimeSyncFormTest : public ToolWindowTest {
   }
 
   RecordingClock utcClock;
+  LoopbackResponder silent;
 };
 
 TEST_F(TimeSyncFormTest, F6OpensJisyncWithTheServersOfNtpDat) {
@@ -179,36 +189,29 @@ TEST_F(TimeSyncFormTest, UpdateSetsTheClockAndReportsTheOffsetBeforeIt) {
   EXPECT_TRUE(utcClock.setTo.has_value());
 }
 
-TEST_F(TimeSyncFormTest, EscapeWhileWaitingCancelsWithTheFailureText) {
-  LoopbackResponder silent;
+TEST_F(TimeSyncFormTest, EscOrTheTimeOutEndsTheWaitWithTheFailureText) {
+  const struct {
+    const char* how;
+    std::function<void(ui::headless::HeadlessHost&)> end;
+  } cases[] = {
+      {"Esc", [](ui::headless::HeadlessHost& h) { h.press(ui::key::kEscape); }},
+      {"no answer in 5 s", [](ui::headless::HeadlessHost& h) { h.advance(5000); }},
+  };
   open([&](TimeSyncForm& f) {
-    replacePort(f, base::toText(silent.port()));
-    f.nowButton.focus();
-    host.press(ui::key::kSpace);
-    ASSERT_TRUE(silent.awaitRequest().has_value());
-    ASSERT_TRUE(f.cancelButton.enabled());
-    host.press(ui::key::kEscape);
-    EXPECT_TRUE(host.isOpen(f));
-    EXPECT_EQ(f.statusBox.text(), u"時間の取得に失敗しました。\r\n");
-    EXPECT_EQ(f.sntpClock.lastError(), netsync::SntpError::Closed);
-    expectIdle(f);
-    EXPECT_EQ(f.focused(), &f.statusBox);
-  });
-}
-
-TEST_F(TimeSyncFormTest, NoAnswerWithinFiveSecondsShowsTheFailureText) {
-  LoopbackResponder silent;
-  open([&](TimeSyncForm& f) {
-    replacePort(f, base::toText(silent.port()));
-    f.nowButton.click();
-    host.advance(netsync::SntpControl::kTimeoutMs);
-    EXPECT_EQ(f.statusBox.text(), u"時間の取得に失敗しました。\r\n");
-    expectIdle(f);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.how);
+      startWaiting(f);
+      c.end(host);
+      EXPECT_TRUE(host.isOpen(f));
+      EXPECT_EQ(f.statusBox.text(), u"時間の取得に失敗しました。\r\n");
+      EXPECT_EQ(f.sntpClock.lastError(), netsync::SntpError::Closed);
+      expectIdle(f);
+      EXPECT_EQ(f.focused(), &f.statusBox);
+    }
   });
 }
 
 TEST_F(TimeSyncFormTest, RefusedStartShowsFailedAndChangesNoControl) {
-  LoopbackResponder silent;
   open([&](TimeSyncForm& f) {
     // A request already outstanding, not started by the window.
     f.sntpClock.setServerName(u"127.0.0.1");
@@ -221,11 +224,8 @@ TEST_F(TimeSyncFormTest, RefusedStartShowsFailedAndChangesNoControl) {
 }
 
 TEST_F(TimeSyncFormTest, ClosingWhileWaitingAbandonsTheRequest) {
-  LoopbackResponder silent;
   open([&](TimeSyncForm& f) {
-    replacePort(f, base::toText(silent.port()));
-    f.nowButton.click();
-    ASSERT_TRUE(f.sntpClock.waiting());
+    startWaiting(f);
     f.exitButton.click();
     EXPECT_FALSE(host.isOpen(f));
     EXPECT_FALSE(f.sntpClock.waiting());
