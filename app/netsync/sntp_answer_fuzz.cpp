@@ -1,6 +1,6 @@
 // Any bytes as an SNTP answer: the decoder reads nothing past the datagram,
 // refuses exactly the short ones, and what it reads stays within its fields'
-// ranges: the reference text and the date values a window would show.
+// ranges: the reference identifier as text and the date values shown.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
