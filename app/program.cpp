@@ -4,10 +4,12 @@
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
 #include "app/lore/lore_menu.h"
+#include "app/netsync/time_sync_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
 #include "platform/single_instance.h"
 #include "platform/speech_engine.h"
+#include "platform/utc_clock.h"
 
 namespace app {
 
@@ -17,11 +19,13 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   if (!instance) return 0;  // another copy runs: end at once, without a message
   Speech speech(platform::createSpeechEngine());
   platform::SystemClock clock;
+  platform::SystemUtcClock utcClock;
   Application application(appFolder, clock, speech);
   lore::LoreLibraries loreLibraries;  // bound at their first call, kept for the run
   MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
   lore::connectLore(form, application, loreLibraries);
+  netsync::connectTimeSync(form, application, utcClock);
   host.runMain(form);
   return 0;
 }
