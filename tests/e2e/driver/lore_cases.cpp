@@ -181,6 +181,8 @@ void loreWindowShowsTheLoreOfATypedDate(const fs::path& folder) {
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
   require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
+  require(waitUntil([&] { return main.focusedControl() == dayleaf::kCalendar; }),
+          "the main window's calendar has the focus");
 
   main.press({VK_F5});
   std::optional<ProgramWindow> lore = ProgramWindow::waitFor(dayleaf, L"六曜");
@@ -230,6 +232,8 @@ void birthFlowerWindowShowsTheShippedTexts(const fs::path& folder) {
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
   require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
+  require(waitUntil([&] { return main.focusedControl() == dayleaf::kCalendar; }),
+          "the main window's calendar has the focus");
 
   main.press(withCtrl(VK_F5));
   std::optional<ProgramWindow> flowers = ProgramWindow::waitFor(dayleaf, L"誕生花");
