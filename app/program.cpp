@@ -3,9 +3,11 @@
 #include "app/core/application.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/reminders/reminder_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
 #include "platform/single_instance.h"
+#include "platform/sound_player.h"
 #include "platform/speech_engine.h"
 
 namespace app {
@@ -19,6 +21,10 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   Application application(appFolder, clock, speech);
   MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
+  const auto player = platform::createSoundPlayer();
+  reminders::SoundReminders soundReminders(application, *player, form.timer1, form.timer2,
+                                           form.timer3);
+  reminders::connectReminders(form, application, soundReminders);
   host.runMain(form);
   return 0;
 }

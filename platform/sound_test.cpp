@@ -55,8 +55,8 @@ std::string chunk(const std::string& id, const std::string& body) {
 std::string formatChunk(uint16_t tag, unsigned channels, unsigned rate, unsigned bits,
                         int blockAlign = -1) {
   const unsigned align = blockAlign < 0 ? channels * bits / 8 : static_cast<unsigned>(blockAlign);
-  std::string body = le(tag, 2) + le(channels, 2) + le(rate, 4) + le(rate * align, 4) +
-                     le(align, 2) + le(bits, 2);
+  std::string body =
+      le(tag, 2) + le(channels, 2) + le(rate, 4) + le(rate * align, 4) + le(align, 2) + le(bits, 2);
   return chunk("fmt ", body);
 }
 
@@ -98,9 +98,8 @@ TEST(WaveFile, FormatsWeCanPlayAndFilesWeCannot) {
       {"odd chunk before the format, padded",
        riff(chunk("LIST", "abc") + formatChunk(1, 1, 8000, 16) + chunk("data", samples)),
        SampleFormat::Signed16, 1, 8000, 12},
-      {"data before the format",
-       riff(chunk("data", samples) + formatChunk(1, 1, 8000, 16)), SampleFormat::Signed16, 1,
-       8000, 12},
+      {"data before the format", riff(chunk("data", samples) + formatChunk(1, 1, 8000, 16)),
+       SampleFormat::Signed16, 1, 8000, 12},
       {"data cut short: whole frames only",
        riff(formatChunk(1, 2, 8000, 16)) + "data" + le(1000, 4) + std::string(10, '\x11'),
        SampleFormat::Signed16, 2, 8000, 2},
@@ -110,10 +109,12 @@ TEST(WaveFile, FormatsWeCanPlayAndFilesWeCannot) {
       {"compressed (ADPCM)", riff(formatChunk(2, 1, 8000, 4) + chunk("data", samples)), {}},
       {"12-bit PCM", riff(formatChunk(1, 1, 8000, 12, 2) + chunk("data", samples)), {}},
       {"block size not channels times sample size",
-       riff(formatChunk(1, 2, 8000, 16, 3) + chunk("data", samples)), {}},
+       riff(formatChunk(1, 2, 8000, 16, 3) + chunk("data", samples)),
+       {}},
       {"no channels", riff(formatChunk(1, 0, 8000, 16) + chunk("data", samples)), {}},
       {"no sample rate", riff(formatChunk(1, 1, 0, 16) + chunk("data", samples)), {}},
-      {"format chunk too short", riff(chunk("fmt ", le(1, 2) + le(1, 2)) + chunk("data", samples)),
+      {"format chunk too short",
+       riff(chunk("fmt ", le(1, 2) + le(1, 2)) + chunk("data", samples)),
        {}},
       {"chunk size past the end", "RIFF\0\0\0\0WAVEfmt \xFF\xFF\xFF\xFF"s, {}},
   };

@@ -15,9 +15,9 @@ enum class SampleFormat { Unsigned8, Signed16, Signed24, Signed32, Float32 };
 struct WaveSound {
   SampleFormat format = SampleFormat::Signed16;
   unsigned channels = 0;
-  unsigned sampleRate = 0;    // frames per second
-  unsigned frameBytes = 0;    // one sample of every channel
-  std::string_view samples;   // whole frames only, inside the file's bytes
+  unsigned sampleRate = 0;   // frames per second
+  unsigned frameBytes = 0;   // one sample of every channel
+  std::string_view samples;  // whole frames only, inside the file's bytes
   size_t frames() const { return frameBytes == 0 ? 0 : samples.size() / frameBytes; }
 };
 

@@ -1,5 +1,7 @@
 // Linux: wave files through ALSA, MIDI files through the TiMidity++
 // synthesiser when it is installed. Whatever cannot be played is silent.
+#include "platform/sound_player.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,7 +11,6 @@
 
 #include "base/files.h"
 #include "platform/posix/alsa_output.h"
-#include "platform/sound_player.h"
 #include "platform/wave_file.h"
 
 extern char** environ;
@@ -59,6 +60,8 @@ class PosixSoundPlayer final : public SoundPlayer {
 
 }  // namespace
 
-std::unique_ptr<SoundPlayer> createSoundPlayer() { return std::make_unique<PosixSoundPlayer>(); }
+std::unique_ptr<SoundPlayer> createSoundPlayer() {
+  return std::make_unique<PosixSoundPlayer>();
+}
 
 }  // namespace platform
