@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "cases.h"
 #include "check.h"
@@ -55,44 +56,35 @@ void remindersAreSetByKeyboard(const fs::path& folder) {
   expect(!settings->isVisible(kHourList) && !settings->isVisible(kMinutes),
          "with nothing switched on the lists and boxes are hidden");
 
+  // Tab to the next control, which must be `control`.
+  auto tabTo = [&](int control, std::string_view what) {
+    settings->press({VK_TAB});
+    require(waitUntil([&] { return settings->focusedControl() == control; }), what);
+  };
   settings->press({VK_SPACE});
-  require(waitUntil([&] { return settings->isVisible(kHourList); }),
-          "ticking the alarm shows its lists");
-  settings->press({VK_TAB});
-  require(waitUntil([&] { return settings->focusedControl() == kHourList; }),
-          "Tab goes to the hour list");
+  tabTo(kHourList, "ticking the alarm shows its lists: Tab goes to the hour list");
   expect(waitUntil([] { return wasSaid("アラームの時間の選択\\n"); }),
          "the hour list says アラームの時間の選択");
   settings->press({VK_HOME});
   pressTimes(*settings, {VK_DOWN}, 7);  // 7時
-  settings->press({VK_TAB});
+  tabTo(kMinuteList, "Tab goes to the minute list");
   settings->press({VK_HOME});
   pressTimes(*settings, {VK_DOWN}, 5);  // 5分
-  settings->press({VK_TAB});
-  require(waitUntil([&] { return settings->focusedControl() == kAlarmFile; }),
-          "Tab goes to the alarm's file box");
+  tabTo(kAlarmFile, "Tab goes to the alarm's file box");
   settings->type(u"C:\\音\\alarm.wav");
 
-  settings->press({VK_TAB});
-  require(waitUntil([&] { return settings->focusedControl() == kChimeCheck; }),
-          "Tab goes to the chime's check box");
+  tabTo(kChimeCheck, "Tab goes to the chime's check box");
   settings->press({VK_SPACE});
-  settings->press({VK_TAB});
-  require(waitUntil([&] { return settings->focusedControl() == kChimeFile; }),
-          "ticking the chime shows its file box");
+  tabTo(kChimeFile, "ticking the chime shows its file box");
   settings->type(u"C:\\My Sounds\\鐘.mid");
 
-  settings->press({VK_TAB});
-  require(waitUntil([&] { return settings->focusedControl() == kTimerCheck; }),
-          "Tab goes to the timer's check box");
+  tabTo(kTimerCheck, "Tab goes to the timer's check box");
   settings->press({VK_SPACE});
-  settings->press({VK_TAB});
-  require(waitUntil([&] { return settings->focusedControl() == kMinutes; }),
-          "ticking the timer shows its minutes box");
+  tabTo(kMinutes, "ticking the timer shows its minutes box");
   expect(waitUntil([] { return wasSaid("タイマーの時間を分単位で入れて下さい\\n"); }),
          "the minutes box says タイマーの時間を分単位で入れて下さい");
   settings->type(u"1");
-  settings->press({VK_TAB});
+  tabTo(kTimerFile, "Tab goes to the timer's file box");
   settings->type(u"C:\\My Sounds\\timer.wav");
   expect(settings->text(kTimerFile) == u"C:\\My Sounds\\timer.wav", "the timer's file is typed");
 
