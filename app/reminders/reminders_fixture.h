@@ -59,8 +59,12 @@ class RemindersTest : public MainFormTest {
 
   std::function<void()> timedStart;  // what a timed start ("/p") does
   std::vector<std::u16string> mciCommands;
-  platform::MciSoundPlayer player{
-      [this](const std::u16string& command) { mciCommands.push_back(command); }};
+  // Runs while a sound plays, as a player that lets window messages run.
+  std::function<void()> whilePlaying;
+  platform::MciSoundPlayer player{[this](const std::u16string& command) {
+    mciCommands.push_back(command);
+    if (whilePlaying && command == u"play MIDIFILE wait") whilePlaying();
+  }};
   std::unique_ptr<reminders::SoundReminders> reminders;
 };
 

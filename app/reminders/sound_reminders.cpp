@@ -79,24 +79,33 @@ bool SoundReminders::set(const ReminderChoice& choice) {
   return switchesWritten && soundsWritten;
 }
 
+void SoundReminders::play(const std::u16string& file) {
+  playing_ = true;
+  player_.play(file);
+  playing_ = false;
+}
+
 void SoundReminders::alarmTick() {
+  if (playing_) return;
   if (clockText(app_.clock.now()) != sounds_.alarmTime) return;
   // Off before the sound: the alarm rings once even when its file cannot play.
   alarmTimer_.setEnabled(false);
-  player_.play(sounds_.alarmFile);
+  play(sounds_.alarmFile);
 }
 
 void SoundReminders::chimeTick() {
+  if (playing_) return;
   const platform::LocalTime now = app_.clock.now();
   if (now.second != 0 || (now.minute != 0 && now.minute != 30)) return;
-  for (int stroke = chimeStrokes(now); stroke > 0; --stroke) player_.play(sounds_.chimeFile);
+  for (int stroke = chimeStrokes(now); stroke > 0; --stroke) play(sounds_.chimeFile);
 }
 
 void SoundReminders::countdownTick() {
+  if (playing_) return;
   ++elapsedSeconds_;
   if (static_cast<double>(elapsedSeconds_) < countdownLengthSeconds_) return;
   countdownTimer_.setEnabled(false);
-  player_.play(sounds_.timerFile);
+  play(sounds_.timerFile);
 }
 
 }  // namespace app::reminders

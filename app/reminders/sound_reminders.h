@@ -46,12 +46,14 @@ class SoundReminders {
   // could not be written; the choice is in force all the same.
   [[nodiscard]] bool set(const ReminderChoice& choice);
 
-  // The timers' ticks.
+  // The timers' ticks. A tick that comes while a sound plays (a player may
+  // let window messages run) is skipped, never nested or made up.
   void alarmTick();
   void chimeTick();
   void countdownTick();
 
  private:
+  void play(const std::u16string& file);
   Application& app_;
   platform::SoundPlayer& player_;
   ui::Timer& alarmTimer_;
@@ -63,6 +65,7 @@ class SoundReminders {
   // a whole number of seconds.
   int64_t elapsedSeconds_ = 0;
   double countdownLengthSeconds_ = 0;
+  bool playing_ = false;
 };
 
 }  // namespace app::reminders

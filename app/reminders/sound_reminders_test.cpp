@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/reminders/reminders_fixture.h"
 
 namespace app::testing {
@@ -80,6 +82,28 @@ TEST_F(SoundReminderTest, EachPlayOpensTheQuotedFilePlaysItToItsEndAndClosesIt) 
   EXPECT_EQ(mciCommands, (std::vector<std::u16string>{
                              u"open \"C:\\My Sounds\\鐘の音.mid\" alias MIDIFILE",
                              u"play MIDIFILE notify", u"play MIDIFILE wait", u"close MIDIFILE"}));
+}
+
+TEST_F(SoundReminderTest, TicksWhileASoundPlaysAreSkipped) {
+  writeSettings(kAllOn, kSoundDat);
+  start();
+  reminders::ReminderChoice choice;
+  choice.alarm = choice.chime = true;
+  choice.alarmTime = {15, 0};
+  choice.alarmFile = u"alarm.wav";
+  choice.chimeFile = u"chime.mid";
+  ASSERT_TRUE(reminders->set(choice));
+  int nested = 0;
+  whilePlaying = [&] {
+    if (nested > 3) return;  // a runaway would go on for ever
+    ++nested;
+    host.advance(1000);  // the second stays 15:00:00: every timer is due again
+    --nested;
+  };
+  tickAt(15, 0, 0);
+  const std::vector<std::u16string> sounds = played();
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), u"chime.mid"), 3);
+  EXPECT_LE(std::count(sounds.begin(), sounds.end(), u"alarm.wav"), 1);
 }
 
 TEST_F(SoundReminderTest, AlarmRingsOnceAtSecondZeroOfItsMinute) {
