@@ -18,5 +18,6 @@ std::span<const Case> startupCases();
 std::span<const Case> deskToolCases();
 std::span<const Case> scheduleBookCases();
 std::span<const Case> reminderCases();
+std::span<const Case> timeSyncCases();
 
 }  // namespace e2e

@@ -15,7 +15,7 @@ namespace {
 std::vector<e2e::Case> allCases() {
   std::vector<e2e::Case> cases;
   for (auto group : {e2e::startupCases(), e2e::scheduleBookCases(), e2e::reminderCases(),
-                     e2e::deskToolCases()}) {
+                     e2e::deskToolCases(), e2e::timeSyncCases()}) {
     cases.insert(cases.end(), group.begin(), group.end());
   }
   return cases;
