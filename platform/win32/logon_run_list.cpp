@@ -22,8 +22,8 @@ class RegistryRunList final : public LogonRunList {
     }
     // The data is the whole text with its ending NUL.
     const auto bytes = static_cast<DWORD>((commandLine.size() + 1) * sizeof(char16_t));
-    const LSTATUS status = RegSetValueExW(key, wide(name), 0, REG_SZ,
-                                          reinterpret_cast<const BYTE*>(commandLine.c_str()), bytes);
+    const LSTATUS status = RegSetValueExW(
+        key, wide(name), 0, REG_SZ, reinterpret_cast<const BYTE*>(commandLine.c_str()), bytes);
     RegCloseKey(key);
     return status == ERROR_SUCCESS;
   }

@@ -3,6 +3,7 @@
 #include "platform/shortcut_writer.h"
 
 #include <windows.h>
+
 #include <objidl.h>
 #include <shlobj.h>
 

@@ -1,6 +1,7 @@
 #include "platform/user_shell.h"
 
 #include <windows.h>
+
 #include <shlobj.h>
 
 #include "base/files.h"

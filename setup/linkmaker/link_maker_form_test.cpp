@@ -67,11 +67,15 @@ TEST_F(LinkMakerFormTest, FoldersFollowTheFirstLayoutFoundElseTheUsersOwn) {
     std::u16string programs;
     std::u16string startup;
   } cases[] = {
-      {"first layout", {kAllUsersStartup, u"C:\\WINDOWS\\ｽﾀｰﾄ ﾒﾆｭｰ\\ﾌﾟﾛｸﾞﾗﾑ\\ｽﾀｰﾄｱｯﾌﾟ"},
-       kAllUsersPrograms, kAllUsersStartup},
+      {"first layout",
+       {kAllUsersStartup, u"C:\\WINDOWS\\ｽﾀｰﾄ ﾒﾆｭｰ\\ﾌﾟﾛｸﾞﾗﾑ\\ｽﾀｰﾄｱｯﾌﾟ"},
+       kAllUsersPrograms,
+       kAllUsersStartup},
       // Tested by the long name, written through the short one.
-      {"second layout", {u"C:\\WINDOWS\\ｽﾀｰﾄ ﾒﾆｭｰ\\ﾌﾟﾛｸﾞﾗﾑ\\ｽﾀｰﾄｱｯﾌﾟ"},
-       u"C:\\windows\\ｽﾀｰﾄﾒﾆ~1\\ﾌﾟﾛｸﾞﾗﾑ", u"C:\\WINDOWS\\ｽﾀｰﾄﾒﾆ~1\\ﾌﾟﾛｸﾞﾗﾑ\\ｽﾀｰﾄｱｯﾌﾟ"},
+      {"second layout",
+       {u"C:\\WINDOWS\\ｽﾀｰﾄ ﾒﾆｭｰ\\ﾌﾟﾛｸﾞﾗﾑ\\ｽﾀｰﾄｱｯﾌﾟ"},
+       u"C:\\windows\\ｽﾀｰﾄﾒﾆ~1\\ﾌﾟﾛｸﾞﾗﾑ",
+       u"C:\\WINDOWS\\ｽﾀｰﾄﾒﾆ~1\\ﾌﾟﾛｸﾞﾗﾑ\\ｽﾀｰﾄｱｯﾌﾟ"},
       {"neither", {kAllUsersPrograms}, kUserPrograms, kUserStartup},
   };
   for (const Case& c : cases) {
@@ -116,9 +120,9 @@ TEST_F(LinkMakerFormTest, ShortcutsThatCouldNotBeMadeAreNamedBeforeItEnds) {
   open();
   form.okButton.click();
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text,
-            u"ショートカットを作成できませんでした\r\nプログラムホルダ: " +
-                std::u16string(kUserPrograms) + u"\\dayleaf.lnk\r\nスタートアップホルダ");
+  EXPECT_EQ(host.messages[0].text, u"ショートカットを作成できませんでした\r\nプログラムホルダ: " +
+                                       std::u16string(kUserPrograms) +
+                                       u"\\dayleaf.lnk\r\nスタートアップホルダ");
   EXPECT_EQ(host.messages[0].title, u"エラー");
   EXPECT_FALSE(host.isOpen(form));
 }

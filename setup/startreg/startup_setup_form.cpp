@@ -43,7 +43,9 @@ void StartupSetupForm::registerAtLogon() {
   if (writeRunValue()) tell(u"スタートアップに登録をしました", u"設定");
 }
 
-void StartupSetupForm::createShortcut() { createShortcutSaying(u""); }
+void StartupSetupForm::createShortcut() {
+  createShortcutSaying(u"");
+}
 
 void StartupSetupForm::registerBoth() {
   createShortcutSaying(writeRunValue() ? u"スタートアップの登録と" : u"");
@@ -53,7 +55,9 @@ void StartupSetupForm::unregisterAtLogon() {
   if (removeRunValue()) tell(u"スタートアップを解除しました", u"削除");
 }
 
-void StartupSetupForm::deleteShortcut() { deleteShortcutSaying(u""); }
+void StartupSetupForm::deleteShortcut() {
+  deleteShortcutSaying(u"");
+}
 
 void StartupSetupForm::removeBoth() {
   deleteShortcutSaying(removeRunValue() ? u"スタートアップの解除と" : u"");
@@ -79,9 +83,9 @@ void StartupSetupForm::createShortcutSaying(std::u16string_view donePrefix) {
   }
   const std::optional<std::u16string> folder = programsFolder();
   // The working folder is the Programs folder itself, "\" included.
-  if (!folder || !system_.shortcuts->save(*folder + kShortcutFileName,
-                                          dayleafShortcut(system_.programFolder, *folder, u"",
-                                                          HotKeyUse::CtrlShiftG))) {
+  if (!folder || !system_.shortcuts->save(
+                     *folder + kShortcutFileName,
+                     dayleafShortcut(system_.programFolder, *folder, u"", HotKeyUse::CtrlShiftG))) {
     fail(u"ショートカットファイルを作成できませんでした");
     return;
   }

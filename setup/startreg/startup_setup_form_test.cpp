@@ -49,10 +49,10 @@ TEST_F(StartupSetupFormTest, SevenButtonsInTabOrderAndEscCloses) {
   open();
   std::vector<std::u16string> captions;
   for (const ui::Control* c : form.controls()) captions.push_back(c->text());
-  EXPECT_EQ(captions, (std::vector<std::u16string>{
-                          u"スタートアップへの登録", u"ショートカットの作成", u"一括登録",
-                          u"スタートアップの解除", u"ショートカットの削除", u"一括の削除",
-                          u"終了"}));
+  EXPECT_EQ(captions,
+            (std::vector<std::u16string>{u"スタートアップへの登録", u"ショートカットの作成",
+                                         u"一括登録", u"スタートアップの解除",
+                                         u"ショートカットの削除", u"一括の削除", u"終了"}));
   EXPECT_EQ(form.caption(), u"設定");
   EXPECT_EQ(form.focused(), &form.registerButton);
   host.press(ui::key::kEscape);
@@ -85,8 +85,9 @@ TEST_F(StartupSetupFormTest, ARunKeyThatCannotBeWrittenIsReportedNotAnnounced) {
   open();
   form.registerButton.click();
   form.unregisterButton.click();
-  EXPECT_EQ(said(), (std::vector<Said>{{u"スタートアップに登録できませんでした", u"エラー"},
-                                       {u"スタートアップの登録を解除できませんでした", u"エラー"}}));
+  EXPECT_EQ(said(),
+            (std::vector<Said>{{u"スタートアップに登録できませんでした", u"エラー"},
+                               {u"スタートアップの登録を解除できませんでした", u"エラー"}}));
   EXPECT_EQ(host.messages[0].icon, ui::Icon::Error);
 }
 
@@ -201,8 +202,9 @@ TEST_F(StartupSetupFormTest, AShortcutThatCannotBeSavedOrRemovedIsReported) {
   open();
   form.createShortcutButton.click();
   form.deleteShortcutButton.click();
-  EXPECT_EQ(said(), (std::vector<Said>{{u"ショートカットファイルを作成できませんでした", u"エラー"},
-                                       {u"ショートカットファイルを削除できませんでした", u"エラー"}}));
+  EXPECT_EQ(said(),
+            (std::vector<Said>{{u"ショートカットファイルを作成できませんでした", u"エラー"},
+                               {u"ショートカットファイルを削除できませんでした", u"エラー"}}));
 }
 
 TEST_F(StartupSetupFormTest, WithoutTheShellsShortcutsTheShortcutStepsStopWithTheirError) {
