@@ -45,6 +45,17 @@ void installsAndUninstallsSilently(const fs::path& folder) {
   fs::remove_all(target, error);
 
   {
+    // dayleaf writes its data beside itself: Program Files is refused, in
+    // any spelling.
+    const fs::path refused = knownFolder(FOLDERID_ProgramFiles) / L"dayleaf";
+    std::wstring lower = windowsPath(refused);
+    CharLowerW(lower.data());
+    Process installer = Process::start(setup, L"/S /D=" + lower, folder.parent_path());
+    require(installer.waitForExit(60000), "the refused install ends");
+    expect(installer.exitCode() == 2u, "an install below Program Files fails");
+    expect(!fs::exists(refused), "nothing is installed there");
+  }
+  {
     Process installer =
         Process::start(setup, L"/S /D=" + windowsPath(target), folder.parent_path());
     require(installer.waitForExit(60000), "the silent install ends");

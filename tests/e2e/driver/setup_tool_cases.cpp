@@ -147,7 +147,8 @@ void linkmakerBothBoxesCleared(const fs::path& folder) {
   const SetupLeftoversRemoved clean;
   Process linkmaker = startProgram(folder, L"linkmaker.exe");
   ProgramWindow window = windowOf(linkmaker, L"linkmaker");
-  require(window.focusedControl() == kProgramsBox, "the first box has the focus");
+  require(waitUntil([&] { return window.focusedControl() == kProgramsBox; }),
+          "the first box has the focus");
   window.press({VK_SPACE});
   window.press({VK_TAB});
   window.press({VK_SPACE});
