@@ -52,9 +52,14 @@ Var madeFolder
 Section "dayleaf" SecPrograms
   SectionIn RO
   Call RefuseProgramFilesQuietly
-  StrCpy $madeFolder 0
+  ; Whether the uninstaller may delete the whole folder with the data: only
+  ; when this setup made it (an earlier install into the same folder counts).
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ReadRegDWORD $madeFolder HKCU "${UNINSTALL_KEY}" "FolderMadeBySetup"
   ${IfNot} ${FileExists} "$INSTDIR\*.*"
     StrCpy $madeFolder 1
+  ${ElseIf} $0 != $INSTDIR
+    StrCpy $madeFolder 0
   ${EndIf}
   SetOutPath "$INSTDIR"
   Call InstallPrograms
@@ -75,9 +80,8 @@ Section "dayleaf" SecPrograms
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
-  ${If} $madeFolder == 1
-    WriteRegDWORD HKCU "${UNINSTALL_KEY}" "FolderMadeBySetup" 1
-  ${EndIf}
+  IntOp $madeFolder $madeFolder + 0  ; empty when it was never written
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "FolderMadeBySetup" $madeFolder
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   IntFmt $0 "0x%08X" $0
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
