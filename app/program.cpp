@@ -3,10 +3,12 @@
 #include "app/core/application.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/netsync/time_sync_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
 #include "platform/single_instance.h"
 #include "platform/speech_engine.h"
+#include "platform/utc_clock.h"
 
 namespace app {
 
@@ -16,9 +18,11 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   if (!instance) return 0;  // another copy runs: end at once, without a message
   Speech speech(platform::createSpeechEngine());
   platform::SystemClock clock;
+  platform::SystemUtcClock utcClock;
   Application application(appFolder, clock, speech);
   MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
+  netsync::connectTimeSync(form, application, utcClock);
   host.runMain(form);
   return 0;
 }
