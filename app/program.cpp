@@ -5,9 +5,11 @@
 #include "app/core/speech.h"
 #include "app/lore/lore_menu.h"
 #include "app/netsync/time_sync_menu.h"
+#include "app/reminders/reminder_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
 #include "platform/single_instance.h"
+#include "platform/sound_player.h"
 #include "platform/speech_engine.h"
 #include "platform/utc_clock.h"
 
@@ -25,6 +27,10 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
   lore::connectLore(form, application, loreLibraries);
+  const auto player = platform::createSoundPlayer();
+  reminders::SoundReminders soundReminders(application, *player, form.timer1, form.timer2,
+                                           form.timer3);
+  reminders::connectReminders(form, application, soundReminders);
   netsync::connectTimeSync(form, application, utcClock);
   host.runMain(form);
   return 0;
