@@ -3,6 +3,7 @@
 #include "app/core/application.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/netsync/mail_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
 #include "platform/single_instance.h"
@@ -19,6 +20,7 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   Application application(appFolder, clock, speech);
   MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
+  netsync::connectMail(form, application);
   host.runMain(form);
   return 0;
 }

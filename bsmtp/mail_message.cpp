@@ -1,6 +1,7 @@
 #include "bsmtp/mail_message.h"
 
 #include "bsmtp/ascii.h"
+#include "base/base64.h"
 #include "bsmtp/mime_text.h"
 
 namespace bsmtp {
@@ -29,7 +30,7 @@ const char* encodingName(BodyEncoding encoding) {
 }
 
 std::string encodedBody(const std::string& body, BodyEncoding encoding) {
-  if (encoding == BodyEncoding::Base64) return base64(body, 76);
+  if (encoding == BodyEncoding::Base64) return base::toBase64(body, 76);
   if (body.empty() || body.ends_with("\r\n")) return body;
   return body + "\r\n";
 }
@@ -87,7 +88,7 @@ ComposedMessage composeMessage(const MailContent& content, const MessageStamp& s
   out += "Content-Disposition: attachment; " + fileNameParameters(attachment.fileName, "filename") +
          "\r\n";
   out += "Content-Transfer-Encoding: base64\r\n\r\n";
-  out += base64(attachment.bytes, 76);
+  out += base::toBase64(attachment.bytes, 76);
   out += "--" + stamp.boundary + "--\r\n";
   return message;
 }

@@ -1,14 +1,13 @@
 #include "bsmtp/mime_text.h"
 
+#include "base/base64.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 
 namespace bsmtp {
 namespace {
-
-constexpr char kBase64Alphabet[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // Days since 1970-01-01 -> civil date (proleptic Gregorian).
 void civilFromDays(int64_t days, int& year, int& month, int& day) {
@@ -37,40 +36,6 @@ size_t utf8Length(unsigned char lead) {
 
 }  // namespace
 
-std::string base64(std::string_view bytes, size_t lineLength) {
-  std::string out;
-  out.reserve(bytes.size() * 4 / 3 + 4 + (lineLength ? bytes.size() / lineLength * 2 + 2 : 0));
-  size_t column = 0;
-  auto put = [&](char c) {
-    out += c;
-    if (lineLength != 0 && ++column == lineLength) {
-      out += "\r\n";
-      column = 0;
-    }
-  };
-  size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
-    const uint32_t n = (static_cast<unsigned char>(bytes[i]) << 16) |
-                       (static_cast<unsigned char>(bytes[i + 1]) << 8) |
-                       static_cast<unsigned char>(bytes[i + 2]);
-    put(kBase64Alphabet[(n >> 18) & 63]);
-    put(kBase64Alphabet[(n >> 12) & 63]);
-    put(kBase64Alphabet[(n >> 6) & 63]);
-    put(kBase64Alphabet[n & 63]);
-  }
-  if (i < bytes.size()) {
-    const bool two = i + 1 < bytes.size();
-    const uint32_t n = (static_cast<unsigned char>(bytes[i]) << 16) |
-                       (two ? static_cast<unsigned char>(bytes[i + 1]) << 8 : 0);
-    put(kBase64Alphabet[(n >> 18) & 63]);
-    put(kBase64Alphabet[(n >> 12) & 63]);
-    put(two ? kBase64Alphabet[(n >> 6) & 63] : '=');
-    put('=');
-  }
-  if (lineLength != 0 && column != 0) out += "\r\n";
-  return out;
-}
-
 std::string encodeHeaderText(std::string_view utf8) {
   bool plain = utf8.find("=?") == std::string_view::npos && utf8.size() <= 900;
   for (const char c : utf8) {
@@ -91,7 +56,7 @@ std::string encodeHeaderText(std::string_view utf8) {
       end = std::min(next, utf8.size());
     }
     if (!out.empty()) out += "\r\n ";
-    out += "=?UTF-8?B?" + base64(utf8.substr(i, end - i)) + "?=";
+    out += "=?UTF-8?B?" + base::toBase64(utf8.substr(i, end - i)) + "?=";
     i = end;
   }
   return out;

@@ -1,4 +1,4 @@
-// The encodings a mail message is written in: base64, RFC 2047 encoded
+// The encodings a mail message is written in (besides base64): RFC 2047 encoded
 // words for header text, RFC 2231 parameter values, CR LF line ends and the
 // dot-stuffing of the DATA command.
 #pragma once
@@ -8,10 +8,6 @@
 #include <string_view>
 
 namespace bsmtp {
-
-// Base64; with `lineLength` > 0 the output is cut into lines of that many
-// characters, each ended by CR LF.
-std::string base64(std::string_view bytes, size_t lineLength = 0);
 
 // UTF-8 header text as "=?UTF-8?B?...?=" words of at most 75 characters,
 // folded onto continuation lines (CR LF and a space); a character is never

@@ -1,5 +1,6 @@
 #include "bsmtp/smtp_session.h"
 
+#include "base/base64.h"
 #include "bsmtp/mime_text.h"
 #include "bsmtp/smtp_reply.h"
 
@@ -125,15 +126,15 @@ std::string runSession(Transport& transport, const ServerSpec& server, const Mai
 
     if (extensions.authPlain) {
       std::string credentials = std::string(1, '\0') + user + '\0' + *password;
-      std::string line = "AUTH PLAIN " + base64(credentials);
+      std::string line = "AUTH PLAIN " + base::toBase64(credentials);
       wipe(credentials);
       reply = smtp.command(line);
       wipe(line);
     } else {
       reply = smtp.command("AUTH LOGIN");
-      if (reply && reply->code == 334) reply = smtp.command(base64(user));
+      if (reply && reply->code == 334) reply = smtp.command(base::toBase64(user));
       if (reply && reply->code == 334) {
-        std::string line = base64(*password);
+        std::string line = base::toBase64(*password);
         reply = smtp.command(line);
         wipe(line);
       }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/base64.h"
 #include "bsmtp/mail_message.h"
 #include "bsmtp/mime_text.h"
 
@@ -7,32 +8,24 @@ namespace bsmtp {
 namespace {
 
 std::string fromBase64(std::string_view text) {
-  static const std::string alphabet =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  uint32_t bits = 0;
-  int count = 0;
-  for (const char c : text) {
-    const size_t value = alphabet.find(c);
-    if (value == std::string::npos) continue;  // padding, line ends
-    bits = (bits << 6) | static_cast<uint32_t>(value);
-    if ((count += 6) >= 8) {
-      count -= 8;
-      out += static_cast<char>((bits >> count) & 0xff);
-    }
-  }
-  return out;
+  return base::fromBase64(text).value_or("(not base64)");
 }
 
 TEST(MimeTextTest, Base64) {
-  EXPECT_EQ(base64(""), "");
-  EXPECT_EQ(base64("f"), "Zg==");
-  EXPECT_EQ(base64("fo"), "Zm8=");
-  EXPECT_EQ(base64("foo"), "Zm9v");
-  EXPECT_EQ(base64("foobar", 4), "Zm9v\r\nYmFy\r\n");
+  EXPECT_EQ(base::toBase64(""), "");
+  EXPECT_EQ(base::toBase64("f"), "Zg==");
+  EXPECT_EQ(base::toBase64("fo"), "Zm8=");
+  EXPECT_EQ(base::toBase64("foo"), "Zm9v");
+  EXPECT_EQ(base::toBase64("foobar", 4), "Zm9v\r\nYmFy\r\n");
   const std::string bytes(1000, '\xff');
-  EXPECT_EQ(fromBase64(base64(bytes, 76)), bytes);
-  EXPECT_EQ(longestLine(base64(bytes, 76)), 76u);
+  std::string lines = base::toBase64(bytes, 76);
+  EXPECT_EQ(longestLine(lines), 76u);
+  std::erase(lines, '\r');
+  std::erase(lines, '\n');
+  EXPECT_EQ(base::fromBase64(lines), bytes);
+  EXPECT_EQ(base::fromBase64("Zm8="), "fo");
+  EXPECT_EQ(base::fromBase64("Zm9v!"), std::nullopt);
+  EXPECT_EQ(base::fromBase64("Z"), std::nullopt);
 }
 
 TEST(MimeTextTest, HeaderTextIsEncodedInWholeCharacters) {

@@ -1,0 +1,36 @@
+# The mail window "SMTP" (F4) and its binding of the mail library BSMTP.
+add_library(dayleaf_mail STATIC
+  mail_address_book.cpp
+  mail_form.cpp
+  mail_menu.cpp
+  mail_sending.cpp
+  smtp_library.cpp
+  smtp_passwords.cpp
+)
+target_link_libraries(dayleaf_mail PUBLIC dayleaf_core)
+target_include_directories(dayleaf_mail PUBLIC ${PROJECT_SOURCE_DIR})
+# The library is loaded at run time; built with the program so it is there.
+add_dependencies(dayleaf_mail bsmtp)
+
+dayleaf_add_test(mail_test
+  SOURCES
+    mail_address_book_test.cpp
+    mail_form_test.cpp
+    smtp_passwords_test.cpp
+  LIBS dayleaf_mail dayleaf_ui_headless smtp_test_server)
+if(TARGET mail_test)
+  target_compile_definitions(mail_test PRIVATE SMTP_LIBRARY_FILE="$<TARGET_FILE:bsmtp>")
+endif()
+
+# libFuzzer (clang, the fuzz preset): the readers of the address books and
+# the remembered passwords.
+if(DAYLEAF_FUZZ)
+  set(mail_fuzz_flags -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
+  add_executable(mail_files_fuzz mail_files_fuzz.cpp mail_address_book.cpp smtp_passwords.cpp)
+  target_link_libraries(mail_files_fuzz PRIVATE dayleaf_platform)
+  target_compile_options(mail_files_fuzz PRIVATE ${mail_fuzz_flags})
+  target_link_options(mail_files_fuzz PRIVATE ${mail_fuzz_flags})
+  add_test(NAME mail_files_fuzz_smoke
+    COMMAND mail_files_fuzz -max_total_time=10 -timeout=5 -max_len=4096)
+  set_tests_properties(mail_files_fuzz_smoke PROPERTIES TIMEOUT 60)
+endif()
