@@ -133,6 +133,8 @@ def start_servers(state):
     certs = os.path.join(state, "certs")
     messages = os.path.join(state, "messages")
     os.makedirs(messages, exist_ok=True)
+    for name in os.listdir(messages):  # the messages of an earlier run
+        os.remove(os.path.join(messages, name))
     make_certificates(certs)
     login = dict(authenticator=authenticator, auth_required=True)
     kinds = {
