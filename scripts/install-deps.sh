@@ -8,6 +8,7 @@ packages=(
   cmake g++ googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-i686
   wine wine64 xvfb xauth x11-utils locales fonts-noto-cjk imagemagick
+  libssl-dev openssl python3-aiosmtpd
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
