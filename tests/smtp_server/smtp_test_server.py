@@ -10,7 +10,8 @@
                                                line each (CR, LF and backslash escaped)
 
 It makes a test certificate authority and server certificates with the
-openssl command in DIR/certs (ca.pem is the authority to trust), listens on
+openssl command in DIR/certs, or in the folder --certs names, where they are
+kept for later runs (ca.pem is the authority to trust), listens on
 free ports, one per kind of server, and writes "kind port" lines to
 DIR/ports once all of them listen. Every message taken is written to
 DIR/messages/<kind>-<n>.eml (as received, dot-stuffing undone) with
@@ -28,7 +29,7 @@ Kinds:
 A recipient whose address starts with "refused" is refused with 550.
 """
 import argparse
-import asyncio
+import fcntl
 import os
 import signal
 import socket
@@ -51,9 +52,18 @@ def openssl(*args, cwd):
 
 
 def make_certificates(folder):
+    """Makes the certificates once; kept ones serve for 20 of their 30 days."""
     os.makedirs(folder, exist_ok=True)
-    if os.path.exists(os.path.join(folder, "done")):
-        return
+    with open(os.path.join(folder, "lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)  # servers started side by side make them once
+        done = os.path.join(folder, "done")
+        if os.path.exists(done) and time.time() - os.path.getmtime(done) < 20 * 86400:
+            return
+        make_new_certificates(folder)
+        open(done, "w").close()
+
+
+def make_new_certificates(folder):
     openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "30",
             "-subj", "/CN=BSMTP Test CA", "-keyout", "ca.key", "-out", "ca.pem",
             "-addext", "basicConstraints=critical,CA:TRUE",
@@ -76,7 +86,6 @@ def make_certificates(folder):
     openssl("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "30",
             "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1",
             "-keyout", "untrusted.key", "-out", "untrusted.pem", cwd=folder)
-    open(os.path.join(folder, "done"), "w").close()
 
 
 def server_context(folder, name):
@@ -129,8 +138,7 @@ def free_port():
         return probe.getsockname()[1]
 
 
-def start_servers(state):
-    certs = os.path.join(state, "certs")
+def start_servers(state, certs):
     messages = os.path.join(state, "messages")
     os.makedirs(messages, exist_ok=True)
     for name in os.listdir(messages):  # the messages of an earlier run
@@ -163,24 +171,25 @@ def start_servers(state):
     return controllers
 
 
-def run(state):
+def run(state, certs):
     stop = threading.Event()
     signal.signal(signal.SIGTERM, lambda *_: stop.set())
     signal.signal(signal.SIGINT, lambda *_: stop.set())
     with open(os.path.join(state, "pid"), "w") as out:
         out.write(str(os.getpid()))
-    controllers = start_servers(state)
+    controllers = start_servers(state, certs)
     stop.wait()
     for controller in controllers:
         controller.stop()
 
 
-def detach(state):
+def detach(state, certs):
     ports = os.path.join(state, "ports")
     if os.path.exists(ports):
         os.remove(ports)
     log = open(os.path.join(state, "server.log"), "ab")
-    child = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--state", state],
+    child = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--state", state,
+                              "--certs", certs],
                              stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                              start_new_session=True)
     deadline = time.monotonic() + 60
@@ -232,6 +241,7 @@ def main():
     parser.add_argument("--detach", action="store_true")
     parser.add_argument("--stop")
     parser.add_argument("--decode")
+    parser.add_argument("--certs")
     args = parser.parse_args()
     if args.decode:
         decode(args.decode)
@@ -240,7 +250,8 @@ def main():
     elif args.state:
         state = os.path.abspath(args.state)
         os.makedirs(state, exist_ok=True)
-        detach(state) if args.detach else run(state)
+        certs = os.path.abspath(args.certs or os.path.join(state, "certs"))
+        detach(state, certs) if args.detach else run(state, certs)
     else:
         parser.error("--state or --stop is needed")
 

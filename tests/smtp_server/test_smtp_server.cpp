@@ -31,12 +31,13 @@ std::string quoted(const fs::path& path) {
 
 }  // namespace
 
-TestSmtpServer::TestSmtpServer(fs::path folder) : folder_(std::move(folder)) {
+TestSmtpServer::TestSmtpServer(fs::path folder)
+    : folder_(std::move(folder)), certs_(folder_.parent_path() / "dayleaf_smtp_test_certs") {
   std::error_code ignored;
   fs::remove_all(folder_ / "messages", ignored);
   fs::create_directories(folder_);
   const std::string command = std::string(kPython) + " " + quoted(SMTP_TEST_SERVER_SCRIPT) +
-                              " --detach --state " + quoted(folder_);
+                              " --detach --state " + quoted(folder_) + " --certs " + quoted(certs_);
   if (std::system(command.c_str()) != 0) return;
   std::istringstream lines(readWhole(folder_ / "ports"));
   std::string kind;

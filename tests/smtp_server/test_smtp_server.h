@@ -31,7 +31,8 @@ class DecodedMail {
 
 class TestSmtpServer {
  public:
-  // Starts the server with its state in `folder` (emptied first).
+  // Starts the server with its state in `folder`; its certificates are made
+  // once in a folder beside it and shared by later runs.
   explicit TestSmtpServer(std::filesystem::path folder);
   ~TestSmtpServer();
   TestSmtpServer(const TestSmtpServer&) = delete;
@@ -44,12 +45,13 @@ class TestSmtpServer {
     return "127.0.0.1:" + std::to_string(port(kind));
   }
   // The test certificate authority (PEM) that signed the servers' certificates.
-  std::filesystem::path caFile() const { return folder_ / "certs" / "ca.pem"; }
+  std::filesystem::path caFile() const { return certs_ / "ca.pem"; }
   // The messages a kind of server took, in order.
   std::vector<ReceivedMail> received(const std::string& kind) const;
 
  private:
   std::filesystem::path folder_;
+  std::filesystem::path certs_;
   std::vector<std::pair<std::string, uint16_t>> ports_;
 };
 
