@@ -38,3 +38,14 @@ if(DAYLEAF_FUZZ)
             ${mail_files_corpus} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_seeds)
   set_tests_properties(mail_files_fuzz_smoke PROPERTIES TIMEOUT 60)
 endif()
+
+if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
+  # DPAPI through the Windows build, under Wine.
+  enable_testing()
+  add_executable(smtp_passwords_wine_test smtp_passwords_wine_test.cpp)
+  target_link_libraries(smtp_passwords_wine_test PRIVATE dayleaf_mail)
+  add_test(NAME smtp_passwords_wine_test COMMAND smtp_passwords_wine_test)
+  set_tests_properties(smtp_passwords_wine_test PROPERTIES
+    FIXTURES_REQUIRED wine_prefix
+    ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix;WINEDEBUG=-all")
+endif()
