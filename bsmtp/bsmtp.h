@@ -29,8 +29,8 @@ extern "C" {
 // else what went wrong. The returned text belongs to the library and stays
 // valid until the same thread calls SendMail again.
 BSMTP_API const char* BSMTP_CALL SendMail(const char* server, const char* recipient,
-                                          const char* sender, const char* subject,
-                                          const char* body, const char* attachment);
+                                          const char* sender, const char* subject, const char* body,
+                                          const char* attachment);
 
 // Asks for the password when the server wants a login: writes it (UTF-8,
 // NUL-terminated, at most `capacity` bytes with the NUL) and returns 1, or

@@ -6,6 +6,7 @@
 
 #include "base/ansi_codec.h"
 #include "base/files.h"
+#include "base/secret.h"
 #include "base/text.h"
 #include "bsmtp/bsmtp.h"
 #include "bsmtp/mail_sender.h"
@@ -66,8 +67,7 @@ bsmtp::LoginHandler loginHandler(const LoginCallbacks& callbacks) {
         password.back() = '\0';
         result = std::string(password.c_str());
       }
-      volatile char* p = password.data();
-      for (size_t i = 0; i < password.size(); ++i) p[i] = 0;
+      base::wipeSecret(password);
       return result;
     };
   }
@@ -93,8 +93,8 @@ extern "C" BSMTP_API const char* BSMTP_CALL SendMail(const char* server, const c
     request.body = base::toUtf8(fromCaller(body));
     const std::u16string attachmentPath = fromCaller(attachment);
     if (!attachmentPath.empty()) request.attachment = base::toPath(attachmentPath);
-    lastResult = toCaller(
-        bsmtp::sendMail(request, optionsFromEnvironment(), loginHandler(loginCallbacks)));
+    lastResult =
+        toCaller(bsmtp::sendMail(request, optionsFromEnvironment(), loginHandler(loginCallbacks)));
   } catch (const std::exception& e) {
     lastResult = toCaller(std::string("送信できませんでした: ") + e.what());
   } catch (...) {

@@ -18,10 +18,11 @@ bool isHostName(std::string_view host) {
 
 bool isIpv6Literal(std::string_view host) {
   return host.size() >= 2 && host.size() <= 45 &&
-         std::all_of(host.begin(), host.end(), [](char c) {
-           return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == ':' ||
-                  c == '.';
-         }) &&
+         std::all_of(host.begin(), host.end(),
+                     [](char c) {
+                       return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') ||
+                              c == ':' || c == '.';
+                     }) &&
          host.find(':') != std::string_view::npos;
 }
 

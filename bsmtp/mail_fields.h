@@ -10,11 +10,11 @@
 
 namespace bsmtp {
 
-inline constexpr uint16_t kSubmissionPort = 587;  // when the server names none
+inline constexpr uint16_t kSubmissionPort = 587;   // when the server names none
 inline constexpr uint16_t kImplicitTlsPort = 465;  // TLS from the first byte
 
 struct ServerSpec {
-  std::string host;   // a name, an IPv4 address or an IPv6 address (no brackets)
+  std::string host;  // a name, an IPv4 address or an IPv6 address (no brackets)
   uint16_t port = kSubmissionPort;
   std::string login;  // empty: the sender's address logs in
   bool implicitTls() const { return port == kImplicitTlsPort; }

@@ -1,7 +1,7 @@
 #include "bsmtp/mail_message.h"
 
-#include "bsmtp/ascii.h"
 #include "base/base64.h"
+#include "bsmtp/ascii.h"
 #include "bsmtp/mime_text.h"
 
 namespace bsmtp {

@@ -13,23 +13,23 @@ struct Attachment {
 };
 
 struct MailContent {
-  std::string sender;     // plain addresses (checked by isPlainAddress)
+  std::string sender;  // plain addresses (checked by isPlainAddress)
   std::string recipient;
-  std::string subject;    // UTF-8
-  std::string body;       // UTF-8, any line ends
+  std::string subject;  // UTF-8
+  std::string body;     // UTF-8, any line ends
   std::optional<Attachment> attachment;
 };
 
 // The header values that differ from message to message, chosen by the caller
 // so that a message can be composed again exactly.
 struct MessageStamp {
-  std::string date;        // "Tue, 01 Jul 2025 09:05:00 +0900"
-  std::string messageId;   // "<...@...>"
-  std::string boundary;    // separates the MIME parts when there is an attachment
+  std::string date;       // "Tue, 01 Jul 2025 09:05:00 +0900"
+  std::string messageId;  // "<...@...>"
+  std::string boundary;   // separates the MIME parts when there is an attachment
 };
 
 struct ComposedMessage {
-  std::string text;             // CR LF line ends, not yet dot-stuffed
+  std::string text;                // CR LF line ends, not yet dot-stuffed
   bool needsEightBitMime = false;  // the body went as 8bit: MAIL FROM says BODY=8BITMIME
 };
 

@@ -37,9 +37,10 @@ int localOffsetMinutes(std::time_t now) {
   gmtime_r(&now, &utc);
 #endif
   auto minutes = [](const std::tm& t) {
-    const auto days = std::chrono::sys_days(std::chrono::year(t.tm_year + 1900) /
-                                            std::chrono::month(static_cast<unsigned>(t.tm_mon + 1)) /
-                                            std::chrono::day(static_cast<unsigned>(t.tm_mday)));
+    const auto days =
+        std::chrono::sys_days(std::chrono::year(t.tm_year + 1900) /
+                              std::chrono::month(static_cast<unsigned>(t.tm_mon + 1)) /
+                              std::chrono::day(static_cast<unsigned>(t.tm_mday)));
     return static_cast<int64_t>(days.time_since_epoch().count()) * 1440 + t.tm_hour * 60 + t.tm_min;
   };
   return static_cast<int>(minutes(local) - minutes(utc));
@@ -73,7 +74,8 @@ MessageStamp newStamp(const std::string& sender, const std::string& body) {
   const std::time_t now = std::time(nullptr);
   stamp.date = mailDate(static_cast<int64_t>(now), localOffsetMinutes(now));
   const std::string_view domain = domainOf(sender);
-  stamp.messageId = "<" + randomHex(16) + "@" + std::string(domain.empty() ? "localhost" : domain) + ">";
+  stamp.messageId =
+      "<" + randomHex(16) + "@" + std::string(domain.empty() ? "localhost" : domain) + ">";
   do {
     stamp.boundary = "=_bsmtp_" + randomHex(12);
   } while (body.find(stamp.boundary) != std::string::npos);

@@ -11,7 +11,7 @@
 namespace bsmtp {
 
 struct MailRequest {
-  std::string server;     // all UTF-8
+  std::string server;  // all UTF-8
   std::string recipient;
   std::string sender;
   std::string subject;

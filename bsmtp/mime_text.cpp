@@ -1,10 +1,10 @@
 #include "bsmtp/mime_text.h"
 
-#include "base/base64.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
+
+#include "base/base64.h"
 
 namespace bsmtp {
 namespace {
@@ -14,7 +14,8 @@ void civilFromDays(int64_t days, int& year, int& month, int& day) {
   days += 719468;
   const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
   const int64_t dayOfEra = days - era * 146097;
-  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
   day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
@@ -125,8 +126,8 @@ size_t longestLine(std::string_view text) {
 std::string mailDate(int64_t unixSeconds, int offsetMinutes) {
   static constexpr std::array<const char*, 7> kDays = {"Thu", "Fri", "Sat", "Sun",
                                                        "Mon", "Tue", "Wed"};
-  static constexpr std::array<const char*, 12> kMonths = {
-      "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   const int64_t local = unixSeconds + int64_t{offsetMinutes} * 60;
   const int64_t days = floorDiv(local, 86400);
   const int64_t secondOfDay = local - days * 86400;

@@ -34,8 +34,8 @@ ReplyParse parseReply(std::string_view buffer) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     position = end + 1;
 
-    if (line.size() < 3 || !std::all_of(line.begin(), line.begin() + 3, isDigit) ||
-        line[0] < '2' || line[0] > '5') {
+    if (line.size() < 3 || !std::all_of(line.begin(), line.begin() + 3, isDigit) || line[0] < '2' ||
+        line[0] > '5') {
       result.status = ReplyStatus::Malformed;
       return result;
     }

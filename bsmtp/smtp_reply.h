@@ -20,8 +20,8 @@ enum class ReplyStatus { Complete, Incomplete, Malformed };
 
 struct ReplyParse {
   ReplyStatus status = ReplyStatus::Incomplete;
-  SmtpReply reply;         // when Complete
-  size_t consumed = 0;     // bytes of the buffer the reply took, when Complete
+  SmtpReply reply;      // when Complete
+  size_t consumed = 0;  // bytes of the buffer the reply took, when Complete
 };
 
 // A reply longer than this (or with more lines) is refused as malformed, so a

@@ -1,18 +1,12 @@
 #include "bsmtp/smtp_session.h"
 
 #include "base/base64.h"
+#include "base/secret.h"
 #include "bsmtp/mime_text.h"
 #include "bsmtp/smtp_reply.h"
 
 namespace bsmtp {
 namespace {
-
-// Overwrites a secret before its memory is given back.
-void wipe(std::string& secret) {
-  volatile char* p = secret.data();
-  for (size_t i = 0; i < secret.size(); ++i) p[i] = 0;
-  secret.clear();
-}
 
 class Dialogue {
  public:
@@ -113,8 +107,9 @@ std::string runSession(Transport& transport, const ServerSpec& server, const Mai
   if (reply->code == 530) {
     // The server wants a login first.
     if (!transport.secure()) {
-      return refused("サーバーが認証を求めていますが、暗号化されていない接続ではパスワードを送りません",
-                     *reply);
+      return refused(
+          "サーバーが認証を求めていますが、暗号化されていない接続ではパスワードを送りません",
+          *reply);
     }
     if (!extensions.authPlain && !extensions.authLogin) {
       return refused("サーバーの認証方式 (PLAIN, LOGIN) が使えません", *reply);
@@ -127,19 +122,19 @@ std::string runSession(Transport& transport, const ServerSpec& server, const Mai
     if (extensions.authPlain) {
       std::string credentials = std::string(1, '\0') + user + '\0' + *password;
       std::string line = "AUTH PLAIN " + base::toBase64(credentials);
-      wipe(credentials);
+      base::wipeSecret(credentials);
       reply = smtp.command(line);
-      wipe(line);
+      base::wipeSecret(line);
     } else {
       reply = smtp.command("AUTH LOGIN");
       if (reply && reply->code == 334) reply = smtp.command(base::toBase64(user));
       if (reply && reply->code == 334) {
         std::string line = base::toBase64(*password);
         reply = smtp.command(line);
-        wipe(line);
+        base::wipeSecret(line);
       }
     }
-    wipe(*password);
+    base::wipeSecret(*password);
     if (!reply) return smtp.error();
     const bool accepted = reply->code == 235;
     if (login.loginResult) login.loginResult(accepted);

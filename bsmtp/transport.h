@@ -11,8 +11,8 @@
 namespace bsmtp {
 
 struct TransportOptions {
-  int timeoutMs = 30000;      // every connect, send and receive wait
-  std::string extraCaFile;    // PEM certificates trusted besides the system's; may be empty
+  int timeoutMs = 30000;    // every connect, send and receive wait
+  std::string extraCaFile;  // PEM certificates trusted besides the system's; may be empty
 };
 
 class Transport {

@@ -24,20 +24,11 @@ endif()
 
 # libFuzzer (clang, the fuzz preset): the readers of the address books and
 # the remembered passwords.
-if(DAYLEAF_FUZZ)
-  set(mail_fuzz_flags -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
-  add_executable(mail_files_fuzz mail_files_fuzz.cpp mail_address_book.cpp smtp_passwords.cpp)
-  target_include_directories(mail_files_fuzz PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(mail_files_fuzz PRIVATE dayleaf_platform)
-  target_compile_options(mail_files_fuzz PRIVATE ${mail_fuzz_flags})
-  target_link_options(mail_files_fuzz PRIVATE ${mail_fuzz_flags})
-  set(mail_files_corpus ${CMAKE_CURRENT_BINARY_DIR}/mail_files_corpus)
-  file(MAKE_DIRECTORY ${mail_files_corpus})
-  add_test(NAME mail_files_fuzz_smoke
-    COMMAND mail_files_fuzz -max_total_time=10 -timeout=5 -max_len=4096
-            ${mail_files_corpus} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_seeds)
-  set_tests_properties(mail_files_fuzz_smoke PROPERTIES TIMEOUT 60)
-endif()
+dayleaf_add_fuzz_target(mail_files_fuzz
+  SOURCES mail_files_fuzz.cpp mail_address_book.cpp smtp_passwords.cpp
+  LIBS dayleaf_platform
+  SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_seeds
+  SECONDS 10)
 
 if(WIN32 AND CMAKE_SIZEOF_VOID_P EQUAL 8)
   # DPAPI through the Windows build, under Wine.

@@ -100,7 +100,8 @@ TEST_F(MailWindowTest, OpensWithTheRememberedListsAndSpeaksEachBox) {
       EXPECT_EQ(box->selectedIndex(), 0);
     }
     EXPECT_EQ(host.focused(), &f.serverBox);
-    EXPECT_EQ(said(), (std::vector<std::u16string>{u"smtpサーバー名の\r\n選択\r\nまたは文字入力\r\n"}));
+    EXPECT_EQ(said(),
+              (std::vector<std::u16string>{u"smtpサーバー名の\r\n選択\r\nまたは文字入力\r\n"}));
 
     f.serverBox.setSelectedIndex(1);
     f.subjectBox.setText(u"件名は読まない");
@@ -140,7 +141,8 @@ TEST_F(MailWindowTest, MissingFieldsAreRefusedInOrderAndNothingIsSent) {
     };
     const Case cases[] = {
         {[] {}, u"smtpサーバー名がありません"},
-        {[&] { f.serverBox.setText(base::fromUtf8(server_->address("plain"))); }, u"宛先がありません"},
+        {[&] { f.serverBox.setText(base::fromUtf8(server_->address("plain"))); },
+         u"宛先がありません"},
         {[&] { f.recipientBox.setText(u"bob@example.org"); }, u"差出人のアドレスがありません"},
         {[&] {
            f.senderBox.setText(u"alice@example.com");
@@ -185,8 +187,8 @@ TEST_F(MailWindowTest, SentMailIsSpokenAndPutsTheAddressesFirst) {
   EXPECT_EQ(spoken.front(), u"送信成功");
   const std::u16string server = base::fromUtf8(server_->address("plain"));
   EXPECT_EQ(book("sbook.dat"), (std::vector<std::u16string>{server}));
-  EXPECT_EQ(book("ybook.dat"), (std::vector<std::u16string>{u"bob@example.org", u"carol@example.com",
-                                                            u"bob@example.org"}));
+  EXPECT_EQ(book("ybook.dat"), (std::vector<std::u16string>{
+                                   u"bob@example.org", u"carol@example.com", u"bob@example.org"}));
   EXPECT_EQ(book("mbook.dat"),
             (std::vector<std::u16string>{u"alice@example.com", u"alice@example.com"}));
 

@@ -3,18 +3,13 @@
 #include <atomic>
 #include <exception>
 
+#include "base/secret.h"
 #include "platform/background_task.h"
 
 namespace app::netsync {
 namespace {
 
 constexpr int kPollMs = 10;
-
-void wipe(std::u16string& secret) {
-  volatile char16_t* p = secret.data();
-  for (size_t i = 0; i < secret.size(); ++i) p[i] = 0;
-  secret.clear();
-}
 
 // A question from the sending thread, answered on the window's thread.
 struct PasswordQuestion {
@@ -59,7 +54,8 @@ std::u16string MailSending::send(const MailFields& fields) {
     while (!task.finished()) {
       if (question.state.load(std::memory_order_acquire) == PasswordQuestion::Asked) {
         try {
-          if (std::optional<std::u16string> known = passwords_.find(question.server, question.login)) {
+          if (std::optional<std::u16string> known =
+                  passwords_.find(question.server, question.login)) {
             fromMemory = true;
             question.answer = std::move(known);
           } else {
@@ -80,9 +76,10 @@ std::u16string MailSending::send(const MailFields& fields) {
   }
   if (failure) std::rethrow_exception(failure);
 
-  if (loginOutcome == 1 && !typed.empty()) passwords_.remember(question.server, question.login, typed);
+  if (loginOutcome == 1 && !typed.empty())
+    passwords_.remember(question.server, question.login, typed);
   if (loginOutcome == 2 && fromMemory) passwords_.forget(question.server, question.login);
-  wipe(typed);
+  base::wipeSecret(typed);
   return result;
 }
 

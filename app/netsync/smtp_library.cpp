@@ -4,6 +4,7 @@
 
 #include "base/ansi_codec.h"
 #include "base/files.h"
+#include "base/secret.h"
 #include "base/text.h"
 
 namespace app::netsync {
@@ -15,12 +16,6 @@ std::string forLibrary(const std::u16string& text) {
   return "\xEF\xBB\xBF" + base::toUtf8(text);
 }
 
-void wipe(std::u16string& secret) {
-  volatile char16_t* p = secret.data();
-  for (size_t i = 0; i < secret.size(); ++i) p[i] = 0;
-  secret.clear();
-}
-
 int BSMTP_CALL askPassword(void* context, const char* server, const char* login, char* password,
                            int capacity) {
   const auto& requests = *static_cast<const LoginRequests*>(context);
@@ -30,11 +25,10 @@ int BSMTP_CALL askPassword(void* context, const char* server, const char* login,
         requests.askPassword(base::fromUtf8(server), base::fromUtf8(login));
     if (!answer) return 0;
     std::string utf8 = base::toUtf8(*answer);
-    wipe(*answer);
+    base::wipeSecret(*answer);
     const bool fits = utf8.size() < static_cast<size_t>(capacity);
     if (fits) std::memcpy(password, utf8.c_str(), utf8.size() + 1);
-    volatile char* p = utf8.data();
-    for (size_t i = 0; i < utf8.size(); ++i) p[i] = 0;
+    base::wipeSecret(utf8);
     return fits ? 1 : 0;
   } catch (...) {
     return 0;

@@ -4,17 +4,12 @@
 
 #include "base/base64.h"
 #include "base/files.h"
+#include "base/secret.h"
 #include "base/text.h"
 #include "platform/password_protection.h"
 
 namespace app::netsync {
 namespace {
-
-void wipe(std::string& secret) {
-  volatile char* p = secret.data();
-  for (size_t i = 0; i < secret.size(); ++i) p[i] = 0;
-  secret.clear();
-}
 
 bool sameAccount(const PasswordEntry& e, const std::u16string& server,
                  const std::u16string& login) {
@@ -59,14 +54,14 @@ void RememberedPasswords::write(const std::vector<PasswordEntry>& entries) {
 }
 
 std::optional<std::u16string> RememberedPasswords::find(const std::u16string& server,
-                                                       const std::u16string& login) const {
+                                                        const std::u16string& login) const {
   if (!platform::canProtectForUser()) return std::nullopt;
   for (const PasswordEntry& e : read()) {
     if (!sameAccount(e, server, login)) continue;
     std::optional<std::string> secret = platform::unprotectForUser(e.protectedPassword);
     if (!secret) return std::nullopt;
     std::u16string password = base::fromUtf8(*secret);
-    wipe(*secret);
+    base::wipeSecret(*secret);
     return password;
   }
   return std::nullopt;
@@ -77,7 +72,7 @@ void RememberedPasswords::remember(const std::u16string& server, const std::u16s
   if (!platform::canProtectForUser()) return;
   std::string secret = base::toUtf8(password);
   std::optional<std::string> blob = platform::protectForUser(secret);
-  wipe(secret);
+  base::wipeSecret(secret);
   if (!blob) return;
   std::vector<PasswordEntry> entries = read();
   std::erase_if(entries, [&](const PasswordEntry& e) { return sameAccount(e, server, login); });

@@ -122,7 +122,8 @@ class PosixTransport final : public Transport {
       }
     } else {
       SSL_set_hostflags(ssl_, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
-      if (SSL_set_tlsext_host_name(ssl_, host.c_str()) != 1 || SSL_set1_host(ssl_, host.c_str()) != 1) {
+      if (SSL_set_tlsext_host_name(ssl_, host.c_str()) != 1 ||
+          SSL_set1_host(ssl_, host.c_str()) != 1) {
         return tlsFailed(openSslError());
       }
     }
@@ -157,7 +158,8 @@ class PosixTransport final : public Transport {
     char text[INET6_ADDRSTRLEN] = "127.0.0.1";
     if (getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
       if (address.ss_family == AF_INET6) {
-        inet_ntop(AF_INET6, &reinterpret_cast<sockaddr_in6*>(&address)->sin6_addr, text, sizeof text);
+        inet_ntop(AF_INET6, &reinterpret_cast<sockaddr_in6*>(&address)->sin6_addr, text,
+                  sizeof text);
         return std::string("[IPv6:") + text + "]";
       }
       inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(&address)->sin_addr, text, sizeof text);

@@ -2,8 +2,8 @@
 // against the test SMTP server on loopback: the plain relay, STARTTLS through
 // Schannel with a login, refused certificates and a silent server.
 //   bsmtp_wine_test <state folder of smtp_test_server.py>
-#include <winsock2.h>
 #include <windows.h>
+#include <winsock2.h>
 
 #include <cstdio>
 #include <cstring>
@@ -78,15 +78,14 @@ int main(int argc, char** argv) {
   if (library == nullptr) return 1;
   auto sendMail = reinterpret_cast<decltype(&SendMail)>(
       reinterpret_cast<void*>(GetProcAddress(library, "SendMail")));
-  auto setLoginHandler =
-      reinterpret_cast<decltype(&SetLoginHandler)>(
-          reinterpret_cast<void*>(GetProcAddress(library, "SetLoginHandler")));
+  auto setLoginHandler = reinterpret_cast<decltype(&SetLoginHandler)>(
+      reinterpret_cast<void*>(GetProcAddress(library, "SetLoginHandler")));
   check(sendMail != nullptr && setLoginHandler != nullptr, "both functions are exported");
   if (sendMail == nullptr || setLoginHandler == nullptr) return 1;
 
   auto send = [&](const std::string& server, const char* recipient = "bob@example.org") {
-    const std::wstring result = fromAnsi(sendMail(server.c_str(), recipient, "alice@example.com",
-                                                  "Wine", "sent from Wine\r\n", ""));
+    const std::wstring result = fromAnsi(
+        sendMail(server.c_str(), recipient, "alice@example.com", "Wine", "sent from Wine\r\n", ""));
     std::printf("     %s -> \"%s\"\n", server.c_str(), utf8(result).c_str());
     return result;
   };
@@ -94,8 +93,10 @@ int main(int argc, char** argv) {
   const size_t plainBefore = messageCount(state, "plain");
   check(send(servers["plain"]).empty(), "the plain relay takes the mail");
   check(messageCount(state, "plain") == plainBefore + 1, "the relay received it");
-  check(send(servers["plain"], "refused@example.org").find(L"サーバーが宛先を受け付けません: 550") == 0,
-        "a refused recipient is reported with the server's reply");
+  check(
+      send(servers["plain"], "refused@example.org").find(L"サーバーが宛先を受け付けません: 550") ==
+          0,
+      "a refused recipient is reported with the server's reply");
 
   int outcome = 0;
   setLoginHandler(&givePassword, &loginResult, &outcome);

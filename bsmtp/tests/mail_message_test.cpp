@@ -1,7 +1,8 @@
+#include "bsmtp/mail_message.h"
+
 #include <gtest/gtest.h>
 
 #include "base/base64.h"
-#include "bsmtp/mail_message.h"
 #include "bsmtp/mime_text.h"
 
 namespace bsmtp {
@@ -90,9 +91,10 @@ TEST(MailMessageTest, HeadersAndBodyEncodings) {
     EXPECT_NE(m.text.find("Content-Transfer-Encoding: " + std::string(c.encoding) + "\r\n"),
               std::string::npos);
     EXPECT_LE(longestLine(m.text), 998u);
-    EXPECT_TRUE(m.text.starts_with("Date: Mon, 01 Jul 2024 09:05:00 +0900\r\n"
-                                   "From: from@example.com\r\nTo: to@example.com\r\n"
-                                   "Subject: =?UTF-8?B?"));
+    EXPECT_TRUE(
+        m.text.starts_with("Date: Mon, 01 Jul 2024 09:05:00 +0900\r\n"
+                           "From: from@example.com\r\nTo: to@example.com\r\n"
+                           "Subject: =?UTF-8?B?"));
     EXPECT_NE(m.text.find("\r\nMessage-ID: <id@example.com>\r\n"), std::string::npos);
     EXPECT_TRUE(m.text.ends_with("\r\n"));
   }
@@ -100,7 +102,8 @@ TEST(MailMessageTest, HeadersAndBodyEncodings) {
 
 TEST(MailMessageTest, AttachmentIsABase64Part) {
   const MessageStamp stamp{"date", "<id@x>", "=_bsmtp_1"};
-  MailContent content{"a@x", "b@x", "s", "body", Attachment{"写真 1.jpg", std::string("\0\x01\xff", 3)}};
+  MailContent content{"a@x", "b@x", "s", "body",
+                      Attachment{"写真 1.jpg", std::string("\0\x01\xff", 3)}};
   const std::string text = composeMessage(content, stamp, true).text;
   EXPECT_NE(text.find("Content-Type: multipart/mixed; boundary=\"=_bsmtp_1\"\r\n"),
             std::string::npos);

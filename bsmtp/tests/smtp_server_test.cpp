@@ -91,10 +91,9 @@ TEST_F(SmtpServerTest, PlainRelayReceivesTheWholeMessage) {
   const std::string bytes("\x00\x01\xfe\xff binary\r\n.\r\n", 16);
   std::ofstream(attachment, std::ios::binary) << bytes;
 
-  const std::string result =
-      send(server_->address("plain"), "bob@example.org", "alice@example.com",
-           ansi("来週の会議について"), ansi("本文です。\r\n.で始まる行\r\n.\r\n最後の行"),
-           ansi(attachment.string()));
+  const std::string result = send(
+      server_->address("plain"), "bob@example.org", "alice@example.com", ansi("来週の会議について"),
+      ansi("本文です。\r\n.で始まる行\r\n.\r\n最後の行"), ansi(attachment.string()));
   ASSERT_EQ(result, "");
 
   const auto mails = server_->received("plain");
@@ -116,8 +115,8 @@ TEST_F(SmtpServerTest, PlainRelayReceivesTheWholeMessage) {
 
 TEST_F(SmtpServerTest, TextsOutsideTheCodePageGoAsUtf8) {
   const std::string mark = "\xEF\xBB\xBF";
-  ASSERT_EQ(send(server_->address("plain"), "to@example.com", "alice@example.com",
-                 mark + "寿司 🍣", mark + "😀\r\n"),
+  ASSERT_EQ(send(server_->address("plain"), "to@example.com", "alice@example.com", mark + "寿司 🍣",
+                 mark + "😀\r\n"),
             "");
   const auto mails = server_->received("plain");
   ASSERT_FALSE(mails.empty());
@@ -186,36 +185,90 @@ TEST_F(SmtpServerTest, FailuresAreReportedAndSendNothing) {
     const char* kind;           // the server kind that must not have taken anything
   };
   const Case cases[] = {
-      {"refused recipient", server_->address("plain"), "refused@example.com", "s", {}, "",
-       "サーバーが宛先を受け付けません: 550", "plain"},
+      {"refused recipient",
+       server_->address("plain"),
+       "refused@example.com",
+       "s",
+       {},
+       "",
+       "サーバーが宛先を受け付けません: 550",
+       "plain"},
       {"wrong password", server_->address("starttls"), "to@example.com", "s", "wrong", "",
        "認証に失敗しました: 535", "starttls"},
-      {"no password given", server_->address("starttls"), "to@example.com", "s", {}, "",
-       "パスワードが入力されなかったため送信しませんでした", "starttls"},
+      {"no password given",
+       server_->address("starttls"),
+       "to@example.com",
+       "s",
+       {},
+       "",
+       "パスワードが入力されなかったため送信しませんでした",
+       "starttls"},
       {"login without TLS", server_->address("plain_auth"), "to@example.com", "s", "x", "",
        "暗号化されていない接続ではパスワードを送りません", "plain_auth"},
-      {"certificate for another name", server_->address("wrong_name"), "to@example.com", "s", {},
-       "", "サーバーの証明書を確認できません", "wrong_name"},
-      {"self-signed certificate", server_->address("untrusted"), "to@example.com", "s", {}, "",
-       "サーバーの証明書を確認できません", "untrusted"},
-      {"connection closed", closing.address(), "to@example.com", "s", {}, "",
-       "サーバーが接続を切りました", "plain"},
-      {"line break in the subject", server_->address("plain"), "to@example.com",
-       "s\r\nBcc: x@example.com", {}, "", "改行は使えません", "plain"},
-      {"bad recipient", server_->address("plain"), "to@example.com>", "s", {}, "",
-       "宛先のアドレスが正しくありません", "plain"},
-      {"missing attachment", server_->address("plain"), "to@example.com", "s", {},
-       (folder_ / "none.bin").string(), "添付ファイルを読めません", "plain"},
-      {"nobody listens", "127.0.0.1:1", "to@example.com", "s", {}, "",
-       "smtpサーバーに接続できません: 127.0.0.1:1", "plain"},
+      {"certificate for another name",
+       server_->address("wrong_name"),
+       "to@example.com",
+       "s",
+       {},
+       "",
+       "サーバーの証明書を確認できません",
+       "wrong_name"},
+      {"self-signed certificate",
+       server_->address("untrusted"),
+       "to@example.com",
+       "s",
+       {},
+       "",
+       "サーバーの証明書を確認できません",
+       "untrusted"},
+      {"connection closed",
+       closing.address(),
+       "to@example.com",
+       "s",
+       {},
+       "",
+       "サーバーが接続を切りました",
+       "plain"},
+      {"line break in the subject",
+       server_->address("plain"),
+       "to@example.com",
+       "s\r\nBcc: x@example.com",
+       {},
+       "",
+       "改行は使えません",
+       "plain"},
+      {"bad recipient",
+       server_->address("plain"),
+       "to@example.com>",
+       "s",
+       {},
+       "",
+       "宛先のアドレスが正しくありません",
+       "plain"},
+      {"missing attachment",
+       server_->address("plain"),
+       "to@example.com",
+       "s",
+       {},
+       (folder_ / "none.bin").string(),
+       "添付ファイルを読めません",
+       "plain"},
+      {"nobody listens",
+       "127.0.0.1:1",
+       "to@example.com",
+       "s",
+       {},
+       "",
+       "smtpサーバーに接続できません: 127.0.0.1:1",
+       "plain"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     login = Login();
     login.password = c.password;
     const size_t before = server_->received(c.kind).size();
-    const std::string result = send(c.server, c.recipient, "alice@example.com", c.subject,
-                                    "body\r\n", c.attachment);
+    const std::string result =
+        send(c.server, c.recipient, "alice@example.com", c.subject, "body\r\n", c.attachment);
     const std::string text = base::toUtf8(base::ansiToUtf16(result));
     EXPECT_NE(text.find(c.expected), std::string::npos) << text;
     EXPECT_EQ(server_->received(c.kind).size(), before);

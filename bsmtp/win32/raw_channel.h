@@ -18,4 +18,8 @@ class RawChannel {
 // A Windows error code as the system words it, in UTF-8.
 std::string systemErrorText(unsigned long code);
 
+// UTF-8 <-> UTF-16 for the system's W functions.
+std::wstring widen(const std::string& utf8);
+std::string narrow(const wchar_t* wide, int length);
+
 }  // namespace bsmtp

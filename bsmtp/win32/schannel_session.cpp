@@ -1,13 +1,13 @@
+// winsock2.h before the windows.h that schannel_session.h brings in.
 #include <winsock2.h>
 #include <ws2tcpip.h>
-
+// after them
 #include "bsmtp/win32/schannel_session.h"
-
+// after windows.h
 #include <wincrypt.h>
 
-#include <cstring>
-
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -25,16 +25,8 @@ constexpr DWORD kIgnoreUnknownCa = 0x00000100;
 constexpr DWORD kIgnoreNameMismatch = 0x00001000;
 
 constexpr DWORD kContextFlags = ISC_REQ_SEQUENCE_DETECT | ISC_REQ_REPLAY_DETECT |
-                                ISC_REQ_CONFIDENTIALITY | ISC_REQ_ALLOCATE_MEMORY |
-                                ISC_REQ_STREAM | ISC_REQ_EXTENDED_ERROR;
-
-std::wstring widen(const std::string& utf8) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                         nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-  return wide;
-}
+                                ISC_REQ_CONFIDENTIALITY | ISC_REQ_ALLOCATE_MEMORY | ISC_REQ_STREAM |
+                                ISC_REQ_EXTENDED_ERROR;
 
 std::string statusText(SECURITY_STATUS status) {
   char code[16];
@@ -68,7 +60,8 @@ HCERTSTORE loadCaFile(const std::string& path) {
   constexpr std::string_view kBegin = "-----BEGIN CERTIFICATE-----";
   constexpr std::string_view kEnd = "-----END CERTIFICATE-----";
   int added = 0;
-  for (size_t start = pem.find(kBegin); start != std::string::npos; start = pem.find(kBegin, start)) {
+  for (size_t start = pem.find(kBegin); start != std::string::npos;
+       start = pem.find(kBegin, start)) {
     const size_t end = pem.find(kEnd, start);
     if (end == std::string::npos) break;
     const std::string block = pem.substr(start, end + kEnd.size() - start);
@@ -160,7 +153,8 @@ bool SchannelSession::handshake(const std::string& host) {
   SCHANNEL_CRED settings{};
   settings.dwVersion = SCHANNEL_CRED_VERSION;
   // The certificate is checked below, against our own rules; never skipped.
-  settings.dwFlags = SCH_CRED_MANUAL_CRED_VALIDATION | SCH_CRED_NO_DEFAULT_CREDS | SCH_USE_STRONG_CRYPTO;
+  settings.dwFlags =
+      SCH_CRED_MANUAL_CRED_VALIDATION | SCH_CRED_NO_DEFAULT_CREDS | SCH_USE_STRONG_CRYPTO;
   wchar_t package[] = UNISP_NAME_W;
   const SECURITY_STATUS acquired =
       AcquireCredentialsHandleW(nullptr, package, SECPKG_CRED_OUTBOUND, nullptr, &settings, nullptr,

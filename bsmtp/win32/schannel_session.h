@@ -5,8 +5,9 @@
 
 #define SECURITY_WIN32
 #include <windows.h>
-#include <security.h>
+// after windows.h, which they need
 #include <schannel.h>
+#include <security.h>
 
 #include <string>
 

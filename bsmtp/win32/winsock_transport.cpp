@@ -16,21 +16,6 @@
 namespace bsmtp {
 namespace {
 
-std::string narrow(const wchar_t* wide, int length) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide, length, text.data(), size, nullptr, nullptr);
-  return text;
-}
-
-std::wstring widen(const std::string& utf8) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                         nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-  return wide;
-}
-
 // Winsock for the life of the library.
 struct WinsockUse {
   WinsockUse() {
@@ -57,8 +42,7 @@ std::optional<bool> waitFor(SOCKET socket, bool write, int timeoutMs) {
   FD_ZERO(&failed);
   FD_SET(socket, &failed);
   timeval timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
-  const int ready =
-      select(0, write ? nullptr : &set, write ? &set : nullptr, &failed, &timeout);
+  const int ready = select(0, write ? nullptr : &set, write ? &set : nullptr, &failed, &timeout);
   if (ready == SOCKET_ERROR) return std::nullopt;
   return ready > 0;
 }
@@ -116,7 +100,8 @@ class WinsockTransport final : public Transport, public RawChannel {
 
   bool sendRaw(std::string_view bytes) override {
     while (!bytes.empty()) {
-      const int sent = ::send(socket_, bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), 1 << 20)), 0);
+      const int sent = ::send(socket_, bytes.data(),
+                              static_cast<int>(std::min<size_t>(bytes.size(), 1 << 20)), 0);
       if (sent == SOCKET_ERROR) {
         const int code = WSAGetLastError();
         if (code == WSAEWOULDBLOCK && wait(true)) continue;
@@ -201,6 +186,21 @@ SOCKET connectAddress(const ADDRINFOW& address, int timeoutMs, std::string& why)
 
 }  // namespace
 
+std::string narrow(const wchar_t* wide, int length) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide, length, text.data(), size, nullptr, nullptr);
+  return text;
+}
+
+std::wstring widen(const std::string& utf8) {
+  const int length =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
+  return wide;
+}
+
 std::string systemErrorText(unsigned long code) {
   wchar_t* buffer = nullptr;
   const DWORD length = FormatMessageW(
@@ -208,8 +208,8 @@ std::string systemErrorText(unsigned long code) {
       nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
   std::string text = length > 0 ? narrow(buffer, static_cast<int>(length)) : std::string();
   if (buffer != nullptr) LocalFree(buffer);
-  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' ||
-                           text.back() == '.')) {
+  while (!text.empty() &&
+         (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' || text.back() == '.')) {
     text.pop_back();
   }
   if (text.empty()) text = "error " + std::to_string(code);

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-BackgroundTask::BackgroundTask(std::function<void()> work)
-    : state_(std::make_shared<State>()) {
+BackgroundTask::BackgroundTask(std::function<void()> work) : state_(std::make_shared<State>()) {
   state_->work = std::move(work);
   thread_ = new std::thread([state = state_] {
     state->work();

@@ -17,8 +17,7 @@ DWORD WINAPI runTask(void* parameter) {
 
 }  // namespace
 
-BackgroundTask::BackgroundTask(std::function<void()> work)
-    : state_(std::make_shared<State>()) {
+BackgroundTask::BackgroundTask(std::function<void()> work) : state_(std::make_shared<State>()) {
   state_->work = std::move(work);
   auto* shared = new std::shared_ptr<State>(state_);
   thread_ = CreateThread(nullptr, 0, runTask, shared, 0, nullptr);

@@ -1,6 +1,7 @@
 #include "platform/password_protection.h"
 
 #include <windows.h>
+// after windows.h, which it needs
 #include <dpapi.h>
 
 namespace platform {

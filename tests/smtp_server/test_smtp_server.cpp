@@ -63,7 +63,8 @@ std::vector<ReceivedMail> TestSmtpServer::received(const std::string& kind) cons
   for (int n = 1;; ++n) {
     const fs::path base = folder_ / "messages" / (kind + "-" + std::to_string(n));
     if (!fs::exists(base.string() + ".eml")) break;
-    mails.push_back({base.string() + ".eml", readWhole(base.string() + ".envelope"), readWhole(base.string() + ".eml")});
+    mails.push_back({base.string() + ".eml", readWhole(base.string() + ".envelope"),
+                     readWhole(base.string() + ".eml")});
   }
   return mails;
 }
