@@ -24,7 +24,7 @@ endif()
 
 # libFuzzer (clang, the fuzz preset): the readers of the address books and
 # the remembered passwords.
-dayleaf_add_fuzz_target(mail_files_fuzz
+dayleaf_add_fuzz(mail_files_fuzz
   SOURCES mail_files_fuzz.cpp mail_address_book.cpp smtp_passwords.cpp
   LIBS dayleaf_platform
   SEEDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz_seeds

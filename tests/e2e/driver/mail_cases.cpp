@@ -171,7 +171,7 @@ void refusedMailStaysInTheWindow(const fs::path& folder) {
 
 constexpr Case kCases[] = {
     {"mail_reaches_the_relay", mailReachesTheRelay},
-    {"refused_mail_stays_in_the_window", refusedMailStaysInTheWindow},
+    {"mail_refused_stays_in_the_window", refusedMailStaysInTheWindow},
 };
 
 }  // namespace
