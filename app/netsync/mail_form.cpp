@@ -93,27 +93,20 @@ void MailForm::chooseAttachment() {
   if (base::fileExists(*chosen)) attachmentBox.setText(*chosen);
 }
 
-bool MailForm::refuse(const char16_t* message) {
-  host().messageBox(message, ui::Buttons::Ok, ui::Icon::None, u"デイリーフ");
-  return false;
+const char16_t* MailForm::refusal() const {
+  if (serverBox.text().empty()) return u"smtpサーバー名がありません";
+  if (recipientBox.text().empty()) return u"宛先がありません";
+  if (senderBox.text().empty()) return u"差出人のアドレスがありません";
+  if (!attachmentBox.text().empty() && !base::fileExists(attachmentBox.text())) {
+    return u"指定されたファイルが見つかりません";
+  }
+  return nullptr;
 }
 
 void MailForm::send() {
   if (sending_) return;  // a send is under way
-  if (serverBox.text().empty()) {
-    refuse(u"smtpサーバー名がありません");
-    return;
-  }
-  if (recipientBox.text().empty()) {
-    refuse(u"宛先がありません");
-    return;
-  }
-  if (senderBox.text().empty()) {
-    refuse(u"差出人のアドレスがありません");
-    return;
-  }
-  if (!attachmentBox.text().empty() && !base::fileExists(attachmentBox.text())) {
-    refuse(u"指定されたファイルが見つかりません");
+  if (const char16_t* message = refusal()) {
+    host().messageBox(message, ui::Buttons::Ok, ui::Icon::None, u"デイリーフ");
     return;
   }
 
@@ -122,14 +115,11 @@ void MailForm::send() {
                           subjectBox.text(), bodyBox.text(),      attachmentBox.text()};
   RememberedPasswords passwords(app_.appFile(kPasswordFileName));
   sending_ = true;
-  std::u16string result;
-  try {
-    result = MailSending(host(), library_, passwords).send(fields);
-  } catch (...) {
-    sending_ = false;
-    throw;
-  }
-  sending_ = false;
+  struct SendingEnds {
+    bool& sending;
+    ~SendingEnds() { sending = false; }
+  } ends{sending_};
+  const std::u16string result = MailSending(host(), library_, passwords).send(fields);
 
   if (!result.empty()) {
     if (closed_) return;

@@ -57,7 +57,8 @@ class MailForm : public ui::Form {
 
   void layout();
   void speakOnFocus();
-  bool refuse(const char16_t* message);
+  // The message for the first check the boxes fail, or nullptr.
+  const char16_t* refusal() const;
   void saveBooks();
 
   Application& app_;
