@@ -4,6 +4,7 @@
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
 #include "app/lore/lore_menu.h"
+#include "app/netsync/mail_menu.h"
 #include "app/netsync/time_sync_menu.h"
 #include "app/reminders/reminder_menu.h"
 #include "app/tools/tool_menu.h"
@@ -32,6 +33,7 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
                                            form.timer3);
   reminders::connectReminders(form, application, soundReminders);
   netsync::connectTimeSync(form, application, utcClock);
+  netsync::connectMail(form, application);
   host.runMain(form);
   return 0;
 }
