@@ -11,13 +11,13 @@
 namespace app {
 
 int runProgram(ui::Host& host, const std::u16string& commandLine) {
-  const std::u16string appFolder = findAppFolder();
+  const std::u16string appFolder = core::findAppFolder();
   const auto instance = platform::SingleInstance::acquire(appFolder);
   if (!instance) return 0;  // another copy runs: end at once, without a message
-  Speech speech(platform::createSpeechEngine());
+  core::Speech speech(platform::createSpeechEngine());
   platform::SystemClock clock;
-  Application application(appFolder, clock, speech);
-  MainForm form(host, application, commandLine == u"/p");
+  core::Application application(appFolder, clock, speech);
+  core::MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
   host.runMain(form);
   return 0;

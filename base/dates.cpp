@@ -23,6 +23,21 @@ int daysBetween(const Date& from, const Date& to) {
   return static_cast<int>((sys_days{to} - sys_days{from}).count());
 }
 
+Date addMonthsClamped(const Date& d, int n) {
+  const Date moved = d + months{n};
+  return moved.ok() ? moved : Date{moved.year() / moved.month() / last};
+}
+
+bool isLeapYear(int y) { return year{y}.is_leap(); }
+
+int lastDayOfMonth(int y, int m) {
+  if (m < 1 || m > 12) return 0;
+  const year_month_day_last end{year{y}, month_day_last{month{static_cast<unsigned>(m)}}};
+  return static_cast<int>(static_cast<unsigned>(end.day()));
+}
+
+int weekOfMonth(int d) { return d <= 28 ? (d - 1) / 7 + 1 : 5; }
+
 int weekdayNumber(const Date& d) {
   return static_cast<int>(weekday{sys_days{d}}.c_encoding()) + 1;
 }
@@ -32,6 +47,12 @@ std::u16string weekdayName(int wd) {
                                                u"木曜日", u"金曜日", u"土曜日"};
   if (wd < 1 || wd > 7) return {};
   return kNames[wd - 1];
+}
+
+std::u16string weekdayName(const Date& d) { return weekdayName(weekdayNumber(d)); }
+
+std::u16string yearMonthDayText(const Date& d) {
+  return toText(yearOf(d)) + u"年" + toText(monthOf(d)) + u"月" + toText(dayOf(d)) + u"日";
 }
 
 namespace {

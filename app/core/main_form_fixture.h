@@ -16,7 +16,7 @@
 #include "platform/clock.h"
 #include "ui/headless/headless_host.h"
 
-namespace app::testing {
+namespace app::core::testing {
 
 class RecordingSpeech final : public platform::SpeechEngine {
  public:
@@ -92,4 +92,4 @@ class MainFormTest : public ::testing::Test {
   std::unique_ptr<MainForm> form;
 };
 
-}  // namespace app::testing
+}  // namespace app::core::testing

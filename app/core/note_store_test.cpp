@@ -2,7 +2,7 @@
 
 #include "app/core/main_form_fixture.h"
 
-namespace app::testing {
+namespace app::core::testing {
 namespace {
 
 using NoteStoreTest = MainFormTest;
@@ -11,25 +11,25 @@ TEST_F(NoteStoreTest, LoadingAddsLineEndsAndLeavesThePaneUnchanged) {
   writeNote(u"20010731.txt", u"abc\r\ndef");
   writeNoteBytes(u"Tuesday.txt", "\x97\x5C\x92\xE8\n");
   start();
-  EXPECT_EQ(form->text1.text(), u"abc\r\ndef\r\n");
-  EXPECT_EQ(form->text4.text(), u"予定\r\n");
-  EXPECT_FALSE(form->anyPaneChanged());
+  EXPECT_EQ(form->dailyPane.text(), u"abc\r\ndef\r\n");
+  EXPECT_EQ(form->weeklyPane.text(), u"予定\r\n");
+  EXPECT_FALSE(form->notes().anyChanged());
   host.press(ui::key::function(2));
   EXPECT_EQ(note(u"20010731.txt"), std::string("abc\r\ndef"));  // not written back
 }
 
 TEST_F(NoteStoreTest, SaveWritesChangedPanesAndSpeaksTheirWords) {
   start();
-  form->text1.focus();
+  form->dailyPane.focus();
   host.type(u"会議");
-  form->text3.focus();
+  form->monthlyPane.focus();
   host.type(u"家賃");
   said();
   host.press(ui::key::function(2));
   EXPECT_EQ(said(), std::vector<std::u16string>{u"予定表と月別ファイルを保存しました"});
   EXPECT_EQ(note(u"20010731.txt"), std::string("\x89\xEF\x8B\x63\r\n"));
   EXPECT_EQ(note(u"31.txt"), std::string("\x89\xC6\x92\xC0\r\n"));
-  EXPECT_FALSE(form->anyPaneChanged());
+  EXPECT_FALSE(form->notes().anyChanged());
   EXPECT_TRUE(host.messages.empty());
 }
 
@@ -37,10 +37,10 @@ TEST_F(NoteStoreTest, OverwriteQuestionsAndDeletionOfEmptiedNotes) {
   writeNote(u"20010731.txt", u"old\r\n");
   writeNote(u"0731.txt", u"year\r\n");
   start();
-  form->text1.focus();
+  form->dailyPane.focus();
   host.press(ui::ctrl(ui::key::letter('A')));
   host.type(u"new");
-  form->text2.focus();
+  form->yearlyPane.focus();
   host.press(ui::ctrl(ui::key::letter('A')));
   host.press(ui::key::kDelete);
   said();
@@ -53,7 +53,7 @@ TEST_F(NoteStoreTest, OverwriteQuestionsAndDeletionOfEmptiedNotes) {
   EXPECT_EQ(note(u"20010731.txt"), std::string("old\r\n"));
   EXPECT_FALSE(note(u"0731.txt"));  // emptied yearly note deleted without a word
   EXPECT_TRUE(said().empty());
-  EXPECT_TRUE(form->PaneChanged[1]);  // declined: still marked
+  EXPECT_TRUE(form->notes().changed(Pane::Daily));  // declined: still marked
 
   host.answers = {ui::Answer::Yes};
   host.press(ui::key::function(2));
@@ -63,7 +63,7 @@ TEST_F(NoteStoreTest, OverwriteQuestionsAndDeletionOfEmptiedNotes) {
 
 TEST_F(NoteStoreTest, ChangedThenEmptiedPaneWithoutFileIsSavedAsOneLineEnd) {
   start();
-  form->text5.focus();
+  form->nthWeekdayPane.focus();
   host.type(u"x");
   host.press(ui::key::kBack);
   said();
@@ -75,12 +75,12 @@ TEST_F(NoteStoreTest, ChangedThenEmptiedPaneWithoutFileIsSavedAsOneLineEnd) {
 TEST_F(NoteStoreTest, FailedSaveKeepsTheTextAndTheMarkAndSaysSo) {
   start();
   std::filesystem::create_directories(folder_ / "yorozu" / "20010731.txt");  // in the way
-  form->text1.focus();
+  form->dailyPane.focus();
   host.type(u"大事な予定");
   said();
   host.press(ui::key::function(2));
-  EXPECT_EQ(form->text1.text(), u"大事な予定");
-  EXPECT_TRUE(form->PaneChanged[1]);
+  EXPECT_EQ(form->dailyPane.text(), u"大事な予定");
+  EXPECT_TRUE(form->notes().changed(Pane::Daily));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].title, u"エラー");
   EXPECT_TRUE(said().empty());
@@ -88,12 +88,12 @@ TEST_F(NoteStoreTest, FailedSaveKeepsTheTextAndTheMarkAndSaysSo) {
 
 TEST_F(NoteStoreTest, TextOutsideTheCodePageIsKept) {
   start();
-  form->text1.focus();
+  form->dailyPane.focus();
   host.type(u"𠮷野家で昼食");
   host.press(ui::key::function(2));
   form->moveTo(base::makeDate(2001, 8, 1));
   form->moveTo(base::makeDate(2001, 7, 31));
-  EXPECT_EQ(form->text1.text(), u"𠮷野家で昼食\r\n");
+  EXPECT_EQ(form->dailyPane.text(), u"𠮷野家で昼食\r\n");
 }
 
 TEST_F(NoteStoreTest, AutomaticSavingWritesWithoutQuestionsOrSpeech) {
@@ -103,7 +103,7 @@ TEST_F(NoteStoreTest, AutomaticSavingWritesWithoutQuestionsOrSpeech) {
   ASSERT_TRUE(base::replaceFile(appPath("autosave.dat"), "20.7"));
   writeNote(u"20010731.txt", u"old\r\n");
   start();
-  form->text1.focus();
+  form->dailyPane.focus();
   host.press(ui::ctrl(ui::key::letter('A')));
   host.press(ui::key::kDelete);
   said();
@@ -113,41 +113,41 @@ TEST_F(NoteStoreTest, AutomaticSavingWritesWithoutQuestionsOrSpeech) {
   EXPECT_EQ(note(u"20010731.txt"), std::string("\r\n"));  // emptied, not deleted
   EXPECT_TRUE(host.messages.empty());
   EXPECT_TRUE(said().empty());
-  EXPECT_FALSE(form->anyPaneChanged());
+  EXPECT_FALSE(form->notes().anyChanged());
 }
 
 TEST_F(NoteStoreTest, DateLineWithHolidayAtTheCaret) {
   start(base::makeDate(2024, 1, 8));
-  form->text2.focus();
+  form->yearlyPane.focus();
   host.type(u"[]");
   host.press(ui::key::kLeft);
-  host.clickMenu(u"mnuinsertdate");
-  EXPECT_EQ(form->text2.text(), u"[2024年1月8日（月曜日） 成人の日]");
-  EXPECT_TRUE(form->PaneChanged[2]);
+  form->menu.insertDate.click();
+  EXPECT_EQ(form->yearlyPane.text(), u"[2024年1月8日（月曜日） 成人の日]");
+  EXPECT_TRUE(form->notes().changed(Pane::Yearly));
 }
 
 TEST_F(NoteStoreTest, NextDateOfANoteFile) {
   struct Case {
     base::Date today;
     std::u16string file;
-    int pane;
+    Pane pane;
     base::Date expected;
   } cases[] = {
-      {base::makeDate(2001, 3, 1), u"0229.txt", 2, base::makeDate(2004, 2, 29)},
-      {base::makeDate(2001, 7, 31), u"0731.txt", 2, base::makeDate(2001, 7, 31)},
-      {base::makeDate(2001, 8, 1), u"0731.txt", 2, base::makeDate(2002, 7, 31)},
-      {base::makeDate(2001, 4, 1), u"31.txt", 3, base::makeDate(2001, 5, 31)},
-      {base::makeDate(2001, 7, 31), u"friday.txt", 4, base::makeDate(2001, 8, 3)},
-      {base::makeDate(2001, 7, 31), u"Tuesday.txt", 4, base::makeDate(2001, 7, 31)},
-      {base::makeDate(2001, 7, 31), u"k5 3.txt", 5, base::makeDate(2001, 7, 31)},
-      {base::makeDate(2001, 8, 1), u"k5 3.txt", 5, base::makeDate(2001, 10, 30)},
-      {base::makeDate(2001, 7, 31), u"20011224.txt", 1, base::makeDate(2001, 12, 24)},
+      {base::makeDate(2001, 3, 1), u"0229.txt", Pane::Yearly, base::makeDate(2004, 2, 29)},
+      {base::makeDate(2001, 7, 31), u"0731.txt", Pane::Yearly, base::makeDate(2001, 7, 31)},
+      {base::makeDate(2001, 8, 1), u"0731.txt", Pane::Yearly, base::makeDate(2002, 7, 31)},
+      {base::makeDate(2001, 4, 1), u"31.txt", Pane::Monthly, base::makeDate(2001, 5, 31)},
+      {base::makeDate(2001, 7, 31), u"friday.txt", Pane::Weekly, base::makeDate(2001, 8, 3)},
+      {base::makeDate(2001, 7, 31), u"Tuesday.txt", Pane::Weekly, base::makeDate(2001, 7, 31)},
+      {base::makeDate(2001, 7, 31), u"k5 3.txt", Pane::NthWeekday, base::makeDate(2001, 7, 31)},
+      {base::makeDate(2001, 8, 1), u"k5 3.txt", Pane::NthWeekday, base::makeDate(2001, 10, 30)},
+      {base::makeDate(2001, 7, 31), u"20011224.txt", Pane::Daily, base::makeDate(2001, 12, 24)},
   };
   for (const auto& c : cases) {
     start(c.today);
-    form->before_nextdata(c.file, c.pane);
+    form->jumpToNextDateOf(c.file, c.pane);
     EXPECT_EQ(form->selectedDate(), c.expected) << base::toUtf8(c.file);
-    EXPECT_EQ(form->focused(), &form->pane(c.pane)) << base::toUtf8(c.file);
+    EXPECT_EQ(form->focused(), &form->paneBox(c.pane)) << base::toUtf8(c.file);
     form->close();
   }
 }
@@ -155,17 +155,17 @@ TEST_F(NoteStoreTest, NextDateOfANoteFile) {
 TEST_F(NoteStoreTest, NextDateAnnouncesTheDateFirstAndEndsForUnknownShapes) {
   start(base::makeDate(2001, 7, 31));
   said();
-  form->before_nextdata(u"0801.txt", 2);
+  form->jumpToNextDateOf(u"0801.txt", Pane::Yearly);
   EXPECT_EQ(said(), std::vector<std::u16string>{u"2001年8月1日(水曜日) \r\n年別\r\n"});
   for (const char16_t* odd : {u"FRIDAY.txt", u"k9 1.txt", u"32.txt", u"1399.txt", u"k", u"x"}) {
-    form->before_nextdata(odd, 2);  // must come back
+    form->jumpToNextDateOf(odd, Pane::Yearly);  // must come back
     EXPECT_EQ(form->selectedDate(), base::makeDate(2001, 8, 1)) << base::toUtf8(odd);
   }
-  form->MonthView1.focus();
+  form->calendar.focus();
   said();
-  form->before_nextdata(u"0731.txt", 2);
+  form->jumpToNextDateOf(u"0731.txt", Pane::Yearly);
   EXPECT_EQ(said().back(), u"2001年7月31日(火曜日) 今日の日付\r\n年別\r\n");
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::core::testing

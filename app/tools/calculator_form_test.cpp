@@ -5,10 +5,9 @@
 #include "app/tools/tool_window_fixture.h"
 #include "base/text.h"
 
-namespace app::testing {
+namespace app::tools::testing {
 namespace {
 
-using tools::CalculatorForm;
 using ui::Icon;
 
 const ui::KeyChord kOpenCalculator = ui::shift(ui::key::function(7));
@@ -125,4 +124,4 @@ TEST_F(CalculatorTest, ComputeButtonComputesAndEscClosesFromAnyControl) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::tools::testing

@@ -4,10 +4,9 @@
 
 #include "app/tools/tool_window_fixture.h"
 
-namespace app::testing {
+namespace app::tools::testing {
 namespace {
 
-using tools::PostalForm;
 
 const ui::KeyChord kOpenPostal = ui::ctrl(ui::key::function(9));
 
@@ -75,4 +74,4 @@ TEST_F(PostalTest, TableIsReadAtEachOpening) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::tools::testing
