@@ -139,6 +139,7 @@ TEST_F(CalendarTest, DatePrompt) {
 
 TEST_F(CalendarTest, CtrlArrowsFindTheNearestDateWithANote) {
   writeNote(u"20010815.txt", u"盆\r\n");
+  writeNoteBytes(u"20010810.txt", "\xEF\xBB\xBF");  // a byte-order mark alone shows nothing
   writeNote(u"20010701.txt", u"\r\n");
   writeNote(u"20010710.txt", u"");  // an empty file shows nothing
   start(makeDate(2001, 7, 31));

@@ -55,6 +55,55 @@ TEST_F(FocusTest, DailyPaneWithoutSpeakOnFocusReadsAllNotesOnItsFirstFocus) {
                                                  u"会議\r\n\r\n\r\n家賃\r\n\r\n\r\n\r\n"}));
 }
 
+// Without the speech object and with SpeakOnFocus off, every focus of the
+// daily pane loads the notes again: loading must leave typed text marked.
+TEST_F(FocusTest, TypedTextKeepsItsMarkWhenTheDailyPaneLoadsTheNotes) {
+  struct Case {
+    const char* what;
+    std::initializer_list<int> flags;
+    bool withoutSpeechObject;
+  } cases[] = {
+      {"SpeakOnFocus off, no speech object", {2}, true},
+      {"SpeakOnFocus off", {2}, false},
+      {"no speech object", {2, 6}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder_ / "yorozu");
+    setOptions(c.flags);
+    withoutSpeechObject = c.withoutSpeechObject;
+    start(makeDate(2001, 7, 31));
+    form->yearlyPane.focus();
+    host.type(u"誕生日");
+    form->dailyPane.focus();
+    host.type(u"会議");
+    form->yearlyPane.focus();
+    form->dailyPane.focus();
+    EXPECT_EQ(form->yearlyPane.text(), u"誕生日");
+    EXPECT_EQ(form->dailyPane.text(), u"会議");
+    said();
+    host.press(ui::key::function(2));
+    EXPECT_EQ(note(u"0731.txt"), std::string("\x92\x61\x90\xB6\x93\xFA\r\n"));
+    EXPECT_EQ(note(u"20010731.txt"), std::string("\x89\xEF\x8B\x63\r\n"));
+    if (!c.withoutSpeechObject) {
+      EXPECT_EQ(said(), std::vector<std::u16string>{u"予定表と年別ファイルを保存しました"});
+    }
+    form->close();
+  }
+}
+
+TEST_F(FocusTest, TheDateLineWrittenOnTheFirstFocusMarksTheDailyPane) {
+  for (bool speakOnFocus : {true, false}) {
+    SCOPED_TRACE(speakOnFocus ? "SpeakOnFocus on" : "SpeakOnFocus off");
+    setOptions(speakOnFocus ? std::initializer_list<int>{1, 2, 6} : std::initializer_list<int>{1, 2});
+    start(makeDate(2024, 12, 23));
+    form->dailyPane.focus();
+    EXPECT_EQ(form->dailyPane.text(), u"2024年12月23日（月曜日） ");
+    EXPECT_TRUE(form->notes().changed(Pane::Daily));
+    form->close();
+  }
+}
+
 TEST_F(FocusTest, DateLineIsWrittenIntoAnEmptyDailyPaneWhenAsked) {
   setOptions({1, 2, 6});
   start(makeDate(2024, 12, 23));

@@ -47,7 +47,8 @@ class MainFormTest : public ::testing::Test {
   // Starts the program on `today` (the folder may be prepared before).
   void start(base::Date today = base::makeDate(2001, 7, 31), bool timedStart = false) {
     clock.set({today, 9, 0, 0});
-    application = std::make_unique<Application>(base::fromPath(folder_), clock, speech);
+    application = std::make_unique<Application>(base::fromPath(folder_), clock,
+                                                withoutSpeechObject ? silence : speech);
     form = std::make_unique<MainForm>(host, *application, timedStart);
     host.runMain(*form);
   }
@@ -87,6 +88,9 @@ class MainFormTest : public ::testing::Test {
   Speech speech{std::make_unique<RecordingSpeech>(spoken), [] {
                   return std::unique_ptr<platform::SpeechUserLibrary>();
                 }};
+  // Set before start(): the program runs as without the screen reader.
+  bool withoutSpeechObject = false;
+  Speech silence{nullptr, [] { return std::unique_ptr<platform::SpeechUserLibrary>(); }};
   ui::headless::HeadlessHost host;
   std::unique_ptr<Application> application;
   std::unique_ptr<MainForm> form;

@@ -82,6 +82,18 @@ TEST_F(StartupTest, ClosingAsksToSaveOnlyWhenTheFlagIsOn) {
   EXPECT_FALSE(host.isOpen(*form));
 }
 
+TEST_F(StartupTest, AFolderThatCannotBeMadeIsReportedAndStartUpGoesOn) {
+  ASSERT_TRUE(base::replaceFile(appPath("script"), "a file in the way"));
+  start();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, application->scriptFolder + u"のフォルダを作成できません");
+  EXPECT_EQ(host.messages[0].icon, ui::Icon::Error);
+  EXPECT_EQ(host.messages[0].title, u"エラー");
+  EXPECT_TRUE(base::folderExists(appPath("yorozu")));
+  EXPECT_EQ(form->focused(), &form->calendar);
+  EXPECT_EQ(said().size(), 1u);  // today is read as usual
+}
+
 TEST_F(StartupTest, DeleteListRunsAtEveryStart) {
   ASSERT_TRUE(base::replaceFile(appPath("stale.txt"), "x"));
   ASSERT_TRUE(base::replaceFile(appPath("delete.dat"), base::toUtf8(appPath("stale.txt"))));

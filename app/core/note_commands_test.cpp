@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "app/core/immutable_file.h"
 #include "app/core/main_form_fixture.h"
 
 namespace app::core::testing {
 namespace {
 
-using NoteStoreTest = MainFormTest;
+class NoteStoreTest : public MainFormTest {
+ protected:
+  // Replaces the pane's whole text as the user does.
+  void retype(Pane pane, const std::u16string& text) {
+    form->paneBox(pane).focus();
+    host.press(ui::ctrl(ui::key::letter('A')));
+    host.type(text);
+  }
+};
 
 TEST_F(NoteStoreTest, LoadingAddsLineEndsAndLeavesThePaneUnchanged) {
   writeNote(u"20010731.txt", u"abc\r\ndef");
@@ -72,18 +81,99 @@ TEST_F(NoteStoreTest, ChangedThenEmptiedPaneWithoutFileIsSavedAsOneLineEnd) {
   EXPECT_EQ(said(), std::vector<std::u16string>{u"週間別ファイルを保存しました"});
 }
 
+TEST_F(NoteStoreTest, EveryPaneAsksItsOwnQuestionAndIsJoinedByItsWord) {
+  for (Pane pane : kPanes) {
+    writeNote(noteFileName(pane, base::makeDate(2001, 7, 31)), u"old\r\n");
+  }
+  start();
+  for (Pane pane : kPanes) retype(pane, u"new");
+  said();
+  host.answers.assign(5, ui::Answer::Yes);
+  host.press(ui::key::function(2));
+  std::vector<std::u16string> questions;
+  for (const auto& m : host.messages) {
+    EXPECT_EQ(m.title, u"上書き");
+    EXPECT_EQ(m.buttons, ui::Buttons::YesNo);
+    questions.push_back(m.text);
+  }
+  EXPECT_EQ(questions, (std::vector<std::u16string>{
+                           u"予定表を上書きしますか", u"年別ファイルを上書きしますか",
+                           u"月別ファイルを上書きしますか", u"週別ファイルを上書きしますか",
+                           u"週間ファイルを上書きしますか"}));
+  EXPECT_EQ(said(),
+            std::vector<std::u16string>{u"予定表と年別と月別と週別と週間別ファイルを保存しました"});
+  for (Pane pane : kPanes) {
+    EXPECT_EQ(note(noteFileName(pane, base::makeDate(2001, 7, 31))), std::string("new\r\n"));
+  }
+  EXPECT_EQ(form->focused(), &form->nthWeekdayPane);  // the focus stays in the pane
+}
+
+TEST_F(NoteStoreTest, TheFirstPaneSavedSaysItsNameAndTheOthersJoinIt) {
+  struct Case {
+    std::vector<Pane> changed;
+    std::u16string said;
+  } cases[] = {
+      {{Pane::Yearly}, u"年別ファイルを保存しました"},
+      {{Pane::Monthly}, u"月別ファイルを保存しました"},
+      {{Pane::Weekly}, u"週別ファイルを保存しました"},
+      {{Pane::NthWeekday}, u"週間別ファイルを保存しました"},
+      {{Pane::Monthly, Pane::Weekly}, u"月別と週別ファイルを保存しました"},
+      {{Pane::Yearly, Pane::NthWeekday}, u"年別と週間別ファイルを保存しました"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(folder_ / "yorozu");
+    start();
+    for (Pane pane : c.changed) retype(pane, u"x");
+    said();
+    host.press(ui::key::function(2));
+    EXPECT_EQ(said(), std::vector<std::u16string>{c.said}) << base::toUtf8(c.said);
+    EXPECT_TRUE(host.messages.empty());
+    form->close();
+  }
+}
+
 TEST_F(NoteStoreTest, FailedSaveKeepsTheTextAndTheMarkAndSaysSo) {
   start();
   std::filesystem::create_directories(folder_ / "yorozu" / "20010731.txt");  // in the way
   form->dailyPane.focus();
   host.type(u"大事な予定");
+  form->monthlyPane.focus();
+  host.type(u"家賃");
   said();
   host.press(ui::key::function(2));
   EXPECT_EQ(form->dailyPane.text(), u"大事な予定");
   EXPECT_TRUE(form->notes().changed(Pane::Daily));
   ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, notePath(u"20010731.txt") + u"に保存できませんでした");
   EXPECT_EQ(host.messages[0].title, u"エラー");
+  EXPECT_EQ(host.messages[0].icon, ui::Icon::Error);
+  EXPECT_EQ(host.messages[0].buttons, ui::Buttons::Ok);
+  EXPECT_EQ(said(), std::vector<std::u16string>{u"月別ファイルを保存しました"});
+}
+
+TEST_F(NoteStoreTest, AnEmptiedNoteThatCannotBeDeletedStaysMarkedAndSaysSo) {
+  writeNote(u"20010731.txt", u"old\r\n");
+  start();
+  const auto locked = ImmutableFile::make(folder_ / "yorozu" / "20010731.txt");
+  if (!locked) GTEST_SKIP() << "the file system cannot make a file undeletable here";
+  retype(Pane::Daily, u"");
+  said();
+  host.press(ui::key::function(2));
+  EXPECT_EQ(note(u"20010731.txt"), std::string("old\r\n"));
+  EXPECT_TRUE(form->notes().changed(Pane::Daily));
+  ASSERT_EQ(host.messages.size(), 1u) << ui::headless::describe(host.messages);
+  EXPECT_EQ(host.messages[0].text, notePath(u"20010731.txt") + u"に保存できませんでした");
   EXPECT_TRUE(said().empty());
+}
+
+TEST_F(NoteStoreTest, ReturnToCalendarAfterSave) {
+  setOptions({2, 6, 14});
+  start();
+  form->dailyPane.focus();
+  host.type(u"会議");
+  host.press(ui::key::function(2));
+  EXPECT_FALSE(form->notes().anyChanged());
+  EXPECT_EQ(form->focused(), &form->calendar);
 }
 
 TEST_F(NoteStoreTest, TextOutsideTheCodePageIsKept) {
@@ -114,6 +204,22 @@ TEST_F(NoteStoreTest, AutomaticSavingWritesWithoutQuestionsOrSpeech) {
   EXPECT_TRUE(host.messages.empty());
   EXPECT_TRUE(said().empty());
   EXPECT_FALSE(form->notes().anyChanged());
+}
+
+TEST_F(NoteStoreTest, AFailedAutomaticSaveKeepsTheMarkAndTriesAgain) {
+  setOptions({2, 6, 15});
+  ASSERT_TRUE(base::replaceFile(appPath("autosave.dat"), "30"));
+  start();
+  std::filesystem::create_directories(folder_ / "yorozu" / "20010731.txt");  // in the way
+  form->dailyPane.focus();
+  host.type(u"会議");
+  host.advance(30000);
+  EXPECT_TRUE(form->notes().changed(Pane::Daily));
+  EXPECT_TRUE(host.messages.empty());
+  std::filesystem::remove(folder_ / "yorozu" / "20010731.txt");
+  host.advance(30000);
+  EXPECT_FALSE(form->notes().changed(Pane::Daily));
+  EXPECT_EQ(note(u"20010731.txt"), std::string("\x89\xEF\x8B\x63\r\n"));
 }
 
 TEST_F(NoteStoreTest, DateLineWithHolidayAtTheCaret) {
