@@ -108,6 +108,15 @@ TEST_F(FilesTest, Int16RecordsAreLittleEndianAndShortFilesGiveWhatTheyHold) {
   EXPECT_EQ(readInt16Records(path("o.dat"), 16), (std::vector<int16_t>{1}));
 }
 
+TEST_F(FilesTest, MakeFolderMakesItsParentsAndFailsWhereAFileStands) {
+  EXPECT_TRUE(makeFolder(path("a/b/c")));
+  EXPECT_TRUE(folderExists(path("a/b/c")));
+  EXPECT_TRUE(makeFolder(path("a/b/c")));  // already there
+  ASSERT_TRUE(writeLines(path("file"), {u"x"}));
+  EXPECT_FALSE(makeFolder(path("file")));
+  EXPECT_FALSE(makeFolder(path("file/sub")));
+}
+
 TEST_F(FilesTest, RemoveFileTouchesOnlyRegularFiles) {
   std::filesystem::create_directory(dir_ / "folder");
   EXPECT_FALSE(removeFile(path("folder")));
