@@ -36,8 +36,6 @@ class MainForm : public ui::Form {
   void closing() override;
   ui::Control* initialFocus() override { return &calendar; }
 
-  Application& app() { return app_; }
-
   // Controls in focus order, each after its label.
   ui::Label calendarLabel{*this, u"calendarLabel", u"カレンダー"};
   ui::MonthCalendar calendar{*this, u"calendar"};
