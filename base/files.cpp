@@ -140,7 +140,6 @@ bool writeText(std::u16string_view path, std::u16string_view text) {
   return replaceFile(path, encodeText(text));
 }
 
-
 bool appendLine(std::u16string_view path, std::u16string_view line) {
   std::u16string text(line);
   text += kCrLf;

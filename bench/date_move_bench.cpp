@@ -31,7 +31,8 @@ struct Book {
     // 10,000 daily notes from 1990 on, none after 2020.
     base::Date d = base::makeDate(1990, 1, 1);
     for (int i = 0; i < 10000; ++i, d = base::addDays(d, 1)) {
-      (void)base::writeText(holder + app::core::noteFileName(app::core::Pane::Daily, d), u"会議 10時\r\n資料を持参\r\n");
+      (void)base::writeText(holder + app::core::noteFileName(app::core::Pane::Daily, d),
+                            u"会議 10時\r\n資料を持参\r\n");
     }
     const base::Date full = base::makeDate(2001, 7, 31);
     for (app::core::Pane pane : app::core::kPanes) {
@@ -49,9 +50,8 @@ struct Book {
   }
   std::filesystem::path folder;
   platform::FixedClock clock{{base::makeDate(2025, 6, 1), 9, 0, 0}};
-  app::core::Speech speech{std::make_unique<Quiet>(), [] {
-                       return std::unique_ptr<platform::SpeechUserLibrary>();
-                     }};
+  app::core::Speech speech{std::make_unique<Quiet>(),
+                           [] { return std::unique_ptr<platform::SpeechUserLibrary>(); }};
   ui::headless::HeadlessHost host;
   std::unique_ptr<app::core::Application> application;
   std::unique_ptr<app::core::MainForm> form;

@@ -95,7 +95,8 @@ TEST_F(FocusTest, TypedTextKeepsItsMarkWhenTheDailyPaneLoadsTheNotes) {
 TEST_F(FocusTest, TheDateLineWrittenOnTheFirstFocusMarksTheDailyPane) {
   for (bool speakOnFocus : {true, false}) {
     SCOPED_TRACE(speakOnFocus ? "SpeakOnFocus on" : "SpeakOnFocus off");
-    setOptions(speakOnFocus ? std::initializer_list<int>{1, 2, 6} : std::initializer_list<int>{1, 2});
+    setOptions(speakOnFocus ? std::initializer_list<int>{1, 2, 6}
+                            : std::initializer_list<int>{1, 2});
     start(makeDate(2024, 12, 23));
     form->dailyPane.focus();
     EXPECT_EQ(form->dailyPane.text(), u"2024年12月23日（月曜日） ");
@@ -131,8 +132,7 @@ TEST_F(FocusTest, DuringATimedStartTheDailyPaneReadsTodaysSchedule) {
   // A date move: nothing presented yet, and the calendar hands the focus on.
   form->moveTo(makeDate(2001, 7, 31));
   EXPECT_EQ(form->focused(), &form->dailyPane);
-  EXPECT_EQ(said(),
-            (std::vector<std::u16string>{u"今日の予定", u"会議\r\n\r\n\r\n\r\n\r\n\r\n"}));
+  EXPECT_EQ(said(), (std::vector<std::u16string>{u"今日の予定", u"会議\r\n\r\n\r\n\r\n\r\n\r\n"}));
   EXPECT_EQ(ended, 1);
 }
 

@@ -1,12 +1,12 @@
 // The schedule book in the main window: a note typed into the daily pane and
 // saved with F2 or after the question on exit, a calendar key that moves and
 // reads the date, and Ctrl+Right stopping on the next date with a note.
+#include <windows.h>
+
 #include <chrono>
 #include <fstream>
 #include <initializer_list>
 #include <string>
-
-#include <windows.h>
 
 #include "cases.h"
 #include "check.h"
@@ -33,13 +33,14 @@ year_month_day daysAfter(const year_month_day& d, int days) {
   return year_month_day{sys_days{d} + std::chrono::days{days}};
 }
 
-std::wstring twoDigits(unsigned n) { return (n < 10 ? L"0" : L"") + std::to_wstring(n); }
+std::wstring twoDigits(unsigned n) {
+  return (n < 10 ? L"0" : L"") + std::to_wstring(n);
+}
 
 // The daily note's file name: "20261216.txt".
 std::wstring dailyNoteName(const year_month_day& d) {
-  return std::to_wstring(static_cast<int>(d.year())) +
-         twoDigits(static_cast<unsigned>(d.month())) + twoDigits(static_cast<unsigned>(d.day())) +
-         L".txt";
+  return std::to_wstring(static_cast<int>(d.year())) + twoDigits(static_cast<unsigned>(d.month())) +
+         twoDigits(static_cast<unsigned>(d.day())) + L".txt";
 }
 
 // How the calendar reads a date: "2026年 12月 17日 ".
