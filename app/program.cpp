@@ -16,18 +16,18 @@
 namespace app {
 
 int runProgram(ui::Host& host, const std::u16string& commandLine) {
-  const std::u16string appFolder = findAppFolder();
+  const std::u16string appFolder = core::findAppFolder();
   const auto instance = platform::SingleInstance::acquire(appFolder);
   if (!instance) return 0;  // another copy runs: end at once, without a message
-  Speech speech(platform::createSpeechEngine());
+  core::Speech speech(platform::createSpeechEngine());
   platform::SystemClock clock;
   platform::SystemUtcClock utcClock;
-  Application application(appFolder, clock, speech);
-  MainForm form(host, application, commandLine == u"/p");
+  core::Application application(appFolder, clock, speech);
+  core::MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
   const auto player = platform::createSoundPlayer();
-  reminders::SoundReminders soundReminders(application, *player, form.timer1, form.timer2,
-                                           form.timer3);
+  reminders::SoundReminders soundReminders(application, *player, form.alarmTimer, form.chimeTimer,
+                                           form.countdownTimer);
   reminders::connectReminders(form, application, soundReminders);
   netsync::connectTimeSync(form, application, utcClock);
   netsync::connectMail(form, application);

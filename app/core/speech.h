@@ -9,7 +9,7 @@
 
 #include "platform/speech_engine.h"
 
-namespace app {
+namespace app::core {
 
 class Speech {
  public:
@@ -34,4 +34,4 @@ class Speech {
   bool userLibraryTried_ = false;
 };
 
-}  // namespace app
+}  // namespace app::core

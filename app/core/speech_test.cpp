@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace app::core {
 namespace {
 
 struct CallLog {
@@ -69,4 +69,4 @@ TEST(Speech, WithoutTheSpeechObjectEverythingIsSilent) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace app::core
