@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/accounts/account_menu.h"
 #include "app/core/application.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
@@ -19,6 +20,7 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   Application application(appFolder, clock, speech);
   MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
+  accounts::connectAccountBook(form, application);
   host.runMain(form);
   return 0;
 }

@@ -157,6 +157,14 @@ void HeadlessHost::type(const std::u16string& text) {
   }
 }
 
+void HeadlessHost::clickCloseBox() {
+  Form* form = activeForm();
+  if (form == nullptr) return;
+  bool allowed = true;
+  Form::guarded([&] { allowed = form->closeRequested(); });
+  if (allowed) closeForm(*form);
+}
+
 bool HeadlessHost::clickMenu(std::u16string_view name) {
   Form* form = activeForm();
   if (form == nullptr) return false;

@@ -79,6 +79,8 @@ class HeadlessHost final : public Host {
   void press(int keyCode) { press(plain(keyCode)); }
   // Types text into the focused text box at its caret, as the keyboard would.
   void type(const std::u16string& text);
+  // Clicks the close box of the active form.
+  void clickCloseBox();
   // Clicks a menu item of the active form by its name.
   bool clickMenu(std::u16string_view name);
   // Advances the fake clock, running due timer ticks in order.
