@@ -42,7 +42,7 @@ class Form {
   const std::u16string& name() const { return name_; }
   const std::u16string& caption() const { return caption_; }
   void setCaption(std::u16string caption);
-  int width = 400;   // client size in pixels
+  int width = 400;  // client size in pixels
   int height = 300;
 
   // The form sees every key before its controls do.

@@ -118,7 +118,9 @@ void AccountBookForm::deleteShownRecord() {
   itemField.focus();
 }
 
-void AccountBookForm::sayWriteFailure() { showWriteFailure(host(), book_.dataFile(side_)); }
+void AccountBookForm::sayWriteFailure() {
+  showWriteFailure(host(), book_.dataFile(side_));
+}
 
 void AccountBookForm::pasteCalendarDate() {
   if (entryMode == EntryMode::Browse || currentField != 3) return;

@@ -68,10 +68,10 @@ void AccountBookForm::fieldKeyDown(ui::KeyEvent& e) {
   const size_t count = records().size();
   switch (e.keyCode) {
     case ui::key::kPageDown:
-      e.ctrl && count > 1 ? moveLast() : moveNext();
+      e.ctrl&& count > 1 ? moveLast() : moveNext();
       break;
     case ui::key::kPageUp:
-      e.ctrl && count > 1 ? moveFirst() : movePrevious();
+      e.ctrl&& count > 1 ? moveFirst() : movePrevious();
       break;
     case ui::key::kEscape:
       if (e.ctrl || entryMode != EntryMode::Browse) return;
@@ -199,8 +199,8 @@ void AccountBookForm::enableMoves(bool enabled) {
 
 void AccountBookForm::applySideRule() {
   const bool any = !records().empty();
-  enable({u"mnuedit", u"mnudelete", u"mnusearch", u"mnusearchnext", u"mnusearchprev",
-          u"mnutotal", u"mnucategory", u"mnumonthly", u"mnuweek", u"mnurange", u"mnubalance",
+  enable({u"mnuedit", u"mnudelete", u"mnusearch", u"mnusearchnext", u"mnusearchprev", u"mnutotal",
+          u"mnucategory", u"mnumonthly", u"mnuweek", u"mnurange", u"mnubalance",
           u"mnumonthlybalance", u"mnuweekbalance"},
          any);
   enableMoves(any);

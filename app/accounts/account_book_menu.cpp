@@ -39,8 +39,9 @@ void AccountBookForm::buildMenu() {
   move.add(u"mnuprev", u"前のデータへ移動(&b)").onClick = [this] { movePrevious(); };
   move.add(u"mnufirst", u"最初のデータへ移動(&t)").onClick = [this] { moveFirst(); };
   move.add(u"mnulast", u"最後のデータへ(&e)").onClick = [this] { moveLast(); };
-  move.add(u"mnujump", u"指定番号のデータへジャンプ(&b)", ctrl(key::letter('J'))).onClick =
-      [this] { jumpToNumber(); };
+  move.add(u"mnujump", u"指定番号のデータへジャンプ(&b)", ctrl(key::letter('J'))).onClick = [this] {
+    jumpToNumber();
+  };
 
   ui::MenuItem& search = menuBar().add(u"mnufind", u"検索(&s)");
   search.add(u"mnusearch", u"検索(&f)", ctrl(key::letter('F')));
@@ -70,7 +71,8 @@ void AccountBookForm::buildMenu() {
 
 void AccountBookForm::setWeekStart(int day) {
   book_.weekStart.day = day;
-  for (int d = 1; d <= 7; ++d) menuBar().find(u"mnuweekday" + base::toText(d))->setChecked(d == day);
+  for (int d = 1; d <= 7; ++d)
+    menuBar().find(u"mnuweekday" + base::toText(d))->setChecked(d == day);
 }
 
 }  // namespace app::accounts

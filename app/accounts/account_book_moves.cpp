@@ -8,7 +8,9 @@
 namespace app::accounts {
 
 namespace {
-std::u16string numberText(size_t n) { return base::toText(static_cast<int64_t>(n)); }
+std::u16string numberText(size_t n) {
+  return base::toText(static_cast<int64_t>(n));
+}
 }  // namespace
 
 void AccountBookForm::showRecord(size_t n) {

@@ -27,22 +27,24 @@ void AccountBookForm::showReport(const std::u16string& title, const Report& repo
   window.showModal();
 }
 
-void AccountBookForm::showTotal() { showReport(u"合計金額", {.text = totalReport(records())}); }
+void AccountBookForm::showTotal() {
+  showReport(u"合計金額", {.text = totalReport(records())});
+}
 
 void AccountBookForm::showCategoryTotals() {
   showReport(u"カテゴリ別集計", categoryReport(records()));
 }
 
-void AccountBookForm::showMonthlyTotals() { showReport(u"月別集計", monthlyReport(records())); }
+void AccountBookForm::showMonthlyTotals() {
+  showReport(u"月別集計", monthlyReport(records()));
+}
 
 void AccountBookForm::showWeekTotal() {
-  showReport(u"今週の合計",
-             rangeReport(records(), weekRange(app_.today(), book_.weekStart.day)));
+  showReport(u"今週の合計", rangeReport(records(), weekRange(app_.today(), book_.weekStart.day)));
 }
 
 void AccountBookForm::showRangeTotal() {
-  const auto answer =
-      host().inputBox(u"日付をスペースを挟んで指定して下さい", u"デイリーフ", u"");
+  const auto answer = host().inputBox(u"日付をスペースを挟んで指定して下さい", u"デイリーフ", u"");
   if (!answer || answer->empty()) return;
   const auto range = parseRangeAnswer(*answer);
   if (!range) {
@@ -55,12 +57,12 @@ void AccountBookForm::showRangeTotal() {
 
 void AccountBookForm::showBalance() {
   showReport(u"収支の合計金額", {.text = balanceReport(sideRecords(AccountSide::Expense),
-                                                        sideRecords(AccountSide::Income))});
+                                                       sideRecords(AccountSide::Income))});
 }
 
 void AccountBookForm::showMonthlyBalance() {
   showReport(u"月別の収支", monthlyBalanceReport(sideRecords(AccountSide::Expense),
-                                                  sideRecords(AccountSide::Income)));
+                                                 sideRecords(AccountSide::Income)));
 }
 
 void AccountBookForm::showWeekBalance() {

@@ -53,14 +53,17 @@ void ReportForm::buildMenu() {
   edit.add(u"mnuselectall", u"全て選択(&a)", ctrl(key::letter('A'))).onClick = [this] {
     reportText.setSelection(0, reportText.text().size());
   };
-  auto sendKey = [this](char letter) { return [this, letter] { host().sendKeys(ctrl(key::letter(letter))); }; };
+  auto sendKey = [this](char letter) {
+    return [this, letter] { host().sendKeys(ctrl(key::letter(letter))); };
+  };
   edit.add(u"mnuundo", u"元に戻す(&U)").onClick = sendKey('Z');
   edit.addSeparator();
   edit.add(u"mnucut", u"切り取り(&X)").onClick = sendKey('X');
   edit.add(u"mnucopy", u"ｺﾋﾟｰ(&C)").onClick = sendKey('C');
   edit.add(u"mnupaste", u"貼り付け(&P)").onClick = sendKey('V');
-  edit.add(u"mnuexternaledit", u"外部エディタで編集(&e)", ctrl(key::letter('E'))).onClick =
-      [this] { openElsewhere(); };
+  edit.add(u"mnuexternaledit", u"外部エディタで編集(&e)", ctrl(key::letter('E'))).onClick = [this] {
+    openElsewhere();
+  };
 
   ui::MenuItem& read = menuBar().add(u"mnuread", u"読み上げ(&y)");
   read.add(u"mnulinepos", u"行位置読み(&y)", plain(key::function(9))).onClick = [this] {

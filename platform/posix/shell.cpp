@@ -31,8 +31,8 @@ bool startDetached(const std::string& program, const std::string& argument,
       if (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0) {
         // The program still starts, in the inherited folder.
       }
-      char* const args[] = {const_cast<char*>(program.c_str()),
-                            const_cast<char*>(argument.c_str()), nullptr};
+      char* const args[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()),
+                            nullptr};
       execvp(args[0], args);
       const int error = errno;
       (void)!write(status[1], &error, sizeof error);

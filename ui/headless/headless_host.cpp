@@ -76,7 +76,9 @@ void HeadlessHost::showModal(Form& form) {
   if (isOpen(form)) closeForm(form);
 }
 
-void HeadlessHost::runMain(Form& form) { show(form); }
+void HeadlessHost::runMain(Form& form) {
+  show(form);
+}
 
 void HeadlessHost::closeForm(Form& form) {
   if (!isOpen(form)) return;
@@ -294,10 +296,9 @@ void HeadlessHost::timersChanged(Form& form) {
 void HeadlessHost::advance(int ms) {
   const long long end = now_ + ms;
   for (;;) {
-    auto next = std::min_element(timerStates_.begin(), timerStates_.end(),
-                                 [](const TimerState& a, const TimerState& b) {
-                                   return a.due < b.due;
-                                 });
+    auto next =
+        std::min_element(timerStates_.begin(), timerStates_.end(),
+                         [](const TimerState& a, const TimerState& b) { return a.due < b.due; });
     if (next == timerStates_.end() || next->due > end) break;
     now_ = next->due;
     Timer* timer = next->timer;
@@ -309,7 +310,8 @@ void HeadlessHost::advance(int ms) {
 
 std::string describe(const std::vector<ShownMessage>& messages) {
   std::string out;
-  for (const auto& m : messages) out += "[" + base::toUtf8(m.title) + "] " + base::toUtf8(m.text) + "\n";
+  for (const auto& m : messages)
+    out += "[" + base::toUtf8(m.title) + "] " + base::toUtf8(m.text) + "\n";
   return out;
 }
 

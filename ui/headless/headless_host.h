@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/form.h"
@@ -47,6 +48,7 @@ class HeadlessHost final : public Host {
   std::vector<FileDialogOptions> fileDialogs;
   std::vector<std::u16string> modalForms;  // names, in the order shown
   std::vector<KeyChord> sentKeys;
+  std::vector<std::pair<const Control*, bool>> inputMethodChanges;  // control, open
 
   Answer messageBox(const std::u16string& text, Buttons buttons, Icon icon,
                     const std::u16string& title) override;
@@ -65,6 +67,9 @@ class HeadlessHost final : public Host {
   void setClipboardText(const std::u16string& text) override { clipboard_ = text; }
   void doEvents() override {}
   void timersChanged(Form& form) override;
+  void setInputMethodOpen(Control& control, bool open) override {
+    inputMethodChanges.emplace_back(&control, open);
+  }
 
   // The user's side ---------------------------------------------------------
   Form* activeForm() const { return stack_.empty() ? nullptr : stack_.back(); }
