@@ -1,9 +1,10 @@
-#include "platform/shell.h"
-
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs windows.h before it.
+#include <shellapi.h>
 
 #include <string>
+
+#include "platform/shell.h"
 
 namespace platform {
 namespace {

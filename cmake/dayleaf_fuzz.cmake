@@ -1,0 +1,24 @@
+# libFuzzer targets (clang, the fuzz preset). The sources under test are built
+# into the target itself so that they carry the fuzzer's coverage and the
+# sanitizers. The CTest case <name>_smoke is a short run for CI; longer runs
+# call the program directly.
+#   dayleaf_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>
+#                      SEEDS <folder> SECONDS <n>)
+option(DAYLEAF_FUZZ "Build the libFuzzer targets (clang)" OFF)
+
+function(dayleaf_add_fuzzer name)
+  if(NOT DAYLEAF_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "SEEDS;SECONDS" "SOURCES;LIBS" ${ARGN})
+  set(flags -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_compile_options(${name} PRIVATE ${flags})
+  target_link_options(${name} PRIVATE ${flags})
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus)
+  file(MAKE_DIRECTORY ${corpus})
+  add_test(NAME ${name}_smoke
+    COMMAND ${name} -max_total_time=${F_SECONDS} -timeout=5 -max_len=4096 ${corpus} ${F_SEEDS})
+  set_tests_properties(${name}_smoke PROPERTIES TIMEOUT 120)
+endfunction()
