@@ -1,6 +1,7 @@
 // The account book at its capacity, 32,000 records a side: opening the
-// window, the plain total, the category totals and the monthly balance; and,
-// for scale, the plain total of the same expense file by awk in the same run.
+// window, saving an entry, the plain total, the category totals and the
+// monthly balance; and, for scale, the plain total of the same expense file
+// read by us and by awk in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -87,6 +88,13 @@ void BM_OpenAccountBook(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenAccountBook)->Unit(benchmark::kMillisecond);
+
+// Saving an entry rewrites the whole side and its backup.
+void BM_RewriteSide(benchmark::State& state) {
+  AccountBook& b = *book().book;
+  for (auto _ : state) benchmark::DoNotOptimize(b.rewriteSide(AccountSide::Expense));
+}
+BENCHMARK(BM_RewriteSide)->Unit(benchmark::kMillisecond);
 
 void BM_TotalAmount(benchmark::State& state) {
   const RecordTable& records = book().book->records(AccountSide::Expense);

@@ -23,15 +23,13 @@ AccountRecord parseRecordLine(std::u16string_view line) {
 
 RecordTable parseRecords(std::u16string_view text) {
   RecordTable records;
+  records.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), u'\n')) + 1);
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of(u"\r\n", start);
-    if (end == std::u16string_view::npos) end = text.size();
-    if (end > start) records.push_back(parseRecordLine(text.substr(start, end - start)));
-    start = end + 1;
-    if (end < text.size() && text[end] == u'\r' && start < text.size() && text[start] == u'\n') {
-      ++start;
-    }
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
+    // Every line end closes a line; the empty ones (CR LF among them) are skipped.
+    if (i > start) records.push_back(parseRecordLine(text.substr(start, i - start)));
+    start = i + 1;
   }
   return records;
 }
