@@ -15,19 +15,12 @@
 #include "app/accounts/record_line.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "quiet_speech.h"
 #include "ui/headless/headless_host.h"
 
 namespace {
 
 using namespace app::accounts;
-
-class Quiet final : public platform::SpeechEngine {
- public:
-  void cancel() override {}
-  void go(const std::u16string&) override {}
-  void busyWait() override {}
-  bool busy() override { return false; }
-};
 
 constexpr int kRecords = 32000;
 const base::Date kToday = base::makeDate(2024, 12, 31);
@@ -66,8 +59,7 @@ struct Book {
 
   std::filesystem::path folder;
   platform::FixedClock clock{{kToday, 9, 0, 0}};
-  app::Speech speech{std::make_unique<Quiet>(),
-                     [] { return std::unique_ptr<platform::SpeechUserLibrary>(); }};
+  app::Speech speech = bench::quietSpeech();
   std::unique_ptr<app::Application> application;
   std::unique_ptr<AccountBook> book;
 };

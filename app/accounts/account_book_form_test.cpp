@@ -31,10 +31,6 @@ const char16_t kThreeRecords[] =
 
 class AccountBookFormTest : public AccountWindowTest {
  protected:
-  void writeAccountFile(const char* name, std::u16string_view text) {
-    std::filesystem::create_directories(folder_ / "yorozu" / "kakeibo");
-    ASSERT_TRUE(base::writeText(accountFile(name), text));
-  }
   // Opens the book with F7 and runs `script` in it.
   void openBook(std::function<void(AccountBookForm&)> script) {
     whenShown(std::move(script));

@@ -4,20 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include "app/accounts/account_book_fixture.h"
+#include "app/accounts/account_window_fixture.h"
 #include "app/accounts/record_line.h"
 
-namespace app::accounts::testing {
+namespace app::testing {
 namespace {
 
+using namespace accounts;
 using enum AccountSide;
 
 const base::Date kToday = base::makeDate(2024, 5, 8);
 
-class AccountBookTest : public TemporaryFolders {
+class AccountBookTest : public AccountFilesTest {
  protected:
   AccountBook& open() {
-    book = std::make_unique<AccountBook>(appFolder(), holderFolder());
+    book = std::make_unique<AccountBook>(appPath(""), holderFolder());
     book->open(kToday);
     return *book;
   }
@@ -122,39 +123,39 @@ TEST_F(AccountBookTest, TextOutsideTheCodePageIsKept) {
 }
 
 TEST_F(AccountBookTest, NamesAreRememberedOnceAndUpToAHundred) {
-  writeFile(appFile("outhinmei.dat"), u"昼食\r\n");
+  writeFile(appPath("outhinmei.dat"), u"昼食\r\n");
   AccountBook& b = open();
   b.rememberNames(Expense, u"昼食", u"食費");
-  EXPECT_EQ(fileText(appFile("outhinmei.dat")), u"昼食\r\n");
-  EXPECT_EQ(fileText(appFile("outkategori.dat")), u"食費\r\n");
+  EXPECT_EQ(fileText(appPath("outhinmei.dat")), u"昼食\r\n");
+  EXPECT_EQ(fileText(appPath("outkategori.dat")), u"食費\r\n");
   // A name already listed does not rewrite the file.
-  writeFile(appFile("outkategori.dat"), u"食費\r\nmarker\r\n");
+  writeFile(appPath("outkategori.dat"), u"食費\r\nmarker\r\n");
   b.rememberNames(Expense, u"", u"食費");
-  EXPECT_EQ(fileText(appFile("outkategori.dat")), u"食費\r\nmarker\r\n");
+  EXPECT_EQ(fileText(appPath("outkategori.dat")), u"食費\r\nmarker\r\n");
   b.rememberNames(Income, u"給料", u"定期");
-  EXPECT_EQ(fileText(appFile("inhinmei.dat")), u"給料\r\n");
-  EXPECT_EQ(fileText(appFile("inkategori.dat")), u"定期\r\n");
+  EXPECT_EQ(fileText(appPath("inhinmei.dat")), u"給料\r\n");
+  EXPECT_EQ(fileText(appPath("inkategori.dat")), u"定期\r\n");
 
   for (int i = 1; i < 100; ++i) b.rememberNames(Expense, base::toText(i), u"");
   ASSERT_EQ(b.itemNames(Expense).names().size(), 100u);
   b.rememberNames(Expense, u"もう一つ", u"");
   EXPECT_EQ(b.itemNames(Expense).names().size(), 100u);
-  EXPECT_EQ(base::splitLines(fileText(appFile("outhinmei.dat"))).back(), u"99");
+  EXPECT_EQ(base::splitLines(fileText(appPath("outhinmei.dat"))).back(), u"99");
 }
 
 TEST_F(AccountBookTest, WeekStartIsWrittenWhenChangedOrMissing) {
   AccountBook& b = open();
   ASSERT_TRUE(b.saveWeekStart());
-  EXPECT_EQ(fileText(appFile("default_week.dat")), u"1\r\n") << "written when missing";
+  EXPECT_EQ(fileText(appPath("default_week.dat")), u"1\r\n") << "written when missing";
 
-  writeFile(appFile("default_week.dat"), u"-3\r\n");
+  writeFile(appPath("default_week.dat"), u"-3\r\n");
   AccountBook& again = open();
   EXPECT_EQ(again.weekStart.day, 1);
   ASSERT_TRUE(again.saveWeekStart());
-  EXPECT_EQ(fileText(appFile("default_week.dat")), u"-3\r\n") << "unchanged: not rewritten";
+  EXPECT_EQ(fileText(appPath("default_week.dat")), u"-3\r\n") << "unchanged: not rewritten";
   again.weekStart.day = 2;
   ASSERT_TRUE(again.saveWeekStart());
-  EXPECT_EQ(fileText(appFile("default_week.dat")), u"2\r\n");
+  EXPECT_EQ(fileText(appPath("default_week.dat")), u"2\r\n");
 }
 
 TEST_F(AccountBookTest, LoadingADataSetReplacesTheSidesTable) {
@@ -169,4 +170,4 @@ TEST_F(AccountBookTest, LoadingADataSetReplacesTheSidesTable) {
 }
 
 }  // namespace
-}  // namespace app::accounts::testing
+}  // namespace app::testing

@@ -1,8 +1,10 @@
-// The main window with the account book connected, in a temporary program
-// folder, for the account book's windows. A window is driven by a script
-// while it is shown modally.
+// Account book tests in a temporary program folder. AccountFilesTest has the
+// folder and the account files only; AccountWindowTest adds the main window
+// with the account book connected, whose windows are driven by a script while
+// they are shown modally.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 #include "app/accounts/account_menu.h"
@@ -10,12 +12,34 @@
 
 namespace app::testing {
 
-class AccountWindowTest : public MainFormTest {
+class AccountFilesTest : public MainFormTest {
  protected:
-  void SetUp() override { open(base::makeDate(2024, 5, 8)); }
+  std::u16string holderFolder() const { return notePath(u""); }
+  std::u16string accountFile(const char* name) const {
+    return notePath(u"kakeibo") + base::kPathSeparator + base::fromUtf8(name);
+  }
+  std::filesystem::path accountPath(const char* name) const {
+    return base::toPath(accountFile(name));
+  }
+  // A file in the code page, as the program writes it; its folder is made.
+  static void writeFile(const std::u16string& path, std::u16string_view text) {
+    std::filesystem::create_directories(base::toPath(path).parent_path());
+    ASSERT_TRUE(base::writeText(path, text));
+  }
+  void writeAccountFile(const char* name, std::u16string_view text) {
+    writeFile(accountFile(name), text);
+  }
+  // The file's text, or "(none)" when it does not exist.
+  static std::u16string fileText(const std::u16string& path) {
+    const auto bytes = base::readBytes(path);
+    return bytes ? base::decodeText(*bytes) : u"(none)";
+  }
+};
 
-  void open(base::Date today) {
-    start(today);
+class AccountWindowTest : public AccountFilesTest {
+ protected:
+  void SetUp() override {
+    start(base::makeDate(2024, 5, 8));
     accounts::connectAccountBook(*form, *application);
     application->openInEditor = [this](const std::u16string& path) {
       opened.push_back(path);
@@ -33,14 +57,6 @@ class AccountWindowTest : public MainFormTest {
       ASSERT_NE(window, nullptr) << base::toUtf8(shown.name());
       script(*window);
     });
-  }
-
-  std::u16string accountFile(const char* name) const {
-    return notePath(u"kakeibo") + base::kPathSeparator + base::fromUtf8(name);
-  }
-  std::u16string fileText(const std::u16string& path) const {
-    const auto bytes = base::readBytes(path);
-    return bytes ? base::decodeText(*bytes) : u"(none)";
   }
 
   std::vector<std::u16string> opened;  // files opened in another program
