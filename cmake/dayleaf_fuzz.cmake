@@ -1,12 +1,11 @@
-# libFuzzer targets (clang, the fuzz preset). The sources under test are built
+# libFuzzer targets (clang, the fuzz preset). The parser's sources are built
 # into the target itself so that they carry the fuzzer's coverage and the
-# sanitizers. The CTest case <name>_smoke is a short run for CI; longer runs
-# call the program directly.
-#   dayleaf_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>
-#                      SEEDS <folder> SECONDS <n>)
+# sanitizers. The CTest case <name>_smoke is a short run for CI from the seeds;
+# longer runs call the program directly.
 option(DAYLEAF_FUZZ "Build the libFuzzer targets (clang)" OFF)
 
-function(dayleaf_add_fuzzer name)
+# dayleaf_add_fuzz(<name> SOURCES <files...> LIBS <targets...> SEEDS <folder> SECONDS <n>)
+function(dayleaf_add_fuzz name)
   if(NOT DAYLEAF_FUZZ)
     return()
   endif()
@@ -20,5 +19,6 @@ function(dayleaf_add_fuzzer name)
   file(MAKE_DIRECTORY ${corpus})
   add_test(NAME ${name}_smoke
     COMMAND ${name} -max_total_time=${F_SECONDS} -timeout=5 -max_len=4096 ${corpus} ${F_SEEDS})
-  set_tests_properties(${name}_smoke PROPERTIES TIMEOUT 120)
+  math(EXPR limit "${F_SECONDS} * 4 + 30")
+  set_tests_properties(${name}_smoke PROPERTIES TIMEOUT ${limit})
 endfunction()
