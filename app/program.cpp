@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/accounts/account_menu.h"
 #include "app/core/application.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
@@ -31,6 +32,7 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   reminders::connectReminders(form, application, soundReminders);
   netsync::connectTimeSync(form, application, utcClock);
   netsync::connectMail(form, application);
+  accounts::connectAccountBook(form, application);
   host.runMain(form);
   return 0;
 }

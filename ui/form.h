@@ -42,7 +42,7 @@ class Form {
   const std::u16string& name() const { return name_; }
   const std::u16string& caption() const { return caption_; }
   void setCaption(std::u16string caption);
-  int width = 400;   // client size in pixels
+  int width = 400;  // client size in pixels
   int height = 300;
 
   // The form sees every key before its controls do.
@@ -53,6 +53,9 @@ class Form {
   virtual void load() {}
   // Called when the form is asked to close; closing is never cancelled.
   virtual void closing() {}
+  // Asked first when the user closes the window from outside (its close box,
+  // Alt+F4); false keeps it open. A close by the program is not asked.
+  virtual bool closeRequested() { return true; }
   // The control that gets the focus when the form is shown.
   virtual Control* initialFocus();
 

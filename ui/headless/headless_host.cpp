@@ -82,7 +82,9 @@ void HeadlessHost::showModal(Form& form) {
   if (isOpen(form)) closeForm(form);
 }
 
-void HeadlessHost::runMain(Form& form) { show(form); }
+void HeadlessHost::runMain(Form& form) {
+  show(form);
+}
 
 void HeadlessHost::closeForm(Form& form) {
   if (!isOpen(form)) return;
@@ -161,6 +163,14 @@ void HeadlessHost::type(const std::u16string& text) {
   } else if (auto* combo = dynamic_cast<ComboBox*>(focused()); combo && !combo->dropDownList) {
     combo->setText(combo->text() + text);
   }
+}
+
+void HeadlessHost::clickCloseBox() {
+  Form* form = activeForm();
+  if (form == nullptr) return;
+  bool allowed = true;
+  Form::guarded([&] { allowed = form->closeRequested(); });
+  if (allowed) closeForm(*form);
 }
 
 bool HeadlessHost::clickMenu(std::u16string_view name) {
@@ -292,10 +302,9 @@ void HeadlessHost::timersChanged(Form& form) {
 void HeadlessHost::advance(int ms) {
   const long long end = now_ + ms;
   for (;;) {
-    auto next = std::min_element(timerStates_.begin(), timerStates_.end(),
-                                 [](const TimerState& a, const TimerState& b) {
-                                   return a.due < b.due;
-                                 });
+    auto next =
+        std::min_element(timerStates_.begin(), timerStates_.end(),
+                         [](const TimerState& a, const TimerState& b) { return a.due < b.due; });
     if (next == timerStates_.end() || next->due > end) break;
     now_ = next->due;
     Timer* timer = next->timer;
@@ -307,7 +316,8 @@ void HeadlessHost::advance(int ms) {
 
 std::string describe(const std::vector<ShownMessage>& messages) {
   std::string out;
-  for (const auto& m : messages) out += "[" + base::toUtf8(m.title) + "] " + base::toUtf8(m.text) + "\n";
+  for (const auto& m : messages)
+    out += "[" + base::toUtf8(m.title) + "] " + base::toUtf8(m.text) + "\n";
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/form.h"
@@ -48,6 +49,7 @@ class HeadlessHost final : public Host {
   std::vector<FileDialogOptions> fileDialogs;
   std::vector<std::u16string> modalForms;  // names, in the order shown
   std::vector<KeyChord> sentKeys;
+  std::vector<std::pair<const Control*, bool>> inputMethodChanges;  // control, open
 
   Answer messageBox(const std::u16string& text, Buttons buttons, Icon icon,
                     const std::u16string& title) override;
@@ -69,6 +71,9 @@ class HeadlessHost final : public Host {
   void setClipboardText(const std::u16string& text) override { clipboard_ = text; }
   void doEvents() override {}
   void timersChanged(Form& form) override;
+  void setInputMethodOpen(Control& control, bool open) override {
+    inputMethodChanges.emplace_back(&control, open);
+  }
 
   // The user's side ---------------------------------------------------------
   Form* activeForm() const { return stack_.empty() ? nullptr : stack_.back(); }
@@ -83,6 +88,8 @@ class HeadlessHost final : public Host {
   void press(int keyCode) { press(plain(keyCode)); }
   // Types text into the focused text box at its caret, as the keyboard would.
   void type(const std::u16string& text);
+  // Clicks the close box of the active form.
+  void clickCloseBox();
   // Clicks a menu item of the active form by its name.
   bool clickMenu(std::u16string_view name);
   // Advances the fake clock, running due timer ticks in order.

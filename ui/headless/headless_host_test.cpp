@@ -34,6 +34,7 @@ class SampleForm : public Form {
     tick.onTick = [this] { ++ticks; };
   }
   void load() override { tick.setEnabled(true); }
+  bool closeRequested() override { return !keepOpen; }
 
   TextBox text1{*this, u"text1"};
   TextBox hidden{*this, u"hidden"};
@@ -44,6 +45,7 @@ class SampleForm : public Form {
   std::u16string log;
   int changes = 0;
   int ticks = 0;
+  bool keepOpen = false;
 };
 
 TEST(HeadlessHost, KeysGoToMenuThenPreviewThenControlThenTheControlItself) {
@@ -112,6 +114,21 @@ TEST(HeadlessHost, ModalScriptsDialogQueuesAndFocusReturn) {
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.modalForms, std::vector<std::u16string>{u"sample"});
   EXPECT_EQ(main.log, u"focus1;");  // the owner's control hears the focus come back
+}
+
+TEST(HeadlessHost, TheCloseBoxAsksTheFormAndTheProgramDoesNot) {
+  HeadlessHost host;
+  SampleForm main(host);
+  host.runMain(main);
+  main.keepOpen = true;
+  host.clickCloseBox();
+  EXPECT_TRUE(host.isOpen(main));
+  main.close();
+  EXPECT_FALSE(host.isOpen(main));
+  host.runMain(main);
+  main.keepOpen = false;
+  host.clickCloseBox();
+  EXPECT_FALSE(host.isOpen(main));
 }
 
 TEST(HeadlessHost, TimersTickOnTheFakeClockWhileEnabled) {

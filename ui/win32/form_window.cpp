@@ -423,9 +423,12 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       restoreFocus();
       return 0;
-    case WM_CLOSE:
-      host_.closeForm(form_);
+    case WM_CLOSE: {
+      bool allowed = true;
+      Form::guarded([&] { allowed = form_.closeRequested(); });
+      if (allowed) host_.closeForm(form_);
       return 0;
+    }
     case WM_DESTROY:
       detachFromModel();
       if (quitsOnDestroy_) PostQuitMessage(0);
