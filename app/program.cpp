@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/core/application.h"
+#include "app/core/failure_log.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
 #include "app/tools/tool_menu.h"
@@ -17,6 +18,8 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   Speech speech(platform::createSpeechEngine());
   platform::SystemClock clock;
   Application application(appFolder, clock, speech);
+  FailureLog failureLog(application, host);
+  ui::ScopedFailureReporter reportFailures(host, failureLog);
   MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
   host.runMain(form);

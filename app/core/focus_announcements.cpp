@@ -51,7 +51,7 @@ void MainForm::dailyPaneGotFocus() {
     PendingDateText.clear();
   }
   if (app_.StartedByOption && app_.SpeechAvailable()) {
-    while (app_.speech.busy()) host().doEvents();
+    app_.speech.waitWhileBusy(host());
     app_.speech.resetVoice();
     app_.speech.speak(u"今日の予定");
   }

@@ -7,8 +7,9 @@
 // three deep. Prints one line per check; exits 1 when any failed. Needs a
 // display (xvfb-run under Wine).
 #include <windows.h>
-// after windows.h, which it needs
+// after windows.h, which they need
 #include <commctrl.h>
+#include <shlwapi.h>
 
 #include <cstdio>
 #include <deque>
@@ -797,8 +798,32 @@ void checkModalChain(Win32Host& host) {
 
 }  // namespace
 
+// True when the program runs with the common controls 6, which its manifest
+// asks for. Windows' library says so itself; Wine's says 5 but comes from
+// the side-by-side folder of version 6.
+bool commonControls6(std::u16string& detail) {
+  const HMODULE library = GetModuleHandleW(L"comctl32.dll");
+  if (library == nullptr) return false;
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(library, path, MAX_PATH);
+  detail = ui::win32::fromWide(path);
+  using GetVersionFn = HRESULT(CALLBACK*)(DLLVERSIONINFO*);
+  const auto getVersion = reinterpret_cast<GetVersionFn>(
+      reinterpret_cast<void*>(GetProcAddress(library, "DllGetVersion")));
+  DLLVERSIONINFO info{};
+  info.cbSize = sizeof(info);
+  if (getVersion != nullptr && SUCCEEDED(getVersion(&info)) && info.dwMajorVersion == 6) {
+    return true;
+  }
+  const std::u16string folder = base::asciiLower(detail);
+  return folder.find(u"common-controls_6595b64144ccf1df_6.") != std::u16string::npos;
+}
+
 int main() {
   Win32Host host;
+  std::u16string commonControls;
+  expect(commonControls6(commonControls), "the manifest brings common controls 6",
+         commonControls);
   ScopedFailureReporter reportTo(host, reported);
   MainForm form(host);
   host.runMain(form);  // the script runs from a timer and closes the form
