@@ -32,7 +32,7 @@ StandardKey standardKeyFor(const Control* target, const KeyEvent& key) {
     case key::kEscape: {
       const auto* combo = dynamic_cast<const ComboBox*>(target);
       return combo != nullptr && combo->droppedDown() ? StandardKey::None
-                                                       : StandardKey::ClickCancel;
+                                                      : StandardKey::ClickCancel;
     }
     default:
       return StandardKey::None;

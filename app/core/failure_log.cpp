@@ -39,8 +39,8 @@ std::u16string failureNotice(const ui::Failure& failure) {
 }
 
 std::u16string failureLogLine(const platform::LocalTime& at, const ui::Failure& failure) {
-  const std::u16string time = base::toText(at.hour, 2) + u":" + base::toText(at.minute, 2) +
-                              u":" + base::toText(at.second, 2);
+  const std::u16string time = base::toText(at.hour, 2) + u":" + base::toText(at.minute, 2) + u":" +
+                              base::toText(at.second, 2);
   return base::formatSlashed(at.date) + u" " + time + u"\t" + failure.window + u"\t" +
          failure.handler + u"\t" + messageText(failure.message);
 }

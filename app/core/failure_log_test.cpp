@@ -82,7 +82,8 @@ TEST_F(FailureLogTest, AFailureIsLoggedAndSpoken) {
   Speech speech(std::make_unique<RecordingEngine>(said), [] { return nullptr; });
   pressFailingButton(speech, [] { throw std::runtime_error("bad\nnews"); });
   pressFailingButton(speech, [] {
-    throw std::filesystem::filesystem_error("cannot write", std::make_error_code(std::errc::io_error));
+    throw std::filesystem::filesystem_error("cannot write",
+                                            std::make_error_code(std::errc::io_error));
   });
   const std::vector<std::u16string> lines = logLines();
   ASSERT_EQ(lines.size(), 2u) << "appended, one line a failure";

@@ -81,8 +81,8 @@ void listKey(ListBox& list, const KeyChord& chord) {
 
 void comboBoxKey(ComboBox& combo, const KeyChord& chord) {
   const int k = chord.keyCode;
-  const bool toggle = (k == key::function(4) && !chord.alt) ||
-                      (chord.alt && (k == key::kDown || k == key::kUp));
+  const bool toggle =
+      (k == key::function(4) && !chord.alt) || (chord.alt && (k == key::kDown || k == key::kUp));
   if (toggle) return combo.droppedDownFromHost(!combo.droppedDown());
   if (combo.droppedDown() && (k == key::kReturn || k == key::kEscape)) {
     return combo.droppedDownFromHost(false);

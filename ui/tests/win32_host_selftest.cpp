@@ -769,8 +769,8 @@ void checkModalChain(Win32Host& host) {
                w2 = host.formWindow(level2), w3 = host.formWindow(level3);
     ownedRight = GetWindow(w3, GW_OWNER) == w2 && GetWindow(w2, GW_OWNER) == w1 &&
                  GetWindow(w1, GW_OWNER) == w0;
-    ownersDisabled = !IsWindowEnabled(w0) && !IsWindowEnabled(w1) && !IsWindowEnabled(w2) &&
-                     IsWindowEnabled(w3);
+    ownersDisabled =
+        !IsWindowEnabled(w0) && !IsWindowEnabled(w1) && !IsWindowEnabled(w2) && IsWindowEnabled(w3);
     const int ticks0 = main.ticks, ticks1 = level1.ticks, ticks2 = level2.ticks;
     host.wait(400);
     ticksBelow = main.ticks > ticks0 && level1.ticks > ticks1 && level2.ticks > ticks2;
@@ -822,8 +822,7 @@ bool commonControls6(std::u16string& detail) {
 int main() {
   Win32Host host;
   std::u16string commonControls;
-  expect(commonControls6(commonControls), "the manifest brings common controls 6",
-         commonControls);
+  expect(commonControls6(commonControls), "the manifest brings common controls 6", commonControls);
   ScopedFailureReporter reportTo(host, reported);
   MainForm form(host);
   host.runMain(form);  // the script runs from a timer and closes the form

@@ -268,8 +268,8 @@ Win32Status FormWindow::installMenuBar() {
 }
 
 void FormWindow::fitClientSize() {
-  const RECT frame =
-      frameForClient(form_.width, form_.height, style_, GetMenu(window_) != nullptr, exStyle_, dpi_);
+  const RECT frame = frameForClient(form_.width, form_.height, style_, GetMenu(window_) != nullptr,
+                                    exStyle_, dpi_);
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -291,7 +291,9 @@ void FormWindow::showTrayIcon(const std::u16string& tip, std::function<void(Tray
   throwIfFailed(status);
 }
 
-void FormWindow::removeTrayIcon() { trayIcon_.reset(); }
+void FormWindow::removeTrayIcon() {
+  trayIcon_.reset();
+}
 
 void FormWindow::timersChanged() {
   if (window_ == nullptr) return;

@@ -25,9 +25,7 @@ class NativeCheckBox final : public NativeControl {
     if (property == Property::Text) mirrorWindowText();
   }
 
-  bool shownChecked() const {
-    return SendMessageW(window(), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  }
+  bool shownChecked() const { return SendMessageW(window(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
   void mirrorChecked() {
     if (check_.checked() != shownChecked()) {

@@ -126,8 +126,7 @@ LRESULT NativeControl::keyDown(HWND window, UINT message, WPARAM wParam, LPARAM 
   return ownKey(window, message, wParam, lParam, event);
 }
 
-LRESULT NativeControl::handleSubclassed(HWND window, UINT message, WPARAM wParam,
-                                        LPARAM lParam) {
+LRESULT NativeControl::handleSubclassed(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -151,8 +150,7 @@ LRESULT CALLBACK NativeControl::subclassProc(HWND window, UINT message, WPARAM w
                                              LPARAM lParam, UINT_PTR, DWORD_PTR data) {
   auto& self = *reinterpret_cast<NativeControl*>(data);
   return callbackBoundary(
-      &self.control_.form(),
-      [&] { return self.handleSubclassed(window, message, wParam, lParam); },
+      &self.control_.form(), [&] { return self.handleSubclassed(window, message, wParam, lParam); },
       [&] { return DefSubclassProc(window, message, wParam, lParam); });
 }
 

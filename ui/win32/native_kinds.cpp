@@ -10,8 +10,7 @@ std::unique_ptr<NativeControl> makeNativeComboBox(ComboBox& combo, FormWindow& f
 std::unique_ptr<NativeControl> makeNativeCheckBox(CheckBox& check, FormWindow& form);
 std::unique_ptr<NativeControl> makeNativeButton(Button& button, FormWindow& form);
 std::unique_ptr<NativeControl> makeNativeLabel(Label& label, FormWindow& form);
-std::unique_ptr<NativeControl> makeNativeMonthCalendar(MonthCalendar& calendar,
-                                                       FormWindow& form);
+std::unique_ptr<NativeControl> makeNativeMonthCalendar(MonthCalendar& calendar, FormWindow& form);
 
 std::unique_ptr<NativeControl> makeNativeControl(Control& control, FormWindow& form) {
   switch (control.kind()) {

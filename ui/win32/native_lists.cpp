@@ -18,8 +18,7 @@ struct ListMessages {
   UINT reset, add, setCurrent, getCurrent;
 };
 constexpr ListMessages kListBoxMessages{LB_RESETCONTENT, LB_ADDSTRING, LB_SETCURSEL, LB_GETCURSEL};
-constexpr ListMessages kComboBoxMessages{CB_RESETCONTENT, CB_ADDSTRING, CB_SETCURSEL,
-                                         CB_GETCURSEL};
+constexpr ListMessages kComboBoxMessages{CB_RESETCONTENT, CB_ADDSTRING, CB_SETCURSEL, CB_GETCURSEL};
 
 class NativeList : public NativeControl {
  public:
@@ -78,8 +77,8 @@ class NativeListBox final : public NativeList {
 
  private:
   CreateArgs createArgs() const override {
-    const DWORD style = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
-                        (list_.multiSelect ? LBS_EXTENDEDSEL : 0);
+    const DWORD style =
+        LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | (list_.multiSelect ? LBS_EXTENDEDSEL : 0);
     return {WC_LISTBOXW, style, WS_EX_CLIENTEDGE, false};
   }
 
@@ -146,8 +145,7 @@ class NativeComboBox final : public NativeList {
     SendMessageW(window(), CB_LIMITTEXT, 0, 0);
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
-    if (GetComboBoxInfo(window(), &info) && info.hwndItem != nullptr &&
-        info.hwndItem != window()) {
+    if (GetComboBoxInfo(window(), &info) && info.hwndItem != nullptr && info.hwndItem != window()) {
       setFocusWindow(info.hwndItem);  // a drop-down combo types into its edit
     }
     NativeList::created();

@@ -82,8 +82,7 @@ class NativeMonthCalendar final : public NativeControl {
 
 }  // namespace
 
-std::unique_ptr<NativeControl> makeNativeMonthCalendar(MonthCalendar& calendar,
-                                                       FormWindow& form) {
+std::unique_ptr<NativeControl> makeNativeMonthCalendar(MonthCalendar& calendar, FormWindow& form) {
   return std::make_unique<NativeMonthCalendar>(calendar, form);
 }
 

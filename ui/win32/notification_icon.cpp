@@ -52,8 +52,7 @@ void NotificationIcon::remove() {
   shown_ = false;
 }
 
-std::optional<TrayButton> NotificationIcon::pressed(UINT message, WPARAM wParam,
-                                                    LPARAM lParam) {
+std::optional<TrayButton> NotificationIcon::pressed(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!shown_) return std::nullopt;
   if (message == taskbarCreatedMessage()) {
     shown_ = false;

@@ -185,7 +185,9 @@ bool Win32Host::runPendingMessages() {
   return true;
 }
 
-void Win32Host::doEvents() { runPendingMessages(); }
+void Win32Host::doEvents() {
+  runPendingMessages();
+}
 
 bool Win32Host::waitUntil(const std::function<bool()>& done, int timeoutMs) {
   // How often `done` is asked when no message comes.

@@ -77,7 +77,7 @@ class Win32Host final : public Host {
   // Runs the messages waiting now; false when one of them was the quit.
   bool runPendingMessages();
 
-  std::map<int, GuiFont> fonts_;  // by DPI
+  std::map<int, GuiFont> fonts_;   // by DPI
   std::vector<FormWindow*> open_;  // in the order opened
 };
 
