@@ -27,10 +27,14 @@ Win32Host::Win32Host() {
 
 Win32Host::~Win32Host() = default;
 
-HFONT Win32Host::fontFor(int dpi) {
+const GuiFont& Win32Host::guiFont(int dpi) {
   auto it = fonts_.find(dpi);
   if (it == fonts_.end()) it = fonts_.emplace(dpi, createGuiFont(dpi)).first;
-  return fontHandle(it->second);
+  return it->second;
+}
+
+HFONT Win32Host::fontFor(int dpi) {
+  return fontHandle(guiFont(dpi));
 }
 
 std::unique_ptr<FormWindow> Win32Host::open(Form& form, HWND owner) {
@@ -86,9 +90,8 @@ std::optional<std::u16string> Win32Host::inputBox(const std::u16string& prompt,
                                                   const std::u16string& title,
                                                   const std::u16string& defaultText,
                                                   DefaultText how) {
-  const HWND owner = activeWindow();
-  fontFor(systemDpi());  // the dialog scales its font itself: the face is what it needs
-  return showInputBox(owner, fonts_.at(systemDpi()), prompt, title, defaultText,
+  // A dialog scales its font itself: the face and point size are what it needs.
+  return showInputBox(activeWindow(), guiFont(systemDpi()), prompt, title, defaultText,
                       how == DefaultText::Selected);
 }
 

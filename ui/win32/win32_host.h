@@ -76,6 +76,7 @@ class Win32Host final : public Host {
   HWND activeWindow() const;
   // Runs the messages waiting now; false when one of them was the quit.
   bool runPendingMessages();
+  const GuiFont& guiFont(int dpi);
 
   std::map<int, GuiFont> fonts_;   // by DPI
   std::vector<FormWindow*> open_;  // in the order opened
