@@ -4,10 +4,14 @@
 #include "app/core/failure_log.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/netsync/time_sync_menu.h"
+#include "app/reminders/reminder_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
 #include "platform/single_instance.h"
+#include "platform/sound_player.h"
 #include "platform/speech_engine.h"
+#include "platform/utc_clock.h"
 
 namespace app {
 
@@ -17,11 +21,17 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   if (!instance) return 0;  // another copy runs: end at once, without a message
   Speech speech(platform::createSpeechEngine());
   platform::SystemClock clock;
+  platform::SystemUtcClock utcClock;
   Application application(appFolder, clock, speech);
   FailureLog failureLog(application, host);
   ui::ScopedFailureReporter reportFailures(host, failureLog);
   MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
+  const auto player = platform::createSoundPlayer();
+  reminders::SoundReminders soundReminders(application, *player, form.timer1, form.timer2,
+                                           form.timer3);
+  reminders::connectReminders(form, application, soundReminders);
+  netsync::connectTimeSync(form, application, utcClock);
   host.runMain(form);
   return 0;
 }

@@ -49,8 +49,11 @@ class MainFormTest : public ::testing::Test {
     clock.set({today, 9, 0, 0});
     application = std::make_unique<Application>(base::fromPath(folder_), clock, speech);
     form = std::make_unique<MainForm>(host, *application, timedStart);
+    connect();
     host.runMain(*form);
   }
+  // Connects what the program connects to a new main window before it shows.
+  virtual void connect() {}
 
   // Writes option.dat with exactly these flags on.
   void setOptions(std::initializer_list<int> flagsOn) {

@@ -14,7 +14,9 @@ namespace {
 
 std::vector<e2e::Case> allCases() {
   std::vector<e2e::Case> cases;
-  for (auto group : {e2e::startupCases(), e2e::scheduleBookCases(), e2e::deskToolCases()}) {
+  for (auto group :
+       {e2e::startupCases(), e2e::scheduleBookCases(), e2e::reminderCases(), e2e::deskToolCases(),
+        e2e::timeSyncCases(), e2e::setupToolCases(), e2e::installerCases()}) {
     cases.insert(cases.end(), group.begin(), group.end());
   }
   return cases;
