@@ -77,10 +77,14 @@ bool Form::runHandler(std::u16string_view source, std::u16string_view event,
     handler();
     return true;
   } catch (...) {
-    std::u16string name(source);
-    if (!name.empty() && !event.empty()) name += u'.';
-    name += event;
-    host_.reportFailure(describeCurrentException(name_, std::move(name)));
+    try {
+      std::u16string name(source);
+      if (!name.empty() && !event.empty()) name += u'.';
+      name += event;
+      host_.reportFailure(describeCurrentException(name_, std::move(name)));
+    } catch (...) {
+      // Out of memory even for the report: nothing more can be done.
+    }
     return false;
   }
 }
