@@ -98,10 +98,10 @@ class HeadlessHost final : public Host {
   const TrayIcon* trayIcon(const Form& form) const;
   // A press of a mouse button on the form's icon.
   void pressTrayIcon(const Form& form, TrayButton button);
-  // Presses a key on the focused control: menu shortcuts, the form's preview
-  // and handlers first, then what the control itself does with the key
-  // (typing keys in text boxes, Tab, Enter and Esc for buttons, calendar and
-  // list navigation, check box Space).
+  // Presses a key on the focused control of the active form: menu
+  // shortcuts, the form's preview and the control's handler first, then the
+  // window's keys (Tab, Enter, Esc: ui/key_policy.h), then what the control
+  // itself does with the key (control_keys.h).
   void press(KeyChord chord);
   void press(int keyCode) { press(plain(keyCode)); }
   // Types text into the focused text box at its caret, as the keyboard would.

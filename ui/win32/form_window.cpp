@@ -88,12 +88,12 @@ Win32Status FormWindow::createControls() {
   const HFONT font = host_.fontFor(dpi_);
   controls_.reserve(controls.size());
   for (size_t i = 0; i < controls.size(); ++i) {
-    std::unique_ptr<NativeControl> native = makeNativeControl(*controls[i], *this);
+    // Kept even when its creation fails: its window may exist and point to it.
+    controls_.push_back(makeNativeControl(*controls[i], *this));
     mirroring_ = true;
-    const Win32Status status = native->create(window_, static_cast<int>(i), font, dpi_);
+    const Win32Status status = controls_.back()->create(window_, static_cast<int>(i), font, dpi_);
     mirroring_ = false;
     if (!status.ok()) return status;
-    controls_.push_back(std::move(native));
   }
   return {};
 }
