@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/core/application.h"
+#include "app/core/failure_log.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
 #include "app/netsync/time_sync_menu.h"
@@ -22,6 +23,8 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   platform::SystemClock clock;
   platform::SystemUtcClock utcClock;
   core::Application application(appFolder, clock, speech);
+  core::FailureLog failureLog(application, host);
+  ui::ScopedFailureReporter reportFailures(host, failureLog);
   core::MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
   const auto player = platform::createSoundPlayer();
