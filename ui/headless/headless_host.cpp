@@ -241,7 +241,6 @@ bool HeadlessHost::waitUntil(const std::function<bool()>& done, int timeoutMs) {
 void HeadlessHost::setInputMethodOpen(Control& control, bool open) {
   inputMethod_[&control] = open;
   inputMethodChanges.emplace_back(&control, open);
-  inputMethodChanges.emplace_back(&control, open);
 }
 
 std::optional<bool> HeadlessHost::inputMethodOpen(const Control& control) const {
