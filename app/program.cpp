@@ -1,8 +1,11 @@
 #include "app/program.h"
 
+#include "app/accounts/account_menu.h"
 #include "app/core/application.h"
+#include "app/core/failure_log.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/netsync/mail_menu.h"
 #include "app/netsync/time_sync_menu.h"
 #include "app/reminders/reminder_menu.h"
 #include "app/tools/tool_menu.h"
@@ -22,6 +25,8 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   platform::SystemClock clock;
   platform::SystemUtcClock utcClock;
   core::Application application(appFolder, clock, speech);
+  core::FailureLog failureLog(application, host);
+  ui::ScopedFailureReporter reportFailures(host, failureLog);
   core::MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
   const auto player = platform::createSoundPlayer();
@@ -29,6 +34,8 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
                                            form.countdownTimer);
   reminders::connectReminders(form, application, soundReminders);
   netsync::connectTimeSync(form, application, utcClock);
+  netsync::connectMail(form, application);
+  accounts::connectAccountBook(form, application);
   host.runMain(form);
   return 0;
 }
