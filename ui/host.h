@@ -47,6 +47,9 @@ class Host {
                                                  const std::u16string& title,
                                                  const std::u16string& defaultText,
                                                  DefaultText how = DefaultText::Selected) = 0;
+  // A one-line input box for a password: what is typed shows as bullets.
+  virtual std::optional<std::u16string> passwordBox(const std::u16string& prompt,
+                                                    const std::u16string& title) = 0;
   virtual std::optional<std::u16string> openFileDialog(const FileDialogOptions& options) = 0;
   virtual std::optional<std::u16string> saveFileDialog(const FileDialogOptions& options) = 0;
 
@@ -74,10 +77,12 @@ class Host {
   // Waits with the windows working (messages, timers) but without using the
   // processor: sleeps until a message arrives or a short time has passed,
   // then asks `done` again. True as soon as `done` is; false when
-  // `timeoutMs` passed first. The headless host moves its fake clock on.
+  // `timeoutMs` passed first. For what another thread, another program or
+  // the speech object does; the headless host's fake clock stands still
+  // meanwhile (see there).
   virtual bool waitUntil(const std::function<bool()>& done, int timeoutMs = kNoTimeLimit) = 0;
   // Waits `ms` milliseconds with the windows working.
-  void wait(int ms) {
+  virtual void wait(int ms) {
     waitUntil([] { return false; }, ms);
   }
   // Starts, restarts or stops the form's timers after a change.

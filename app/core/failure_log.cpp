@@ -3,7 +3,7 @@
 #include "base/files.h"
 #include "base/text.h"
 
-namespace app {
+namespace app::core {
 namespace {
 
 std::u16string reasonFor(ui::FailureKind kind) {
@@ -51,7 +51,7 @@ void FailureLog::report(const ui::Failure& failure) {
   if (telling_) return;
   telling_ = true;
   try {
-    if (app_.SpeechAvailable()) {
+    if (app_.speechAvailable()) {
       app_.speech.speak(failureNotice(failure));
     } else {
       host_.messageBox(failureNotice(failure), ui::Buttons::Ok, ui::Icon::Error, u"エラー");
@@ -63,4 +63,4 @@ void FailureLog::report(const ui::Failure& failure) {
   telling_ = false;
 }
 
-}  // namespace app
+}  // namespace app::core

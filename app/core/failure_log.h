@@ -13,7 +13,7 @@
 #include "ui/failure.h"
 #include "ui/host.h"
 
-namespace app {
+namespace app::core {
 
 inline constexpr std::u16string_view kFailureLogName = u"error.log";
 
@@ -34,4 +34,4 @@ class FailureLog final : public ui::FailureReporter {
   bool telling_ = false;
 };
 
-}  // namespace app
+}  // namespace app::core

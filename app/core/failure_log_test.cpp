@@ -10,7 +10,7 @@
 #include "base/text.h"
 #include "ui/headless/headless_host.h"
 
-namespace app {
+namespace app::core {
 namespace {
 
 class RecordingEngine final : public platform::SpeechEngine {
@@ -133,4 +133,4 @@ TEST_F(FailureLogTest, AFailureWhileOneIsBeingToldIsLoggedOnly) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace app::core

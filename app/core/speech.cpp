@@ -1,6 +1,6 @@
 #include "app/core/speech.h"
 
-namespace app {
+namespace app::core {
 
 Speech::Speech(std::unique_ptr<platform::SpeechEngine> engine,
                std::function<std::unique_ptr<platform::SpeechUserLibrary>()> loadUserLibrary)
@@ -35,4 +35,4 @@ void Speech::resetVoice() {
   if (userLibrary_) userLibrary_->resetVoice();
 }
 
-}  // namespace app
+}  // namespace app::core

@@ -10,7 +10,7 @@
 #include "platform/speech_engine.h"
 #include "ui/host.h"
 
-namespace app {
+namespace app::core {
 
 class Speech {
  public:
@@ -38,4 +38,4 @@ class Speech {
   bool userLibraryTried_ = false;
 };
 
-}  // namespace app
+}  // namespace app::core

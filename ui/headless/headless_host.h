@@ -48,6 +48,7 @@ class HeadlessHost final : public Host {
   // Records.
   std::vector<ShownMessage> messages;
   std::vector<ShownInput> prompts;
+  std::vector<std::u16string> passwordPrompts;
   std::vector<FileDialogOptions> fileDialogs;
   std::vector<std::u16string> modalForms;  // names, in the order shown
   std::vector<KeyChord> sentKeys;
@@ -63,6 +64,9 @@ class HeadlessHost final : public Host {
   std::optional<std::u16string> inputBox(const std::u16string& prompt, const std::u16string& title,
                                          const std::u16string& defaultText,
                                          DefaultText how = DefaultText::Selected) override;
+  // Answered from `inputs` like an input box; recorded in `passwordPrompts`.
+  std::optional<std::u16string> passwordBox(const std::u16string& prompt,
+                                            const std::u16string& title) override;
   std::optional<std::u16string> openFileDialog(const FileDialogOptions& options) override;
   std::optional<std::u16string> saveFileDialog(const FileDialogOptions& options) override;
   void showModal(Form& form) override;
@@ -74,10 +78,18 @@ class HeadlessHost final : public Host {
   std::u16string clipboardText() override { return edit_.clipboard; }
   void setClipboardText(const std::u16string& text) override { edit_.clipboard = text; }
   void doEvents() override {}
-  // Advances the fake clock in steps until `done`. A wait without a time
-  // limit that lasts an hour of fake time throws std::logic_error: in a test
-  // it can only be a wait that never ends.
+  // Asks `done` again and again, giving other threads real time between
+  // the questions, while the fake clock stands still: timers do not tick
+  // while a test waits for real work. A time limit is real time, at most
+  // kLongestRealWaitMs of it; when it passes, the fake clock moves on by the
+  // whole limit (its timers tick) and the wait answers false. A wait without
+  // a limit that lasts longestOpenWaitMs of real time throws
+  // std::logic_error: in a test it can only be a wait that never ends.
   bool waitUntil(const std::function<bool()>& done, int timeoutMs = kNoTimeLimit) override;
+  // Moves the fake clock on at once.
+  void wait(int ms) override { advance(ms); }
+  static constexpr int kLongestRealWaitMs = 200;
+  int longestOpenWaitMs = 60000;
   void timersChanged(Form& form) override;
   void setInputMethodOpen(Control& control, bool open) override;
   void addTrayIcon(Form& form, const std::u16string& tip,

@@ -21,5 +21,6 @@ std::span<const Case> reminderCases();
 std::span<const Case> timeSyncCases();
 std::span<const Case> setupToolCases();
 std::span<const Case> installerCases();
+std::span<const Case> mailCases();
 
 }  // namespace e2e
