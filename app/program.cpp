@@ -2,8 +2,10 @@
 
 #include "app/accounts/account_menu.h"
 #include "app/core/application.h"
+#include "app/core/failure_log.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/netsync/mail_menu.h"
 #include "app/netsync/time_sync_menu.h"
 #include "app/reminders/reminder_menu.h"
 #include "app/tools/tool_menu.h"
@@ -16,20 +18,23 @@
 namespace app {
 
 int runProgram(ui::Host& host, const std::u16string& commandLine) {
-  const std::u16string appFolder = findAppFolder();
+  const std::u16string appFolder = core::findAppFolder();
   const auto instance = platform::SingleInstance::acquire(appFolder);
   if (!instance) return 0;  // another copy runs: end at once, without a message
-  Speech speech(platform::createSpeechEngine());
+  core::Speech speech(platform::createSpeechEngine());
   platform::SystemClock clock;
   platform::SystemUtcClock utcClock;
-  Application application(appFolder, clock, speech);
-  MainForm form(host, application, commandLine == u"/p");
+  core::Application application(appFolder, clock, speech);
+  core::FailureLog failureLog(application, host);
+  ui::ScopedFailureReporter reportFailures(host, failureLog);
+  core::MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
   const auto player = platform::createSoundPlayer();
-  reminders::SoundReminders soundReminders(application, *player, form.timer1, form.timer2,
-                                           form.timer3);
+  reminders::SoundReminders soundReminders(application, *player, form.alarmTimer, form.chimeTimer,
+                                           form.countdownTimer);
   reminders::connectReminders(form, application, soundReminders);
   netsync::connectTimeSync(form, application, utcClock);
+  netsync::connectMail(form, application);
   accounts::connectAccountBook(form, application);
   host.runMain(form);
   return 0;

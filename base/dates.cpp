@@ -31,6 +31,25 @@ int daysBetween(const Date& from, const Date& to) {
   return static_cast<int>((sys_days{to} - sys_days{from}).count());
 }
 
+Date addMonthsClamped(const Date& d, int n) {
+  const Date moved = d + months{n};
+  return moved.ok() ? moved : Date{moved.year() / moved.month() / last};
+}
+
+bool isLeapYear(int y) {
+  return year{y}.is_leap();
+}
+
+int lastDayOfMonth(int y, int m) {
+  if (m < 1 || m > 12) return 0;
+  const year_month_day_last end{year{y}, month_day_last{month{static_cast<unsigned>(m)}}};
+  return static_cast<int>(static_cast<unsigned>(end.day()));
+}
+
+int weekOfMonth(int d) {
+  return d <= 28 ? (d - 1) / 7 + 1 : 5;
+}
+
 int weekdayNumber(const Date& d) {
   return static_cast<int>(weekday{sys_days{d}}.c_encoding()) + 1;
 }
@@ -42,8 +61,12 @@ std::u16string weekdayName(int wd) {
   return kNames[wd - 1];
 }
 
-namespace {
-const sys_days kDateValueEpoch = sys_days{year{1899} / December / 30};
+std::u16string weekdayName(const Date& d) {
+  return weekdayName(weekdayNumber(d));
+}
+
+std::u16string yearMonthDayText(const Date& d) {
+  return toText(yearOf(d)) + u"年" + toText(monthOf(d)) + u"月" + toText(dayOf(d)) + u"日";
 }
 
 double toDateValue(const Date& d) {

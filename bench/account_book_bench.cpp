@@ -48,8 +48,8 @@ struct Book {
     (void)base::writeText(base::fromPath(kakeibo / "2024out.dat"), sideText(u"買物"));
     (void)base::writeText(base::fromPath(kakeibo / "2024in.dat"), sideText(u"収入"));
     (void)base::writeText(base::fromPath(folder / "default_week.dat"), u"1\r\n");
-    application = std::make_unique<app::Application>(base::fromPath(folder), clock, speech);
-    book = std::make_unique<AccountBook>(application->AppFolder, application->HolderFolder);
+    application = std::make_unique<app::core::Application>(base::fromPath(folder), clock, speech);
+    book = std::make_unique<AccountBook>(application->appFolder, application->holderFolder);
     book->open(kToday);
   }
   ~Book() { std::filesystem::remove_all(folder); }
@@ -59,8 +59,8 @@ struct Book {
 
   std::filesystem::path folder;
   platform::FixedClock clock{{kToday, 9, 0, 0}};
-  app::Speech speech = bench::quietSpeech();
-  std::unique_ptr<app::Application> application;
+  app::core::Speech speech = bench::quietSpeech();
+  std::unique_ptr<app::core::Application> application;
   std::unique_ptr<AccountBook> book;
 };
 

@@ -18,8 +18,8 @@ class QuietEngine final : public platform::SpeechEngine {
 };
 
 // A speech object with the quiet engine and no user library.
-inline app::Speech quietSpeech() {
-  return app::Speech(std::make_unique<QuietEngine>(),
+inline app::core::Speech quietSpeech() {
+  return app::core::Speech(std::make_unique<QuietEngine>(),
                      [] { return std::unique_ptr<platform::SpeechUserLibrary>(); });
 }
 

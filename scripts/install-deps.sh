@@ -15,6 +15,9 @@ packages=(
   chrony
   # On Linux dayleaf plays wave files through ALSA's library, loaded at run time.
   libasound2
+  # The mail tests run an SMTP server of their own on 127.0.0.1 (Python's
+  # aiosmtpd) with certificates made by openssl; BSMTP's TLS on Linux.
+  python3-aiosmtpd openssl libssl-dev
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }

@@ -9,10 +9,10 @@ namespace {
 const std::u16string kCrLf(base::kCrLf);
 }  // namespace
 
-AccountBookForm::AccountBookForm(ui::Host& host, Application& app, const base::Date& calendarDate)
+AccountBookForm::AccountBookForm(ui::Host& host, core::Application& app, const base::Date& calendarDate)
     : ui::Form(host, u"money", u"簡易家計簿"),
       app_(app),
-      book_(app.AppFolder, app.HolderFolder),
+      book_(app.appFolder, app.holderFolder),
       calendarDate_(calendarDate) {
   layout();
   buildMenu();

@@ -27,7 +27,7 @@ class AccountBookForm : public ui::Form {
  public:
   // `calendarDate` is the date selected in the main window: a new entry is
   // dated with it.
-  AccountBookForm(ui::Host& host, Application& app, const base::Date& calendarDate);
+  AccountBookForm(ui::Host& host, core::Application& app, const base::Date& calendarDate);
 
   void load() override;
   void closing() override;
@@ -125,7 +125,7 @@ class AccountBookForm : public ui::Form {
   void showReport(const std::u16string& title, const Report& report);
   void sayBadDate();
 
-  Application& app_;
+  core::Application& app_;
   AccountBook book_;
   base::Date calendarDate_;
   AccountSide side_ = AccountSide::Expense;

@@ -4,8 +4,8 @@
 
 namespace app::accounts {
 
-void connectAccountBook(MainForm& form, Application& app) {
-  form.menuItem(u"mnumoney").onClick = [&form, &app] {
+void connectAccountBook(core::MainForm& form, core::Application& app) {
+  form.menu.accountBook.onClick = [&form, &app] {
     AccountBookForm book(form.host(), app, form.selectedDate());
     book.showModal();
   };

@@ -12,7 +12,7 @@
 
 namespace app::testing {
 
-class AccountFilesTest : public MainFormTest {
+class AccountFilesTest : public core::testing::MainFormTest {
  protected:
   std::u16string holderFolder() const { return notePath(u""); }
   std::u16string accountFile(const char* name) const {

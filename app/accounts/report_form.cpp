@@ -10,7 +10,7 @@ using ui::ctrl;
 using ui::plain;
 namespace key = ui::key;
 
-ReportForm::ReportForm(ui::Host& host, Application& app, const std::u16string& title,
+ReportForm::ReportForm(ui::Host& host, core::Application& app, const std::u16string& title,
                        const std::u16string& text)
     : ui::Form(host, u"ReportWindow", title), app_(app) {
   layout();
@@ -100,7 +100,7 @@ void ReportForm::overwriteSave() {
 }
 
 void ReportForm::openElsewhere() {
-  temporaryFile_ = temporaryFolder() + u"temp.txt";
+  temporaryFile_ = core::temporaryFolder() + u"temp.txt";
   if (!base::writeText(temporaryFile_, reportText.text() + std::u16string(base::kCrLf))) {
     return showWriteFailure(host(), temporaryFile_);
   }

@@ -13,7 +13,7 @@ namespace app::accounts {
 class ReportForm : public ui::Form {
  public:
   // The window's caption and heading are the report's title.
-  ReportForm(ui::Host& host, Application& app, const std::u16string& title,
+  ReportForm(ui::Host& host, core::Application& app, const std::u16string& title,
              const std::u16string& text);
 
   ui::Control* initialFocus() override { return &reportText; }
@@ -41,7 +41,7 @@ class ReportForm : public ui::Form {
   void layout();
   bool writeTo(const std::u16string& path);
 
-  Application& app_;
+  core::Application& app_;
   bool changed_ = false;       // set by every change of the text
   std::u16string textAtLoad_;  // the box was empty when the window was made
   std::u16string fileName_;    // the file of the last save

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::optional<double> Koyomi1Binding::sun(int index) {
   return call(&Functions::sun, index);
 }
 
-}  // namespace lore
+}  // namespace app::lore
