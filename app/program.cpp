@@ -1,6 +1,8 @@
 #include "app/program.h"
 
+#include "app/accounts/account_menu.h"
 #include "app/core/application.h"
+#include "app/core/failure_log.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
 #include "app/lore/lore_menu.h"
@@ -17,23 +19,26 @@
 namespace app {
 
 int runProgram(ui::Host& host, const std::u16string& commandLine) {
-  const std::u16string appFolder = findAppFolder();
+  const std::u16string appFolder = core::findAppFolder();
   const auto instance = platform::SingleInstance::acquire(appFolder);
   if (!instance) return 0;  // another copy runs: end at once, without a message
-  Speech speech(platform::createSpeechEngine());
+  core::Speech speech(platform::createSpeechEngine());
   platform::SystemClock clock;
   platform::SystemUtcClock utcClock;
-  Application application(appFolder, clock, speech);
+  core::Application application(appFolder, clock, speech);
+  core::FailureLog failureLog(application, host);
+  ui::ScopedFailureReporter reportFailures(host, failureLog);
   lore::LoreLibraries loreLibraries;  // bound at their first call, kept for the run
-  MainForm form(host, application, commandLine == u"/p");
+  core::MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
   lore::connectLore(form, application, loreLibraries);
   const auto player = platform::createSoundPlayer();
-  reminders::SoundReminders soundReminders(application, *player, form.timer1, form.timer2,
-                                           form.timer3);
+  reminders::SoundReminders soundReminders(application, *player, form.alarmTimer, form.chimeTimer,
+                                           form.countdownTimer);
   reminders::connectReminders(form, application, soundReminders);
   netsync::connectTimeSync(form, application, utcClock);
   netsync::connectMail(form, application);
+  accounts::connectAccountBook(form, application);
   host.runMain(form);
   return 0;
 }

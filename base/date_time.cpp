@@ -16,7 +16,6 @@ using std::chrono::sys_days;
 
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kMillisecondsPerDay = 8.64e7;
-constexpr sys_days kDateValueEpoch = std::chrono::year{1899} / 12 / 30;
 // 1 January 100 and 1 January 10000 as date values.
 constexpr double kFirstDateValue = -657434.0;
 constexpr double kEndDateValue = 2958466.0;

@@ -13,14 +13,41 @@ using namespace std::chrono;
 Date makeDate(int y, unsigned m, unsigned d) {
   return Date{year{y}, month{m}, day{d}};
 }
-int yearOf(const Date& d) { return static_cast<int>(d.year()); }
-int monthOf(const Date& d) { return static_cast<int>(static_cast<unsigned>(d.month())); }
-int dayOf(const Date& d) { return static_cast<int>(static_cast<unsigned>(d.day())); }
+int yearOf(const Date& d) {
+  return static_cast<int>(d.year());
+}
+int monthOf(const Date& d) {
+  return static_cast<int>(static_cast<unsigned>(d.month()));
+}
+int dayOf(const Date& d) {
+  return static_cast<int>(static_cast<unsigned>(d.day()));
+}
 
-Date addDays(const Date& d, int n) { return Date{sys_days{d} + days{n}}; }
+Date addDays(const Date& d, int n) {
+  return Date{sys_days{d} + days{n}};
+}
 
 int daysBetween(const Date& from, const Date& to) {
   return static_cast<int>((sys_days{to} - sys_days{from}).count());
+}
+
+Date addMonthsClamped(const Date& d, int n) {
+  const Date moved = d + months{n};
+  return moved.ok() ? moved : Date{moved.year() / moved.month() / last};
+}
+
+bool isLeapYear(int y) {
+  return year{y}.is_leap();
+}
+
+int lastDayOfMonth(int y, int m) {
+  if (m < 1 || m > 12) return 0;
+  const year_month_day_last end{year{y}, month_day_last{month{static_cast<unsigned>(m)}}};
+  return static_cast<int>(static_cast<unsigned>(end.day()));
+}
+
+int weekOfMonth(int d) {
+  return d <= 28 ? (d - 1) / 7 + 1 : 5;
 }
 
 int weekdayNumber(const Date& d) {
@@ -34,8 +61,12 @@ std::u16string weekdayName(int wd) {
   return kNames[wd - 1];
 }
 
-namespace {
-const sys_days kDateValueEpoch = sys_days{year{1899} / December / 30};
+std::u16string weekdayName(const Date& d) {
+  return weekdayName(weekdayNumber(d));
+}
+
+std::u16string yearMonthDayText(const Date& d) {
+  return toText(yearOf(d)) + u"年" + toText(monthOf(d)) + u"月" + toText(dayOf(d)) + u"日";
 }
 
 double toDateValue(const Date& d) {
@@ -64,13 +95,24 @@ std::optional<Date> parseDate(std::u16string_view text) {
     }
   }
   if (sep == 0) return std::nullopt;
-  const auto parts = split(s, sep);
-  if (parts.size() != 3) return std::nullopt;
+  // Exactly three groups of one to four digits.
+  const std::u16string_view all(s);
+  const size_t first = all.find(sep);
+  const size_t second = all.find(sep, first + 1);
+  if (second == std::u16string_view::npos || all.find(sep, second + 1) != all.npos) {
+    return std::nullopt;
+  }
+  const std::u16string_view parts[3] = {
+      all.substr(0, first), all.substr(first + 1, second - first - 1), all.substr(second + 1)};
   for (const auto& p : parts) {
     if (!isAllDigits(p) || p.size() > 4) return std::nullopt;
   }
   int y, m, d;
-  auto num = [](const std::u16string& p) { return static_cast<int>(leadingNumber(p)); };
+  auto num = [](std::u16string_view p) {
+    int n = 0;
+    for (char16_t c : p) n = n * 10 + (c - u'0');
+    return n;
+  };
   if (parts[0].size() == 4 && parts[1].size() <= 2 && parts[2].size() <= 2) {
     y = num(parts[0]), m = num(parts[1]), d = num(parts[2]);
   } else if (parts[2].size() == 4 && parts[0].size() <= 2 && parts[1].size() <= 2) {
@@ -103,10 +145,6 @@ std::optional<Date> parseCompact(std::u16string_view text) {
                              static_cast<unsigned>(number(6, 2)));
   if (!date.ok()) return std::nullopt;
   return date;
-}
-
-std::u16string formatKanjiDate(const Date& d) {
-  return toText(yearOf(d)) + u"年" + toText(monthOf(d)) + u"月" + toText(dayOf(d)) + u"日";
 }
 
 }  // namespace base

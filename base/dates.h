@@ -18,6 +18,18 @@ int dayOf(const Date& d);
 
 Date addDays(const Date& d, int days);
 int daysBetween(const Date& from, const Date& to);  // to - from
+// Whole months forward (or back); a day the new month lacks becomes its last
+// day: 31 March - 1 month is 28 or 29 February.
+Date addMonthsClamped(const Date& d, int months);
+
+// Gregorian: divisible by 4 and not by 100, or by 400.
+bool isLeapYear(int year);
+// The number of the last day of month 1-12 of the year; 0 for another month.
+int lastDayOfMonth(int year, int month);
+
+// Week of the month of a day: 1 for days 1-7, 2 for 8-14, 3 for 15-21,
+// 4 for 22-28, 5 for the rest.
+int weekOfMonth(int day);
 
 // 1 = Sunday ... 7 = Saturday.
 int weekdayNumber(const Date& d);
@@ -25,8 +37,14 @@ int weekdayNumber(const Date& d);
 // The full Japanese weekday name of weekday 1-7 ("日曜日" ... "土曜日");
 // empty text for any other number.
 std::u16string weekdayName(int weekday);
+std::u16string weekdayName(const Date& d);
 
-// The date value of the original forms: days since 30 December 1899.
+// "2001年7月31日": numbers without leading zeros.
+std::u16string yearMonthDayText(const Date& d);
+
+// Date values count days from 30 December 1899 (the fraction being the time
+// of day).
+inline constexpr std::chrono::sys_days kDateValueEpoch = std::chrono::year{1899} / 12 / 30;
 double toDateValue(const Date& d);
 Date fromDateValue(double value);
 
@@ -45,8 +63,5 @@ std::u16string formatCompact(const Date& d);
 // The date of eight ASCII digits "yyyymmdd" ("20240229"), or nothing when the
 // text is anything else or names no real day ("20230229", "2024229").
 std::optional<Date> parseCompact(std::u16string_view text);
-
-// "2024年1月8日": numbers without leading zeros, no spaces.
-std::u16string formatKanjiDate(const Date& d);
 
 }  // namespace base

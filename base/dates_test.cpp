@@ -18,6 +18,50 @@ TEST(Dates, WeekdayNumbersStartOnSunday) {
   EXPECT_EQ(weekdayName(8), u"");
 }
 
+TEST(Dates, MonthEndsLeapYearsAndWeeksOfTheMonth) {
+  EXPECT_FALSE(isLeapYear(1900));
+  EXPECT_TRUE(isLeapYear(2000));
+  EXPECT_TRUE(isLeapYear(2004));
+  EXPECT_FALSE(isLeapYear(2100));
+  EXPECT_EQ(lastDayOfMonth(2004, 2), 29);
+  EXPECT_EQ(lastDayOfMonth(2003, 2), 28);
+  EXPECT_EQ(lastDayOfMonth(2003, 4), 30);
+  EXPECT_EQ(lastDayOfMonth(2003, 12), 31);
+  EXPECT_EQ(lastDayOfMonth(2003, 0), 0);
+  EXPECT_EQ(lastDayOfMonth(2003, 13), 0);
+  EXPECT_EQ(weekOfMonth(1), 1);
+  EXPECT_EQ(weekOfMonth(7), 1);
+  EXPECT_EQ(weekOfMonth(8), 2);
+  EXPECT_EQ(weekOfMonth(28), 4);
+  EXPECT_EQ(weekOfMonth(29), 5);
+  EXPECT_EQ(weekOfMonth(31), 5);
+}
+
+TEST(Dates, AddingMonthsClampsTheDay) {
+  struct Case {
+    Date from;
+    int months;
+    Date to;
+  } cases[] = {
+      {makeDate(2001, 3, 31), -1, makeDate(2001, 2, 28)},
+      {makeDate(2004, 3, 31), -1, makeDate(2004, 2, 29)},
+      {makeDate(2004, 1, 31), 1, makeDate(2004, 2, 29)},
+      {makeDate(2001, 5, 31), 1, makeDate(2001, 6, 30)},
+      {makeDate(2001, 12, 15), 1, makeDate(2002, 1, 15)},
+      {makeDate(2004, 2, 29), 12, makeDate(2005, 2, 28)},
+      {makeDate(2001, 1, 31), -2, makeDate(2000, 11, 30)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(addMonthsClamped(c.from, c.months), c.to) << toUtf8(formatSlashed(c.from));
+  }
+}
+
+TEST(Dates, YearMonthDayTextHasNoLeadingZeros) {
+  EXPECT_EQ(yearMonthDayText(makeDate(2001, 7, 3)), u"2001年7月3日");
+  EXPECT_EQ(yearMonthDayText(makeDate(2024, 12, 23)), u"2024年12月23日");
+  EXPECT_EQ(weekdayName(makeDate(2024, 12, 23)), u"月曜日");
+}
+
 TEST(Dates, DateValueCountsFrom30December1899) {
   EXPECT_EQ(toDateValue(makeDate(1899, 12, 30)), 0);
   EXPECT_EQ(toDateValue(makeDate(1900, 1, 1)), 2);
@@ -32,15 +76,24 @@ TEST(Dates, ParserTable) {
     std::u16string text;
     std::optional<Date> date;
   } cases[] = {
-      {u"2001/07/31", makeDate(2001, 7, 31)},  {u"2001/7/3", makeDate(2001, 7, 3)},
-      {u"2001-07-31", makeDate(2001, 7, 31)},  {u"2001.7.31", makeDate(2001, 7, 31)},
-      {u"2001年7月31日", makeDate(2001, 7, 31)}, {u"07-31-2001", makeDate(2001, 7, 31)},
-      {u"12/16/2026", makeDate(2026, 12, 16)}, {u" ２００４/２/２９ ", makeDate(2004, 2, 29)},
-      {u"20010731", std::nullopt},             {u"2001/2/30", std::nullopt},
-      {u"2003/2/29", std::nullopt},            {u"2001/13/1", std::nullopt},
-      {u"2001/0/1", std::nullopt},             {u"abc", std::nullopt},
-      {u"", std::nullopt},                     {u"2001/7", std::nullopt},
-      {u"2001/7/31/1", std::nullopt},          {u"01/07/31", std::nullopt},
+      {u"2001/07/31", makeDate(2001, 7, 31)},
+      {u"2001/7/3", makeDate(2001, 7, 3)},
+      {u"2001-07-31", makeDate(2001, 7, 31)},
+      {u"2001.7.31", makeDate(2001, 7, 31)},
+      {u"2001年7月31日", makeDate(2001, 7, 31)},
+      {u"07-31-2001", makeDate(2001, 7, 31)},
+      {u"12/16/2026", makeDate(2026, 12, 16)},
+      {u" ２００４/２/２９ ", makeDate(2004, 2, 29)},
+      {u"20010731", std::nullopt},
+      {u"2001/2/30", std::nullopt},
+      {u"2003/2/29", std::nullopt},
+      {u"2001/13/1", std::nullopt},
+      {u"2001/0/1", std::nullopt},
+      {u"abc", std::nullopt},
+      {u"", std::nullopt},
+      {u"2001/7", std::nullopt},
+      {u"2001/7/31/1", std::nullopt},
+      {u"01/07/31", std::nullopt},
       {u"2001/-7/31", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parseDate(c.text), c.date) << toUtf8(c.text);
@@ -49,7 +102,6 @@ TEST(Dates, ParserTable) {
 TEST(Dates, FileForms) {
   EXPECT_EQ(formatSlashed(makeDate(2001, 7, 3)), u"2001/07/03");
   EXPECT_EQ(formatCompact(makeDate(2001, 7, 3)), u"20010703");
-  EXPECT_EQ(formatKanjiDate(makeDate(2024, 1, 8)), u"2024年1月8日");
 }
 
 TEST(Dates, CompactFormTable) {

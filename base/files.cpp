@@ -1,5 +1,6 @@
 #include "base/files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <system_error>
@@ -48,12 +49,48 @@ bool removeFile(std::u16string_view path) {
   return fs::remove(toPath(path), ec);
 }
 
+bool makeFolder(std::u16string_view path) {
+  std::error_code ec;
+  fs::create_directories(toPath(path), ec);
+  return folderExists(path);
+}
+
 std::optional<std::string> readBytes(std::u16string_view path) {
   std::ifstream in(toPath(path), std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // istream::read turns a failing read (a folder opened as a file) into the
+  // bad bit; reading through stream iterators would throw instead.
+  std::string bytes;
+  std::error_code ec;
+  if (const auto size = fs::file_size(toPath(path), ec); !ec) bytes.reserve(size);
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    bytes.append(block, static_cast<size_t>(in.gcount()));
+  }
   if (in.bad()) return std::nullopt;
   return bytes;
+}
+
+namespace {
+
+// Up to `count` bytes from the start of the file; empty when it cannot be read.
+std::string firstBytes(std::u16string_view path, size_t count) {
+  std::ifstream in(toPath(path), std::ios::binary);
+  std::string head(count, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(count));
+  head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return head;
+}
+
+bool startsWithUtf8Bom(std::u16string_view path) {
+  return firstBytes(path, kUtf8Bom.size()) == kUtf8Bom;
+}
+
+}  // namespace
+
+bool fileHoldsText(std::u16string_view path) {
+  const std::string head = firstBytes(path, kUtf8Bom.size() + 1);
+  return !head.empty() && head != kUtf8Bom;
 }
 
 std::u16string decodeText(std::string_view bytes) {
@@ -110,17 +147,6 @@ bool writeLines(std::u16string_view path, const std::vector<std::u16string>& lin
 bool writeText(std::u16string_view path, std::u16string_view text) {
   return replaceFile(path, encodeText(text));
 }
-
-namespace {
-
-bool startsWithUtf8Bom(std::u16string_view path) {
-  std::ifstream in(toPath(path), std::ios::binary);
-  char head[3] = {};
-  in.read(head, sizeof head);
-  return in.gcount() == 3 && std::string_view(head, 3) == kUtf8Bom;
-}
-
-}  // namespace
 
 bool appendLine(std::u16string_view path, std::u16string_view line) {
   std::u16string text(line);

@@ -25,6 +25,8 @@ inline constexpr char16_t kPathSeparator = u'/';
 bool fileExists(std::u16string_view path);    // a regular file
 bool folderExists(std::u16string_view path);  // a folder
 bool removeFile(std::u16string_view path);    // true when a regular file was removed
+// Makes the folder and any missing parents; true when it exists afterwards.
+bool makeFolder(std::u16string_view path);
 
 // Reads a whole file; nothing when it cannot be opened.
 std::optional<std::string> readBytes(std::u16string_view path);
@@ -36,6 +38,10 @@ std::u16string decodeText(std::string_view bytes);
 // The lines of a text file (CR LF, LF or CR; a missing final line end is
 // fine); nothing when the file cannot be opened.
 std::optional<std::vector<std::u16string>> readLines(std::u16string_view path);
+
+// True when the file decodes to some text: it exists and holds more than a
+// byte-order mark. Looks at no more than the first bytes.
+bool fileHoldsText(std::u16string_view path);
 
 // Encodes text for a file: the ANSI code page, or UTF-8 with a byte-order
 // mark when a character has no place in the code page.

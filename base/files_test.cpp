@@ -39,6 +39,12 @@ TEST_F(FilesTest, WriteLinesUsesCrLfAndCodePage) {
   EXPECT_EQ(readBytes(path("a.txt")), std::string());
 }
 
+TEST_F(FilesTest, AFolderIsNoFileToRead) {
+  std::filesystem::create_directories(dir_ / "folder.txt");
+  EXPECT_EQ(readBytes(path("folder.txt")), std::nullopt);
+  EXPECT_EQ(readLines(path("folder.txt")), std::nullopt);
+}
+
 TEST_F(FilesTest, ReadLinesAcceptsMissingFinalLineEndAndLf) {
   ASSERT_TRUE(replaceFile(path("b.txt"), "abc\r\ndef"));
   EXPECT_EQ(readLines(path("b.txt")), (std::vector<std::u16string>{u"abc", u"def"}));
@@ -63,6 +69,35 @@ TEST_F(FilesTest, AppendCreatesKeepsAndSwitchesToUtf8WhenNeeded) {
   EXPECT_EQ(readLines(path("d.txt")), (std::vector<std::u16string>{u"一", u"二", u"𠮷"}));
 }
 
+TEST_F(FilesTest, AppendToAUtf8FileKeepsItUtf8) {
+  ASSERT_TRUE(writeLines(path("u.txt"), {u"𠮷"}));
+  ASSERT_TRUE(appendLine(path("u.txt"), u"予定"));
+  EXPECT_EQ(readBytes(path("u.txt")), std::string("\xEF\xBB\xBF\xF0\xA0\xAE\xB7\r\n"
+                                                  "\xE4\xBA\x88\xE5\xAE\x9A\r\n"));
+  EXPECT_EQ(readLines(path("u.txt")), (std::vector<std::u16string>{u"𠮷", u"予定"}));
+}
+
+TEST_F(FilesTest, AFileHoldsTextWhenItHoldsMoreThanAByteOrderMark) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool holdsText;
+  } cases[] = {
+      {"empty.txt", "", false},
+      {"bom.txt", "\xEF\xBB\xBF", false},
+      {"bom_line.txt", "\xEF\xBB\xBF\r\n", true},
+      {"line.txt", "\r\n", true},
+      {"a.txt", "a", true},
+      {"two.txt", "\xEF\xBB", true},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(replaceFile(path(c.name), c.bytes));
+    EXPECT_EQ(fileHoldsText(path(c.name)), c.holdsText) << c.name;
+  }
+  EXPECT_FALSE(fileHoldsText(path("missing.txt")));
+  EXPECT_FALSE(fileHoldsText(fromPath(dir_)));  // a folder
+}
+
 TEST_F(FilesTest, FailedReplaceLeavesTheOldFile) {
   ASSERT_TRUE(writeLines(path("e.txt"), {u"old"}));
   EXPECT_FALSE(writeLines(path("no_such_folder/e.txt"), {u"new"}));
@@ -80,6 +115,15 @@ TEST_F(FilesTest, Int16RecordsAreLittleEndianAndShortFilesGiveWhatTheyHold) {
   EXPECT_EQ(readInt16Records(path("o.dat"), 16), (std::vector<int16_t>{0, 1, -2, 258}));
   ASSERT_TRUE(replaceFile(path("o.dat"), std::string("\1\0\1", 3)));
   EXPECT_EQ(readInt16Records(path("o.dat"), 16), (std::vector<int16_t>{1}));
+}
+
+TEST_F(FilesTest, MakeFolderMakesItsParentsAndFailsWhereAFileStands) {
+  EXPECT_TRUE(makeFolder(path("a/b/c")));
+  EXPECT_TRUE(folderExists(path("a/b/c")));
+  EXPECT_TRUE(makeFolder(path("a/b/c")));  // already there
+  ASSERT_TRUE(writeLines(path("file"), {u"x"}));
+  EXPECT_FALSE(makeFolder(path("file")));
+  EXPECT_FALSE(makeFolder(path("file/sub")));
 }
 
 TEST_F(FilesTest, RemoveFileTouchesOnlyRegularFiles) {

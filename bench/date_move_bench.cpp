@@ -9,17 +9,10 @@
 #include "app/core/main_form.h"
 #include "app/core/note_files.h"
 #include "base/files.h"
+#include "quiet_speech.h"
 #include "ui/headless/headless_host.h"
 
 namespace {
-
-class Quiet final : public platform::SpeechEngine {
- public:
-  void cancel() override {}
-  void go(const std::u16string&) override {}
-  void busyWait() override {}
-  bool busy() override { return false; }
-};
 
 struct Book {
   explicit Book(bool withRecurringNotes) {
@@ -31,14 +24,17 @@ struct Book {
     // 10,000 daily notes from 1990 on, none after 2020.
     base::Date d = base::makeDate(1990, 1, 1);
     for (int i = 0; i < 10000; ++i, d = base::addDays(d, 1)) {
-      (void)base::writeText(holder + app::noteFileName(1, d), u"会議 10時\r\n資料を持参\r\n");
+      (void)base::writeText(holder + app::core::noteFileName(app::core::Pane::Daily, d),
+                            u"会議 10時\r\n資料を持参\r\n");
     }
     const base::Date full = base::makeDate(2001, 7, 31);
-    for (int pane = 2; withRecurringNotes && pane <= 5; ++pane) {
-      (void)base::writeText(holder + app::noteFileName(pane, full), u"毎回の予定\r\n");
+    for (app::core::Pane pane : app::core::kPanes) {
+      if (withRecurringNotes && pane != app::core::Pane::Daily) {
+        (void)base::writeText(holder + app::core::noteFileName(pane, full), u"毎回の予定\r\n");
+      }
     }
-    application = std::make_unique<app::Application>(base::fromPath(folder), clock, speech);
-    form = std::make_unique<app::MainForm>(host, *application);
+    application = std::make_unique<app::core::Application>(base::fromPath(folder), clock, speech);
+    form = std::make_unique<app::core::MainForm>(host, *application);
     host.runMain(*form);
   }
   ~Book() {
@@ -47,12 +43,10 @@ struct Book {
   }
   std::filesystem::path folder;
   platform::FixedClock clock{{base::makeDate(2025, 6, 1), 9, 0, 0}};
-  app::Speech speech{std::make_unique<Quiet>(), [] {
-                       return std::unique_ptr<platform::SpeechUserLibrary>();
-                     }};
+  app::core::Speech speech = bench::quietSpeech();
   ui::headless::HeadlessHost host;
-  std::unique_ptr<app::Application> application;
-  std::unique_ptr<app::MainForm> form;
+  std::unique_ptr<app::core::Application> application;
+  std::unique_ptr<app::core::MainForm> form;
 };
 
 // Daily notes plus a yearly, monthly, weekly and nth-weekday note of 2001-07-31.
@@ -81,10 +75,10 @@ BENCHMARK(BM_DateMoveWithAllFiveNotes)->Unit(benchmark::kMicrosecond);
 
 void BM_SearchNextNoteOver366EmptyDays(benchmark::State& state) {
   Book& b = dailyBook();
-  for (auto _ : state) {
-    b.form->MonthView1.setDate(base::makeDate(2025, 6, 1));
-    b.form->searchNote(1);
-  }
+  b.form->moveTo(base::makeDate(2025, 6, 1));
+  b.form->calendar.focus();
+  // Nothing is found, so the calendar stays on the date it started from.
+  for (auto _ : state) b.host.press(ui::ctrl(ui::key::kRight));
 }
 BENCHMARK(BM_SearchNextNoteOver366EmptyDays)->Unit(benchmark::kMillisecond);
 

@@ -9,18 +9,18 @@
 
 namespace {
 
-lore::LoreLibraries& libraries() {
-  static lore::LoreLibraries loaded{lore::Koyomi1Binding(base::fromUtf8(KOYOMI1_FILE)),
-                                    lore::RokuBinding(base::fromUtf8(ROKU_FILE))};
+app::lore::LoreLibraries& libraries() {
+  static app::lore::LoreLibraries loaded{app::lore::Koyomi1Binding(base::fromUtf8(KOYOMI1_FILE)),
+                                    app::lore::RokuBinding(base::fromUtf8(ROKU_FILE))};
   return loaded;
 }
 
-const lore::Region kTokyo{35.6895, 139.6917, 0, u"東京"};
+const app::lore::Region kTokyo{35.6895, 139.6917, 0, u"東京"};
 
 void BM_LoreFieldsOneDate(benchmark::State& state) {
   const base::Date date = base::makeDate(2024, 1, 1);
-  benchmark::DoNotOptimize(lore::loreFieldsFor(date, &kTokyo, libraries()));
-  for (auto _ : state) benchmark::DoNotOptimize(lore::loreFieldsFor(date, &kTokyo, libraries()));
+  benchmark::DoNotOptimize(app::lore::loreFieldsFor(date, &kTokyo, libraries()));
+  for (auto _ : state) benchmark::DoNotOptimize(app::lore::loreFieldsFor(date, &kTokyo, libraries()));
 }
 BENCHMARK(BM_LoreFieldsOneDate)->Unit(benchmark::kMicrosecond);
 
@@ -29,7 +29,7 @@ void BM_LoreFieldsNewYearEachTime(benchmark::State& state) {
   for (auto _ : state) {
     // A year the six-day library has not computed before (until 2050 wraps).
     const base::Date date = base::makeDate(year, 6, 15);
-    benchmark::DoNotOptimize(lore::loreFieldsFor(date, &kTokyo, libraries()));
+    benchmark::DoNotOptimize(app::lore::loreFieldsFor(date, &kTokyo, libraries()));
     year = year == 2050 ? 1900 : year + 1;
   }
 }
@@ -37,7 +37,7 @@ BENCHMARK(BM_LoreFieldsNewYearEachTime)->Unit(benchmark::kMicrosecond)->Iteratio
 
 void BM_ReadShippedRegionList(benchmark::State& state) {
   const std::u16string path = base::fromUtf8(SHIPPED_DATA "/ido.dat");
-  for (auto _ : state) benchmark::DoNotOptimize(lore::readRegionTable(path));
+  for (auto _ : state) benchmark::DoNotOptimize(app::lore::readRegionTable(path));
 }
 BENCHMARK(BM_ReadShippedRegionList)->Unit(benchmark::kMicrosecond);
 

@@ -1,9 +1,13 @@
 #include "app/core/application.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "base/files.h"
 #include "platform/environment.h"
+#include "platform/shell.h"
 
-namespace app {
+namespace app::core {
 
 std::u16string withTrailingSeparator(std::u16string folder) {
   if (folder.empty() || (folder.back() != u'\\' && folder.back() != u'/')) {
@@ -12,23 +16,37 @@ std::u16string withTrailingSeparator(std::u16string folder) {
   return folder;
 }
 
-Application::Application(std::u16string appFolder, platform::Clock& c, Speech& s)
-    : AppFolder(withTrailingSeparator(std::move(appFolder))), clock(c), speech(s) {
-  HolderFolder = defaultHolderFolder();
-  ScriptFolder = AppFolder + u"script" + base::kPathSeparator;
-  StartDate = clock.today();
+Application::Application(std::u16string folder, platform::Clock& c, Speech& s)
+    : appFolder(withTrailingSeparator(std::move(folder))), clock(c), speech(s) {
+  holderFolder = defaultHolderFolder();
+  scriptFolder = appFolder + u"script" + base::kPathSeparator;
+  startDate = clock.today();
+  openInEditor = [folder = appFolder](const std::u16string& path) {
+    return platform::openWithAssociatedProgram(path, folder) ||
+           platform::startMinimized(u"notepad", path);
+  };
 }
 
 std::u16string Application::defaultHolderFolder() const {
-  return AppFolder + u"yorozu" + base::kPathSeparator;
+  return appFolder + u"yorozu" + base::kPathSeparator;
 }
 
 std::u16string Application::appFile(std::u16string_view name) const {
-  return AppFolder + std::u16string(name);
+  return appFolder + std::u16string(name);
 }
 
 std::u16string Application::holderFile(std::u16string_view name) const {
-  return HolderFolder + std::u16string(name);
+  return holderFolder + std::u16string(name);
+}
+
+std::u16string temporaryFolder() {
+  for (const char* name : {"TMP", "TEMP"}) {
+    if (auto folder = platform::environmentVariable(name); folder && !folder->empty()) {
+      return withTrailingSeparator(*folder);
+    }
+  }
+  std::error_code ec;
+  return withTrailingSeparator(base::fromPath(std::filesystem::temp_directory_path(ec)));
 }
 
 std::u16string findAppFolder() {
@@ -38,4 +56,4 @@ std::u16string findAppFolder() {
   return withTrailingSeparator(platform::programFileFolder());
 }
 
-}  // namespace app
+}  // namespace app::core

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/core/option_flags.h"
@@ -11,17 +12,17 @@
 #include "base/dates.h"
 #include "platform/clock.h"
 
-namespace app {
+namespace app::core {
 
 class Application {
  public:
-  // `appFolder` with or without its trailing separator.
-  Application(std::u16string appFolder, platform::Clock& clock, Speech& speech);
+  // `folder`: the program's folder, with or without its trailing separator.
+  Application(std::u16string folder, platform::Clock& clock, Speech& speech);
 
   // Folders, each with a trailing separator.
-  std::u16string AppFolder;
-  std::u16string HolderFolder;
-  std::u16string ScriptFolder;
+  std::u16string appFolder;
+  std::u16string holderFolder;
+  std::u16string scriptFolder;
   std::u16string defaultHolderFolder() const;
 
   // A file beside the program.
@@ -32,25 +33,34 @@ class Application {
   OptionFlags optionFlags;
   bool on(Flag f) const { return optionFlags.on(f); }
 
-  base::Date StartDate;
-  int AutoSaveSeconds = 30;
-  std::u16string ExternalEditor;
-  int StartHour = 5;
-  int32_t ReadWait = 55000;
-  bool StartedByOption = false;
+  base::Date startDate;
+  int autoSaveSeconds = 30;
+  std::u16string externalEditor;
+  int startHour = 5;
+  int32_t readWait = 55000;
+  bool startedByOption = false;
   // Entry 0 of the holder table (the default holder "yorozu") is current.
-  int CurrentHolder = 0;
+  int currentHolder = 0;
 
   platform::Clock& clock;
   Speech& speech;
-  bool SpeechAvailable() const { return speech.available(); }
+  bool speechAvailable() const { return speech.available(); }
   base::Date today() const { return clock.today(); }
+
+  // Opens a file for the user in the program the system associates with it,
+  // or in Notepad when that cannot be started; does not wait. False when
+  // neither started. Tests put a recorder here.
+  std::function<bool(const std::u16string& path)> openInEditor;
 };
 
 // The program's folder: DAYLEAF_HOME when set, else the program file's own.
 std::u16string findAppFolder();
 
+// The folder for temporary files, with its trailing separator: TMP, else
+// TEMP, else the system's own.
+std::u16string temporaryFolder();
+
 // Appends the folder separator unless the text already ends in one.
 std::u16string withTrailingSeparator(std::u16string folder);
 
-}  // namespace app
+}  // namespace app::core

@@ -1,16 +1,13 @@
 // The calendar: its keys, the typed date and day count, the search for the
 // nearest date with a note, the date move and the reading of the date.
 #include <chrono>
-#include <filesystem>
 #include <optional>
 
 #include "app/core/main_form.h"
-#include "app/core/note_files.h"
-#include "base/files.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
-namespace app {
+namespace app::core {
 
 namespace key = ui::key;
 using base::Date;
@@ -28,15 +25,10 @@ constexpr char16_t kDateError[] =
     u"入力エラーです。1990年以上で、20010731などのように入力して下さい";
 constexpr char16_t kOutOfRange[] = u"カレンダーで扱える範囲を超えています";
 
-Date addMonthsClamped(const Date& d, int months) {
-  Date next = d + std::chrono::months{months};
-  if (!next.ok()) next = next.year() / next.month() / std::chrono::last;
-  return next;
-}
-
-Date addYearsForward(const Date& d, int years) {
+// Whole years forward or back; 29 February of a year that has none becomes
+// 1 March.
+Date addYearsLeapDayToMarch(const Date& d, int years) {
   const Date next = d + std::chrono::years{years};
-  // 29 February of a year that has none becomes 1 March.
   return next.ok() ? next : base::makeDate(static_cast<int>(next.year()), 3, 1);
 }
 
@@ -44,14 +36,34 @@ bool alone(const ui::KeyEvent& e, bool shift, bool ctrl, bool alt) {
   return e.shift == shift && e.ctrl == ctrl && e.alt == alt;
 }
 
+bool inCalendarRange(const Date& d) {
+  return d >= kFirstDate && d <= kLastDate;
+}
+
+// The date a typed "yyyymmdd" names, from 1990 on; nothing for any other text.
+std::optional<Date> typedDate(const std::u16string& t) {
+  if (t.size() != 8 || !base::isAllDigits(t)) return std::nullopt;
+  const int year = static_cast<int>(base::leadingNumber(t.substr(0, 4)));
+  const int month = static_cast<int>(base::leadingNumber(t.substr(4, 2)));
+  const int day = static_cast<int>(base::leadingNumber(t.substr(6, 2)));
+  if (year <= 1989 || month < 1 || month > 12) return std::nullopt;
+  if (day < 1 || day > base::lastDayOfMonth(year, month)) return std::nullopt;
+  return base::makeDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+}
+
 }  // namespace
 
-void MainForm::movecheck() {
-  if (app_.on(Flag::AskSaveOnCalendarMove)) filemessage();
+void MainForm::showDate(const Date& date) {
+  calendar.setDate(date);
+  notes_.setDate(date);
+}
+
+void MainForm::askToSaveBeforeMove() {
+  if (app_.on(Flag::AskSaveOnCalendarMove)) askToSaveChanges();
 }
 
 void MainForm::calendarKeyDown(ui::KeyEvent& e) {
-  if (JumpInProgress) return;
+  if (jumpInProgress_) return;
   const Date d = selectedDate();
   const int k = e.keyCode;
   const bool ctrlAlone = alone(e, false, true, false);
@@ -68,13 +80,11 @@ void MainForm::calendarKeyDown(ui::KeyEvent& e) {
     target = app_.today();
   } else if (k == key::kPageUp || k == key::kPageDown) {
     const int sign = k == key::kPageUp ? -1 : 1;
-    target = ctrlAlone ? addYearsForward(d, sign) : addMonthsClamped(d, sign);
+    target = ctrlAlone ? addYearsLeapDayToMarch(d, sign) : base::addMonthsClamped(d, sign);
   } else if (k == key::kHome) {
-    target = base::makeDate(base::yearOf(d), static_cast<unsigned>(base::monthOf(d)), 1);
+    target = Date{d.year() / d.month() / 1};
   } else if (k == key::kEnd) {
-    target = base::makeDate(
-        base::yearOf(d), static_cast<unsigned>(base::monthOf(d)),
-        static_cast<unsigned>(GetLastDayOfMonth(base::yearOf(d), base::monthOf(d))));
+    target = Date{d.year() / d.month() / std::chrono::last};
   } else if (k == key::kLeft) {
     if (shiftAlone) {
       target = base::addDays(d, -(base::weekdayNumber(d) - 1));
@@ -103,72 +113,57 @@ void MainForm::calendarKeyDown(ui::KeyEvent& e) {
       target = next;
     } else {
       e.handled = true;
-      datePrompt(weekday <= 2 ? base::toText(weekday) : u"");
+      askDateToMoveTo(weekday <= 2 ? base::toText(weekday) : u"");
       return;
     }
   } else if (k == key::digit(1) || k == key::digit(2)) {
     e.handled = true;
-    datePrompt(base::toText(k - key::digit(0)));
+    askDateToMoveTo(base::toText(k - key::digit(0)));
     return;
   } else if (k == key::kReturn) {
     e.handled = true;
     if (shiftAlone) {
-      daysPrompt();
+      askDaysToMove();
     } else {
-      datePrompt(u"");
+      askDateToMoveTo(u"");
     }
     return;
   } else {
     return;  // the calendar's own handling
   }
   e.handled = true;
-  if (target && (*target < kFirstDate || *target > kLastDate)) return;
-  if (askSave) movecheck();
+  if (target && !inCalendarRange(*target)) return;
+  if (askSave) askToSaveBeforeMove();
   if (searchDirection != 0) {
-    searchNote(searchDirection);
+    moveToNearestNote(searchDirection);
   } else {
     moveTo(*target);
   }
 }
 
 void MainForm::loadDate(const Date& date) {
-  MonthView1.setDate(date);
-  NotesRead = false;
-  AllNotesRead = false;
-  textclia();
+  showDate(date);
+  notesRead_ = false;
+  allNotesRead_ = false;
+  clearPanes();
   loadPanes();
-  if (app_.CurrentHolder == 0 && composeNotices) composeNotices(date);
+  if (app_.currentHolder == 0 && composeNotices) composeNotices(date);
 }
 
 void MainForm::moveTo(const Date& date) {
   loadDate(date);
-  calendarFocusReading(true);
+  readCalendarDate(true);
 }
 
-namespace {
-
-bool noteHasText(const std::u16string& path) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(base::toPath(path), ec);
-  return !ec && size > 0;
-}
-
-}  // namespace
-
-void MainForm::searchNote(int direction) {
+void MainForm::moveToNearestNote(int direction) {
   const Date start = selectedDate();
-  // A pane shows text exactly when its file holds at least one byte, so the
-  // files are looked at first and the panes loaded once, for the date found.
+  // The note files are looked at first and the panes loaded once, for the
+  // date found.
   std::optional<Date> found;
   for (int step = 1; step <= 366 && !found; ++step) {
     const Date d = base::addDays(start, direction * step);
-    if (d < kFirstDate || d > kLastDate) break;
-    for (int n = 1; n <= kPaneCount; ++n) {
-      if (noteHasText(app_.holderFile(noteFileName(n, d)))) {
-        found = d;
-        break;
-      }
-    }
+    if (!inCalendarRange(d)) break;
+    if (notes_.hasNoteOn(d)) found = d;
   }
   if (found) {
     loadDate(*found);
@@ -176,10 +171,10 @@ void MainForm::searchNote(int direction) {
     app_.speech.speak(u"見つかりません");
     loadDate(start);
   }
-  calendarFocusReading(true);
+  readCalendarDate(true);
 }
 
-void MainForm::daysPrompt() {
+void MainForm::askDaysToMove() {
   const auto answer = host().inputBox(kDaysPrompt, u"", u"");
   if (!answer || answer->empty()) return;
   const std::u16string text = base::trim(*answer);
@@ -201,47 +196,37 @@ void MainForm::daysPrompt() {
   moveTo(base::fromDateValue(target));
 }
 
-void MainForm::datePrompt(const std::u16string& typed) {
+void MainForm::askDateToMoveTo(const std::u16string& typed) {
   const auto answer = host().inputBox(kDatePrompt, u"dayleaf", typed, ui::DefaultText::Typed);
   if (!answer || answer->empty()) return;
-  const std::u16string& t = *answer;
-  auto valid = [&]() -> std::optional<Date> {
-    if (t.size() != 8 || !base::isAllDigits(t)) return std::nullopt;
-    const int year = static_cast<int>(base::leadingNumber(t.substr(0, 4)));
-    const int month = static_cast<int>(base::leadingNumber(t.substr(4, 2)));
-    const int day = static_cast<int>(base::leadingNumber(t.substr(6, 2)));
-    if (year <= 1989 || month < 1 || month > 12) return std::nullopt;
-    if (day < 1 || day > GetLastDayOfMonth(year, month)) return std::nullopt;
-    return base::makeDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-  }();
-  if (!valid) {
+  const auto date = typedDate(*answer);
+  if (!date) {
     host().messageBox(kDateError, ui::Buttons::Ok, ui::Icon::None, u"");
     return;
   }
-  moveTo(*valid);
+  moveTo(*date);
 }
 
-void MainForm::calendarFocusReading(bool panesLoaded) {
-  focusPosition = 0;
-  if (SkipCalendarReading) {
-    SkipCalendarReading = false;
+void MainForm::readCalendarDate(bool panesLoaded) {
+  focusPlace_ = FocusPlace::Calendar;
+  if (skipCalendarReading_) {
+    skipCalendarReading_ = false;
     return;
   }
-  if (app_.StartedByOption) {
-    text1.focus();
+  if (app_.startedByOption) {
+    dailyPane.focus();
     return;
   }
   if (!panesLoaded) loadPanes();
   const Date d = selectedDate();
   std::u16string text = base::toText(base::yearOf(d)) + u"年 " + base::toText(base::monthOf(d)) +
-                        u"月 " + base::toText(base::dayOf(d)) + u"日 " +
-                        base::weekdayName(base::weekdayNumber(d));
+                        u"月 " + base::toText(base::dayOf(d)) + u"日 " + base::weekdayName(d);
   if (d == app_.today()) text += u" 今日の日付";
   text += u"\r\n";
-  for (int n = 1; n <= kPaneCount; ++n) text += pane(n).text() + u"\r\n";
-  text += text6.text();
+  for (Pane pane : kPanes) text += notes_.text(pane) + u"\r\n";
+  text += noticesBox.text();
   app_.speech.speak(text);
   app_.speech.busyWait();
 }
 
-}  // namespace app
+}  // namespace app::core

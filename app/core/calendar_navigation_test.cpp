@@ -2,7 +2,7 @@
 
 #include "app/core/main_form_fixture.h"
 
-namespace app::testing {
+namespace app::core::testing {
 namespace {
 
 namespace key = ui::key;
@@ -39,7 +39,7 @@ TEST_F(CalendarTest, KeysMoveTheDate) {
   };
   for (const auto& c : cases) {
     start(makeDate(2001, 7, 31));
-    form->MonthView1.setDate(c.from);
+    form->moveTo(c.from);
     host.press(c.chord);
     EXPECT_EQ(form->selectedDate(), c.to)
         << base::toUtf8(base::formatSlashed(c.from)) << " " << base::toUtf8(c.chord.text());
@@ -55,18 +55,18 @@ TEST_F(CalendarTest, SpaceGoesToTodayAndTheNewDateIsReadWithItsNotes) {
   EXPECT_EQ(said().back(), u"2001年 8月 1日 水曜日\r\n\r\n\r\n\r\nごみ\r\n\r\n\r\n");
   host.press(key::kSpace);
   EXPECT_EQ(said().back(), u"2001年 7月 31日 火曜日 今日の日付\r\n会議\r\n\r\n\r\n\r\n\r\n\r\n");
-  EXPECT_EQ(form->text4.text(), u"");
+  EXPECT_EQ(form->weeklyPane.text(), u"");
 }
 
 TEST_F(CalendarTest, MovesAskToSaveOnlyWithTheFlagAndOnlyForMarkedKeys) {
   setOptions({9});  // AskSaveOnCalendarMove
   start(makeDate(2001, 7, 31));
-  form->text1.setText(u"未保存");
+  form->dailyPane.setText(u"未保存");
   host.answers = {ui::Answer::Yes};
   host.press(key::kDown);
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(note(u"20010731.txt"), std::string("\x96\xA2\x95\xDB\x91\xB6\r\n"));
-  form->text1.setText(u"また");
+  form->dailyPane.setText(u"また");
   host.press({key::numpad(3), false, false, true});  // weekday moves do not ask
   EXPECT_EQ(host.messages.size(), 1u);
 }
@@ -77,9 +77,9 @@ TEST_F(CalendarTest, DaysPrompt) {
     base::Date to;
     bool error;
   } cases[] = {
-      {u"-7", makeDate(2001, 7, 24), false}, {u" 10 ", makeDate(2001, 8, 10), false},
-      {u"-", makeDate(2001, 7, 31), false},  {u"", makeDate(2001, 7, 31), false},
-      {u"7a", makeDate(2001, 7, 31), true},  {u"0", makeDate(2001, 7, 31), true},
+      {u"-7", makeDate(2001, 7, 24), false},      {u" 10 ", makeDate(2001, 8, 10), false},
+      {u"-", makeDate(2001, 7, 31), false},       {u"", makeDate(2001, 7, 31), false},
+      {u"7a", makeDate(2001, 7, 31), true},       {u"0", makeDate(2001, 7, 31), true},
       {u"99999999", makeDate(2001, 7, 31), true}, {u"1.5", makeDate(2001, 7, 31), true},
   };
   for (const auto& c : cases) {
@@ -139,12 +139,13 @@ TEST_F(CalendarTest, DatePrompt) {
 
 TEST_F(CalendarTest, CtrlArrowsFindTheNearestDateWithANote) {
   writeNote(u"20010815.txt", u"盆\r\n");
+  writeNoteBytes(u"20010810.txt", "\xEF\xBB\xBF");  // a byte-order mark alone shows nothing
   writeNote(u"20010701.txt", u"\r\n");
   writeNote(u"20010710.txt", u"");  // an empty file shows nothing
   start(makeDate(2001, 7, 31));
   host.press(ui::ctrl(key::kRight));
   EXPECT_EQ(form->selectedDate(), makeDate(2001, 8, 15));
-  EXPECT_EQ(form->text1.text(), u"盆\r\n");
+  EXPECT_EQ(form->dailyPane.text(), u"盆\r\n");
   host.press(ui::key::kSpace);
   host.press(ui::ctrl(key::kLeft));
   EXPECT_EQ(form->selectedDate(), makeDate(2001, 7, 1));
@@ -166,16 +167,19 @@ TEST_F(CalendarTest, CtrlRightWithoutNotesSaysNotFoundAndWeeklyNotesStopWithinAW
 
 TEST_F(CalendarTest, KeysWaitWhileAJumpIsInProgress) {
   start(makeDate(2001, 7, 31));
-  form->JumpInProgress = true;
+  // A jump whose pane cannot take the focus leaves the focus in the calendar.
+  form->yearlyPane.setEnabled(false);
+  form->jumpToNextDateOf(u"0801.txt", Pane::Yearly);
+  ASSERT_EQ(form->focused(), &form->calendar);
   host.press(key::kReturn);
   host.press(ui::shift(key::kReturn));
   EXPECT_TRUE(host.prompts.empty());
-  form->text2.focus();
-  EXPECT_FALSE(form->JumpInProgress);
-  form->MonthView1.focus();
+  form->yearlyPane.setEnabled(true);
+  form->yearlyPane.focus();
+  form->calendar.focus();
   host.press(key::kReturn);
   EXPECT_EQ(host.prompts.size(), 1u);
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::core::testing

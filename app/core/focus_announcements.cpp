@@ -1,106 +1,100 @@
 // What the main window says when one of its controls gets the focus.
 #include "app/core/main_form.h"
-#include "app/core/note_files.h"
 #include "base/text.h"
 
-namespace app {
+namespace app::core {
 
 namespace {
 
-std::u16string paneName(int n, const base::Date& d) {
-  switch (n) {
-    case 2:
+std::u16string paneName(Pane pane, const base::Date& d) {
+  switch (pane) {
+    case Pane::Yearly:
       return u"年別";
-    case 3:
+    case Pane::Monthly:
       return u"月別";
-    case 4:
+    case Pane::Weekly:
       return u"週別";
     default:
-      return u"第" + base::toText(weekkan(base::dayOf(d))) +
-             base::weekdayName(base::weekdayNumber(d));
+      return u"第" + base::toText(base::weekOfMonth(base::dayOf(d))) + base::weekdayName(d);
   }
+}
+
+FocusPlace placeOf(Pane pane) {
+  return static_cast<FocusPlace>(static_cast<size_t>(FocusPlace::DailyPane) + paneIndex(pane));
 }
 
 }  // namespace
 
-void MainForm::paneGotFocus(int n) {
-  focusPosition = n + 1;
-  MonthView1.setEnabled(true);
-  std::u16string text = PendingDateText + paneName(n, selectedDate());
-  if (app_.on(Flag::SpeakOnFocus)) text += u"\r\n" + pane(n).text();
-  PendingDateText.clear();
+void MainForm::openInputMethod(ui::TextBox& pane) {
+  if (app_.on(Flag::ControlImeInput)) host().setInputMethodOpen(pane, true);
+}
+
+void MainForm::paneGotFocus(Pane pane) {
+  focusPlace_ = placeOf(pane);
+  calendar.setEnabled(true);
+  std::u16string text = pendingDateText_ + paneName(pane, selectedDate());
+  if (app_.on(Flag::SpeakOnFocus)) text += u"\r\n" + paneBox(pane).text();
+  pendingDateText_.clear();
   app_.speech.speak(text);
-  if (app_.on(Flag::ControlImeInput)) host().setInputMethodOpen(pane(n), true);
-  JumpInProgress = false;
-  textopen(n);
-  vchange();
+  openInputMethod(paneBox(pane));
+  jumpInProgress_ = false;
+  loadPane(pane);
+  notesPresented();
 }
 
 void MainForm::dailyPaneGotFocus() {
-  focusPosition = 2;
+  focusPlace_ = FocusPlace::DailyPane;
   app_.speech.resetVoice();
-  if (!app_.StartedByOption) {
-    if (app_.on(Flag::WriteDateIntoSchedule) && text1.text().empty()) dayname(1);
-    if (!app_.on(Flag::SpeakOnFocus) || NotesRead) {
-      app_.speech.speak(PendingDateText + u"予定表の編集");
-    } else {
-      app_.speech.speak(PendingDateText + u"予定表の編集\r\n" + text1.text());
-      NotesRead = true;
-      AllNotesRead = true;
+  if (!app_.startedByOption) {
+    if (app_.on(Flag::WriteDateIntoSchedule) && dailyPane.text().empty()) {
+      insertDateLine(Pane::Daily);
     }
-    PendingDateText.clear();
+    if (!app_.on(Flag::SpeakOnFocus) || notesRead_) {
+      app_.speech.speak(pendingDateText_ + u"予定表の編集");
+    } else {
+      app_.speech.speak(pendingDateText_ + u"予定表の編集\r\n" + dailyPane.text());
+      notesRead_ = true;
+      allNotesRead_ = true;
+    }
+    pendingDateText_.clear();
   }
-  if (app_.StartedByOption && app_.SpeechAvailable()) {
-    while (app_.speech.busy()) host().doEvents();
+  if (app_.startedByOption && app_.speechAvailable()) {
+    app_.speech.waitWhileBusy(host());
     app_.speech.resetVoice();
     app_.speech.speak(u"今日の予定");
   }
-  JumpInProgress = false;
-  if (app_.on(Flag::ControlImeInput)) host().setInputMethodOpen(text1, true);
-  if (!NotesRead) {
-    NotesRead = true;
+  jumpInProgress_ = false;
+  openInputMethod(dailyPane);
+  if (!notesRead_) {
+    notesRead_ = true;
+    // Loading fills only empty, unchanged panes; a pane that keeps the
+    // user's text (or the date line just written) keeps its mark.
     loadPanes();
-    PaneChanged.fill(false);
-    if (!AllNotesRead) {
-      AllNotesRead = true;
+    if (!allNotesRead_) {
+      allNotesRead_ = true;
       std::u16string all;
-      for (int n = 1; n <= kPaneCount; ++n) all += pane(n).text() + u"\r\n";
-      all += text6.text();
+      for (Pane pane : kPanes) all += notes_.text(pane) + u"\r\n";
+      all += noticesBox.text();
       app_.speech.speak(all);
-      if (app_.StartedByOption && onTimedStartRead) onTimedStartRead();
+      if (app_.startedByOption && onTimedStartRead) onTimedStartRead();
     }
   }
-  vchange();
+  notesPresented();
 }
 
 void MainForm::holderListGotFocus() {
-  focusPosition = 1;
-  app_.speech.speak(u"ホルダの選択\r\n" + list1.selectedItem());
+  focusPlace_ = FocusPlace::HolderList;
+  app_.speech.speak(u"ホルダの選択\r\n" + holderList.selectedItem());
 }
 
-void MainForm::noticesGotFocus() {
-  focusPosition = 7;
+void MainForm::noticesBoxGotFocus() {
+  focusPlace_ = FocusPlace::NoticesBox;
   app_.speech.speak(u"お知らせ予定");
 }
 
-void MainForm::focusselect() {
-  if (const int n = lastPane()) pane(n).focus();
+// Without the speech object nothing was presented.
+void MainForm::notesPresented() {
+  if (app_.speechAvailable()) notesRead_ = true;
 }
 
-void MainForm::vchange() {
-  if (app_.SpeechAvailable()) NotesRead = true;
-}
-
-void MainForm::refreshAfterNoticeEditor() {
-  if (focusPosition > 1) {
-    for (int n = 1; n <= kPaneCount; ++n) {
-      if (PaneChanged[static_cast<size_t>(n)]) continue;
-      pane(n).setText(u"");
-      PaneChanged[static_cast<size_t>(n)] = false;
-      textopen(n);
-    }
-  }
-  if (composeNotices) composeNotices(selectedDate());
-}
-
-}  // namespace app
+}  // namespace app::core

@@ -2,7 +2,7 @@
 
 #include "app/core/main_form_fixture.h"
 
-namespace app::testing {
+namespace app::core::testing {
 namespace {
 
 using base::makeDate;
@@ -12,22 +12,22 @@ TEST_F(FocusTest, PanesSayTheirNameAndText) {
   writeNote(u"0731.txt", u"誕生日\r\n");
   start(makeDate(2001, 7, 31));
   said();
-  form->text2.focus();
-  form->text3.focus();
-  form->text4.focus();
-  form->text5.focus();
+  form->yearlyPane.focus();
+  form->monthlyPane.focus();
+  form->weeklyPane.focus();
+  form->nthWeekdayPane.focus();
   EXPECT_EQ(said(), (std::vector<std::u16string>{u"年別\r\n誕生日\r\n", u"月別\r\n", u"週別\r\n",
                                                  u"第5火曜日\r\n"}));
-  EXPECT_EQ(form->focusPosition, 6);
+  EXPECT_EQ(form->focusPlace(), FocusPlace::NthWeekdayPane);
 }
 
 TEST_F(FocusTest, DailyPaneReadsOnceWithSpeakOnFocus) {
   writeNote(u"20010731.txt", u"会議\r\n");
   start(makeDate(2001, 7, 31));
   said();
-  form->text1.focus();
-  form->text2.focus();
-  form->text1.focus();
+  form->dailyPane.focus();
+  form->yearlyPane.focus();
+  form->dailyPane.focus();
   EXPECT_EQ(said(), (std::vector<std::u16string>{u"予定表の編集\r\n会議\r\n", u"年別\r\n",
                                                  u"予定表の編集"}));
 }
@@ -38,29 +38,79 @@ TEST_F(FocusTest, DailyPaneWithoutSpeakOnFocusReadsAllNotesOnItsFirstFocus) {
   writeNote(u"31.txt", u"家賃\r\n");
   start(makeDate(2001, 7, 31));
   said();
-  form->text1.focus();
-  form->MonthView1.focus();
+  form->dailyPane.focus();
+  form->calendar.focus();
   said();
-  form->text1.focus();
+  form->dailyPane.focus();
   EXPECT_EQ(said(), (std::vector<std::u16string>{u"予定表の編集"}));
-  host.press(ui::key::kTab);  // text2
+  host.press(ui::key::kTab);  // the yearly pane
   host.press(ui::shift(ui::key::kTab));
   EXPECT_EQ(said(), (std::vector<std::u16string>{u"年別", u"予定表の編集"}));
-  form->MonthView1.focus();
+  form->calendar.focus();
   host.press(ui::key::kRight);
   host.press(ui::key::kLeft);
   said();
-  form->text1.focus();
+  form->dailyPane.focus();
   EXPECT_EQ(said(), (std::vector<std::u16string>{u"予定表の編集",
                                                  u"会議\r\n\r\n\r\n家賃\r\n\r\n\r\n\r\n"}));
+}
+
+// Without the speech object and with SpeakOnFocus off, every focus of the
+// daily pane loads the notes again: loading must leave typed text marked.
+TEST_F(FocusTest, TypedTextKeepsItsMarkWhenTheDailyPaneLoadsTheNotes) {
+  struct Case {
+    const char* what;
+    std::initializer_list<int> flags;
+    bool withoutSpeechObject;
+  } cases[] = {
+      {"SpeakOnFocus off, no speech object", {2}, true},
+      {"SpeakOnFocus off", {2}, false},
+      {"no speech object", {2, 6}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(folder_ / "yorozu");
+    setOptions(c.flags);
+    withoutSpeechObject = c.withoutSpeechObject;
+    start(makeDate(2001, 7, 31));
+    form->yearlyPane.focus();
+    host.type(u"誕生日");
+    form->dailyPane.focus();
+    host.type(u"会議");
+    form->yearlyPane.focus();
+    form->dailyPane.focus();
+    EXPECT_EQ(form->yearlyPane.text(), u"誕生日");
+    EXPECT_EQ(form->dailyPane.text(), u"会議");
+    said();
+    host.press(ui::key::function(2));
+    EXPECT_EQ(note(u"0731.txt"), std::string("\x92\x61\x90\xB6\x93\xFA\r\n"));
+    EXPECT_EQ(note(u"20010731.txt"), std::string("\x89\xEF\x8B\x63\r\n"));
+    if (!c.withoutSpeechObject) {
+      EXPECT_EQ(said(), std::vector<std::u16string>{u"予定表と年別ファイルを保存しました"});
+    }
+    form->close();
+  }
+}
+
+TEST_F(FocusTest, TheDateLineWrittenOnTheFirstFocusMarksTheDailyPane) {
+  for (bool speakOnFocus : {true, false}) {
+    SCOPED_TRACE(speakOnFocus ? "SpeakOnFocus on" : "SpeakOnFocus off");
+    setOptions(speakOnFocus ? std::initializer_list<int>{1, 2, 6}
+                            : std::initializer_list<int>{1, 2});
+    start(makeDate(2024, 12, 23));
+    form->dailyPane.focus();
+    EXPECT_EQ(form->dailyPane.text(), u"2024年12月23日（月曜日） ");
+    EXPECT_TRUE(form->notes().changed(Pane::Daily));
+    form->close();
+  }
 }
 
 TEST_F(FocusTest, DateLineIsWrittenIntoAnEmptyDailyPaneWhenAsked) {
   setOptions({1, 2, 6});
   start(makeDate(2024, 12, 23));
   said();
-  form->text1.focus();
-  EXPECT_EQ(form->text1.text(), u"2024年12月23日（月曜日） ");
+  form->dailyPane.focus();
+  EXPECT_EQ(form->dailyPane.text(), u"2024年12月23日（月曜日） ");
   EXPECT_EQ(said(), (std::vector<std::u16string>{u"予定表の編集\r\n2024年12月23日（月曜日） "}));
 }
 
@@ -69,41 +119,55 @@ TEST_F(FocusTest, DuringATimedStartTheDailyPaneReadsTodaysSchedule) {
   start(makeDate(2001, 7, 31));
   int ended = 0;
   form->onTimedStartRead = [&ended] { ++ended; };
-  application->StartedByOption = true;
-  form->text2.focus();
+  application->startedByOption = true;
+  form->yearlyPane.focus();
   said();
-  form->MonthView1.focus();  // the calendar hands the focus to the daily pane
-  EXPECT_EQ(form->focused(), &form->text1);
+  form->calendar.focus();  // the calendar hands the focus to the daily pane
+  EXPECT_EQ(form->focused(), &form->dailyPane);
   EXPECT_EQ(said(), (std::vector<std::u16string>{u"今日の予定"}));
   EXPECT_EQ(ended, 0);  // the notes were already presented by the yearly pane
 
-  form->text2.focus();
-  form->NotesRead = false;  // as after a date move: nothing presented yet
-  form->AllNotesRead = false;
+  form->yearlyPane.focus();
   said();
-  form->text1.focus();
-  EXPECT_EQ(said(),
-            (std::vector<std::u16string>{u"今日の予定", u"会議\r\n\r\n\r\n\r\n\r\n\r\n"}));
+  // A date move: nothing presented yet, and the calendar hands the focus on.
+  form->moveTo(makeDate(2001, 7, 31));
+  EXPECT_EQ(form->focused(), &form->dailyPane);
+  EXPECT_EQ(said(), (std::vector<std::u16string>{u"今日の予定", u"会議\r\n\r\n\r\n\r\n\r\n\r\n"}));
   EXPECT_EQ(ended, 1);
+}
+
+TEST_F(FocusTest, ControlImeInputOpensTheInputMethodOfEveryPane) {
+  for (bool control : {true, false}) {
+    SCOPED_TRACE(control ? "ControlImeInput on" : "ControlImeInput off");
+    setOptions(control ? std::initializer_list<int>{2, 4, 6} : std::initializer_list<int>{2, 6});
+    start();
+    host.inputMethodChanges.clear();
+    for (Pane pane : kPanes) form->paneBox(pane).focus();
+    for (Pane pane : kPanes) {
+      EXPECT_EQ(host.inputMethodOpen(form->paneBox(pane)),
+                control ? std::optional<bool>(true) : std::nullopt);
+    }
+    form->close();
+  }
 }
 
 TEST_F(FocusTest, HolderListAndNoticesBox) {
   setOptions({2, 6, 10});
   start();
-  form->list1.setSelectedIndex(0);
+  form->holderList.setSelectedIndex(0);
   said();
-  form->list1.focus();
+  form->holderList.focus();
   EXPECT_EQ(said(), std::vector<std::u16string>{u"ホルダの選択\r\nyorozu"});
-  form->text6.setVisible(true);
-  form->text6.setEnabled(true);
-  form->text6.focus();
+  form->noticesBox.setVisible(true);
+  form->noticesBox.setEnabled(true);
+  form->noticesBox.focus();
   EXPECT_EQ(said(), std::vector<std::u16string>{u"お知らせ予定"});
-  EXPECT_EQ(form->focusPosition, 7);
+  EXPECT_EQ(form->focusPlace(), FocusPlace::NoticesBox);
 }
 
 TEST_F(FocusTest, CharacterCountsAndCalendarShortcut) {
   start();
-  form->text1.focus();
+  form->dailyPane.focus();
   host.type(u"ab\r\ncd");
   host.press(ui::key::kLeft);
   said();
@@ -111,8 +175,8 @@ TEST_F(FocusTest, CharacterCountsAndCalendarShortcut) {
   host.press(ui::ctrl(ui::key::letter('P')));
   EXPECT_EQ(said(), (std::vector<std::u16string>{u"6文字", u"5文字"}));
   host.press(ui::ctrl(ui::key::letter('K')));
-  EXPECT_EQ(form->focused(), &form->MonthView1);
+  EXPECT_EQ(form->focused(), &form->calendar);
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::core::testing

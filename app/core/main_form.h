@@ -1,18 +1,32 @@
 // The main window "vizad": the month calendar, the five note panes, the
-// notices box, the holder list and the menu bar. Its start-up and closing
-// live in main_form.cpp; the date, note and focus handling in the files
-// named after them.
+// notices box, the holder list and the menu bar. The notes themselves live in
+// the note book; this window shows them, reads them aloud and moves the date.
+// Start-up and closing are in main_form.cpp; the note commands, the calendar
+// and the focus announcements in the files named after them.
 #pragma once
 
-#include <array>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/core/application.h"
+#include "app/core/main_menu.h"
+#include "app/core/note_book.h"
 #include "ui/form.h"
 
-namespace app {
+namespace app::core {
+
+// Where the focus was last, in focus order.
+enum class FocusPlace {
+  Calendar,
+  HolderList,
+  DailyPane,
+  YearlyPane,
+  MonthlyPane,
+  WeeklyPane,
+  NthWeekdayPane,
+  NoticesBox,
+};
 
 class MainForm : public ui::Form {
  public:
@@ -20,85 +34,56 @@ class MainForm : public ui::Form {
 
   void load() override;
   void closing() override;
-  ui::Control* initialFocus() override { return &MonthView1; }
-
-  Application& app() { return app_; }
-  ui::MenuItem& menuItem(std::u16string_view name);
-  ui::TextBox& pane(int n);  // panes 1-5: text1 ... text5
-  // The pane (1-5) at the remembered focus position, or 0 when the focus was
-  // last elsewhere.
-  int lastPane() const { return focusPosition >= 2 && focusPosition <= 6 ? focusPosition - 1 : 0; }
+  ui::Control* initialFocus() override { return &calendar; }
 
   // Controls in focus order, each after its label.
-  ui::Label lblCalendar{*this, u"lblCalendar", u"カレンダー"};
-  ui::MonthCalendar MonthView1{*this, u"MonthView1"};
-  ui::ListBox list1{*this, u"list1"};
-  ui::Label lblText1{*this, u"lblText1", u"予定表"};
-  ui::TextBox text1{*this, u"text1"};
-  ui::Label lblText2{*this, u"lblText2", u"年別"};
-  ui::TextBox text2{*this, u"text2"};
-  ui::Label lblText3{*this, u"lblText3", u"月別"};
-  ui::TextBox text3{*this, u"text3"};
-  ui::Label lblText4{*this, u"lblText4", u"週別"};
-  ui::TextBox text4{*this, u"text4"};
-  ui::Label lblText5{*this, u"lblText5", u"第二曜日"};
-  ui::TextBox text5{*this, u"text5"};
-  ui::Label lblText6{*this, u"lblText6", u"お知らせ予定"};
-  ui::TextBox text6{*this, u"text6"};
+  ui::Label calendarLabel{*this, u"calendarLabel", u"カレンダー"};
+  ui::MonthCalendar calendar{*this, u"calendar"};
+  ui::ListBox holderList{*this, u"holderList"};
+  ui::Label dailyLabel{*this, u"dailyLabel", u"予定表"};
+  ui::TextBox dailyPane{*this, u"dailyPane"};
+  ui::Label yearlyLabel{*this, u"yearlyLabel", u"年別"};
+  ui::TextBox yearlyPane{*this, u"yearlyPane"};
+  ui::Label monthlyLabel{*this, u"monthlyLabel", u"月別"};
+  ui::TextBox monthlyPane{*this, u"monthlyPane"};
+  ui::Label weeklyLabel{*this, u"weeklyLabel", u"週別"};
+  ui::TextBox weeklyPane{*this, u"weeklyPane"};
+  ui::Label nthWeekdayLabel{*this, u"nthWeekdayLabel", u"第二曜日"};
+  ui::TextBox nthWeekdayPane{*this, u"nthWeekdayPane"};
+  ui::Label noticesLabel{*this, u"noticesLabel", u"お知らせ予定"};
+  ui::TextBox noticesBox{*this, u"noticesBox"};
 
-  ui::Timer timer1{*this, u"timer1"};  // alarm
-  ui::Timer timer2{*this, u"timer2"};  // half-hour chime
-  ui::Timer timer3{*this, u"timer3"};  // countdown
-  ui::Timer timer4{*this, u"timer4"};  // automatic saving
+  ui::Timer alarmTimer{*this, u"alarmTimer"};
+  ui::Timer chimeTimer{*this, u"chimeTimer"};  // the half-hour chime
+  ui::Timer countdownTimer{*this, u"countdownTimer"};
+  ui::Timer autoSaveTimer{*this, u"autoSaveTimer"};
 
-  // Window state of the schedule book.
-  std::array<bool, 6> PaneChanged{};  // index 1-5
-  int focusPosition = 0;              // 0 calendar, 1 holder list, 2-6 panes, 7 notices
-  bool NotesRead = false;
-  bool AllNotesRead = false;
-  std::u16string PendingDateText;
-  bool JumpInProgress = false;
-  bool SkipCalendarReading = false;
-  bool closeAtOnce = false;  // set when start-up decides the program ends
+  MainMenu menu{menuBar()};
 
-  // Notes of the selected date (note_store.cpp).
-  base::Date selectedDate() const { return MonthView1.date(); }
-  std::u16string noteFile(int pane) const;
-  void textopen(int pane);
-  void text1open() { textopen(1); }
-  void text2open() { textopen(2); }
-  void text3open() { textopen(3); }
-  void text4open() { textopen(4); }
-  void text5open() { textopen(5); }
-  void loadPanes();
-  void textclia();
-  void filesave();
-  void autosave();
-  void filemessage();
-  bool anyPaneChanged() const;
-  std::u16string dateLine() const;
-  void dayname(int pane);
-  void before_nextdata(const std::u16string& fileName, int pane);
+  ui::TextBox& paneBox(Pane pane);
+  const NoteBook& notes() const { return notes_; }
+  base::Date selectedDate() const { return notes_.date(); }
+  FocusPlace focusPlace() const { return focusPlace_; }
+  // The pane that had the focus last, when the focus is still in a pane.
+  std::optional<Pane> lastPane() const;
+
+  // The note commands (note_commands.cpp).
+  // Saves every changed pane, asking before a file is overwritten.
+  void saveChangedPanes();
+  // Asks whether to save when a pane is changed, and saves on Yes.
+  void askToSaveChanges();
+  // Inserts the date line of the selected date at the caret of the pane.
+  void insertDateLine(Pane pane);
+  // Moves to the next date on which the note file applies and puts the focus
+  // in `pane`; the next pane announcement speaks the date first.
+  void jumpToNextDateOf(const std::u16string& fileName, Pane pane);
 
   // The calendar (calendar_navigation.cpp).
-  void calendarKeyDown(ui::KeyEvent& event);
-  void movecheck();
+  // Moves to the date, loads its notes and reads them.
   void moveTo(const base::Date& date);
-  void loadDate(const base::Date& date);
-  void searchNote(int direction);
-  void daysPrompt();
-  void datePrompt(const std::u16string& typed);
-  // `panesLoaded`: the date move has just loaded the panes.
-  void calendarFocusReading(bool panesLoaded = false);
-
-  // What is spoken when a control gets the focus (focus_announcements.cpp).
-  void paneGotFocus(int pane);
-  void dailyPaneGotFocus();
-  void holderListGotFocus();
-  void noticesGotFocus();
-  void focusselect();
-  void vchange();
-  void refreshAfterNoticeEditor();
+  // The next time the calendar gets the focus it reads nothing (a search
+  // window that closes with a choice has said it already).
+  void skipNextCalendarReading() { skipCalendarReading_ = true; }
 
   // Composes the notices box for a date (anniversaries and notices); set by
   // the reminders when they are present.
@@ -114,8 +99,47 @@ class MainForm : public ui::Form {
   void layout();
   void connectEvents();
   void startAutoSaveTimer();
+  void makeFolders();
+
+  // Notes and panes (note_commands.cpp).
+  void showNotes();  // the note book's texts into the panes
+  void clearPanes();
+  void loadPanes();
+  void loadPane(Pane pane);
+  std::u16string dateLine() const;
+
+  // The calendar (calendar_navigation.cpp).
+  void showDate(const base::Date& date);
+  void calendarKeyDown(ui::KeyEvent& event);
+  void askToSaveBeforeMove();
+  void loadDate(const base::Date& date);
+  void moveToNearestNote(int direction);
+  void askDaysToMove();
+  void askDateToMoveTo(const std::u16string& typed);
+  // `panesLoaded`: a date move has just loaded the panes.
+  void readCalendarDate(bool panesLoaded = false);
+
+  // What is spoken when a control gets the focus (focus_announcements.cpp).
+  void paneGotFocus(Pane pane);
+  void dailyPaneGotFocus();
+  void holderListGotFocus();
+  void noticesBoxGotFocus();
+  void notesPresented();
+  void openInputMethod(ui::TextBox& pane);
+
   Application& app_;
   bool timedStart_;
+  NoteBook notes_;
+  FocusPlace focusPlace_ = FocusPlace::Calendar;
+  // The notes of the selected date were presented, partly or in full, since
+  // the date last changed.
+  bool notesRead_ = false;
+  bool allNotesRead_ = false;
+  // Spoken first by the next pane announcement (after a jump).
+  std::u16string pendingDateText_;
+  // Set by a jump until a pane gets the focus; the calendar ignores keys.
+  bool jumpInProgress_ = false;
+  bool skipCalendarReading_ = false;
 };
 
-}  // namespace app
+}  // namespace app::core

@@ -17,7 +17,7 @@
 #include "platform/clock.h"
 #include "ui/headless/headless_host.h"
 
-namespace app::testing {
+namespace app::core::testing {
 
 class RecordingSpeech final : public platform::SpeechEngine {
  public:
@@ -48,7 +48,8 @@ class MainFormTest : public ::testing::Test {
   // Starts the program on `today` (the folder may be prepared before).
   void start(base::Date today = base::makeDate(2001, 7, 31), bool timedStart = false) {
     clock.set({today, 9, 0, 0});
-    application = std::make_unique<Application>(base::fromPath(folder_), clock, speech);
+    application = std::make_unique<Application>(base::fromPath(folder_), clock,
+                                                withoutSpeechObject ? silence : speech);
     form = std::make_unique<MainForm>(host, *application, timedStart);
     connect();
     host.runMain(*form);
@@ -101,12 +102,14 @@ class MainFormTest : public ::testing::Test {
   std::filesystem::path folder_;
   std::vector<std::u16string> spoken;
   platform::FixedClock clock{{base::makeDate(2001, 7, 31), 9, 0, 0}};
-  Speech speech{std::make_unique<RecordingSpeech>(spoken), [] {
-                  return std::unique_ptr<platform::SpeechUserLibrary>();
-                }};
+  Speech speech{std::make_unique<RecordingSpeech>(spoken),
+                [] { return std::unique_ptr<platform::SpeechUserLibrary>(); }};
+  // Set before start(): the program runs as without the screen reader.
+  bool withoutSpeechObject = false;
+  Speech silence{nullptr, [] { return std::unique_ptr<platform::SpeechUserLibrary>(); }};
   ui::headless::HeadlessHost host;
   std::unique_ptr<Application> application;
   std::unique_ptr<MainForm> form;
 };
 
-}  // namespace app::testing
+}  // namespace app::core::testing

@@ -4,7 +4,7 @@
 
 #include "base/files.h"
 
-namespace app {
+namespace app::core {
 
 OptionFlags::OptionFlags() {
   set(Flag::ExitAfterStartOption, true);
@@ -24,4 +24,4 @@ bool OptionFlags::save(const std::u16string& path) const {
   return base::writeInt16Records(path, std::vector<int16_t>(values_.begin(), values_.end()));
 }
 
-}  // namespace app
+}  // namespace app::core

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace app {
+namespace app::core {
 
 enum class Flag {
   WriteDateIntoSchedule = 1,
@@ -48,4 +48,4 @@ class OptionFlags {
   std::array<int16_t, kFlagCount> values_{};
 };
 
-}  // namespace app
+}  // namespace app::core

@@ -7,7 +7,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 
-namespace app {
+namespace app::core {
 
 std::optional<std::u16string> firstLine(const std::u16string& path) {
   auto lines = base::readLines(path);
@@ -53,4 +53,4 @@ int runDeleteList(const std::u16string& path) {
   return deleted;
 }
 
-}  // namespace app
+}  // namespace app::core

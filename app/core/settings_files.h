@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace app::core {
 
 // The first line of a text file, or nothing when the file is missing.
 std::optional<std::u16string> firstLine(const std::u16string& path);
@@ -22,4 +22,4 @@ int32_t readReadWait(const std::u16string& path);
 // of files deleted.
 int runDeleteList(const std::u16string& path);
 
-}  // namespace app
+}  // namespace app::core

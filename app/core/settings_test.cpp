@@ -7,7 +7,7 @@
 #include "base/files.h"
 #include "base/text.h"
 
-namespace app {
+namespace app::core {
 namespace {
 
 class SettingsTest : public ::testing::Test {
@@ -87,4 +87,4 @@ TEST_F(SettingsTest, DeleteListRemovesOnlyTheRegularFilesItNames) {
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace app::core

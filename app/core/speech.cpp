@@ -1,6 +1,6 @@
 #include "app/core/speech.h"
 
-namespace app {
+namespace app::core {
 
 Speech::Speech(std::unique_ptr<platform::SpeechEngine> engine,
                std::function<std::unique_ptr<platform::SpeechUserLibrary>()> loadUserLibrary)
@@ -23,6 +23,10 @@ void Speech::busyWait() {
 
 bool Speech::busy() { return engine_ && engine_->busy(); }
 
+void Speech::waitWhileBusy(ui::Host& host) {
+  host.waitUntil([this] { return !busy(); });
+}
+
 void Speech::resetVoice() {
   if (!userLibraryTried_ && loadUserLibrary_) {
     userLibraryTried_ = true;
@@ -31,4 +35,4 @@ void Speech::resetVoice() {
   if (userLibrary_) userLibrary_->resetVoice();
 }
 
-}  // namespace app
+}  // namespace app::core

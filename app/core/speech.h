@@ -8,8 +8,9 @@
 #include <string>
 
 #include "platform/speech_engine.h"
+#include "ui/host.h"
 
-namespace app {
+namespace app::core {
 
 class Speech {
  public:
@@ -24,6 +25,9 @@ class Speech {
   void cancel();
   void busyWait();
   bool busy();
+  // Reads Busy until it is false, the windows working meanwhile and the
+  // processor left alone between readings.
+  void waitWhileBusy(ui::Host& host);
   // PCTKVRESET of the user library, loaded on first use; failures are silent.
   void resetVoice();
 
@@ -34,4 +38,4 @@ class Speech {
   bool userLibraryTried_ = false;
 };
 
-}  // namespace app
+}  // namespace app::core

@@ -2,7 +2,7 @@
 
 #include "app/core/main_form_fixture.h"
 
-namespace app::testing {
+namespace app::core::testing {
 namespace {
 
 using StartupTest = MainFormTest;
@@ -14,14 +14,14 @@ TEST_F(StartupTest, FirstStartMakesFoldersAndOptionFileAndReadsToday) {
   const auto option = base::readBytes(appPath("option.dat"));
   ASSERT_TRUE(option);
   EXPECT_EQ(option->size(), 32u);
-  EXPECT_EQ(form->focused(), &form->MonthView1);
+  EXPECT_EQ(form->focused(), &form->calendar);
   EXPECT_EQ(said(), std::vector<std::u16string>{u"2001年 7月 31日 火曜日 今日の日付\r\n"
                                                 u"\r\n\r\n\r\n\r\n\r\n"});
-  EXPECT_FALSE(form->list1.visible());
-  EXPECT_FALSE(form->text6.visible());
-  EXPECT_FALSE(form->menuItem(u"mnujoshiana").visible());
-  EXPECT_FALSE(form->timer4.enabled());
-  EXPECT_EQ(application->StartHour, 5);
+  EXPECT_FALSE(form->holderList.visible());
+  EXPECT_FALSE(form->noticesBox.visible());
+  EXPECT_FALSE(form->menu.announcerOfTheMonth.visible());
+  EXPECT_FALSE(form->autoSaveTimer.enabled());
+  EXPECT_EQ(application->startHour, 5);
 }
 
 TEST_F(StartupTest, SettingsFilesAreRead) {
@@ -34,13 +34,13 @@ TEST_F(StartupTest, SettingsFilesAreRead) {
   ASSERT_TRUE(base::replaceFile(appPath("editname.dat"), "C:\\tools\\edit.exe\r\n"));
   ASSERT_TRUE(base::replaceFile(appPath("joshiana.dat"), ""));
   start();
-  EXPECT_TRUE(form->timer4.enabled());
-  EXPECT_EQ(form->timer4.intervalMs(), 20000);
-  EXPECT_EQ(application->StartHour, 7);
-  EXPECT_EQ(application->ExternalEditor, u"C:\\tools\\edit.exe");
-  EXPECT_TRUE(form->menuItem(u"mnujoshiana").visible());
-  EXPECT_TRUE(form->list1.visible());
-  EXPECT_EQ(form->list1.items(), std::vector<std::u16string>{u"yorozu"});
+  EXPECT_TRUE(form->autoSaveTimer.enabled());
+  EXPECT_EQ(form->autoSaveTimer.intervalMs(), 20000);
+  EXPECT_EQ(application->startHour, 7);
+  EXPECT_EQ(application->externalEditor, u"C:\\tools\\edit.exe");
+  EXPECT_TRUE(form->menu.announcerOfTheMonth.visible());
+  EXPECT_TRUE(form->holderList.visible());
+  EXPECT_EQ(form->holderList.items(), std::vector<std::u16string>{u"yorozu"});
 }
 
 TEST_F(StartupTest, AutoSaveIntervalsATimerCannotTakeStopAutomaticSaving) {
@@ -50,17 +50,17 @@ TEST_F(StartupTest, AutoSaveIntervalsATimerCannotTakeStopAutomaticSaving) {
   for (const char* seconds : {"0", "-5"}) {
     ASSERT_TRUE(base::replaceFile(appPath("autosave.dat"), seconds));
     start();
-    EXPECT_FALSE(form->timer4.enabled()) << seconds;
+    EXPECT_FALSE(form->autoSaveTimer.enabled()) << seconds;
     form->close();
   }
   ASSERT_TRUE(base::replaceFile(appPath("autosave.dat"), "abc"));
   start();
-  EXPECT_EQ(form->timer4.intervalMs(), 30000);
+  EXPECT_EQ(form->autoSaveTimer.intervalMs(), 30000);
 }
 
 TEST_F(StartupTest, ClosingAsksToSaveOnlyWhenTheFlagIsOn) {
   start();
-  form->text1.focus();
+  form->dailyPane.focus();
   host.type(u"予定");
   form->close();
   EXPECT_TRUE(host.messages.empty());
@@ -70,16 +70,28 @@ TEST_F(StartupTest, ClosingAsksToSaveOnlyWhenTheFlagIsOn) {
   option[2 * 7] = 1;  // AskSaveOnExit
   ASSERT_TRUE(base::replaceFile(appPath("option.dat"), option));
   start();
-  form->text1.focus();
+  form->dailyPane.focus();
   host.type(u"予定");
   host.answers = {ui::Answer::Yes};
-  host.clickMenu(u"mnuexit");
+  form->menu.exit.click();
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, u"保存されていないテキストがあります　保存しますか");
   EXPECT_EQ(host.messages[0].icon, ui::Icon::Warning);
   EXPECT_EQ(host.messages[0].title, u"デイリーフ");
   EXPECT_EQ(note(u"20010731.txt"), std::string("\x97\x5C\x92\xE8\r\n"));
   EXPECT_FALSE(host.isOpen(*form));
+}
+
+TEST_F(StartupTest, AFolderThatCannotBeMadeIsReportedAndStartUpGoesOn) {
+  ASSERT_TRUE(base::replaceFile(appPath("script"), "a file in the way"));
+  start();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, application->scriptFolder + u"のフォルダを作成できません");
+  EXPECT_EQ(host.messages[0].icon, ui::Icon::Error);
+  EXPECT_EQ(host.messages[0].title, u"エラー");
+  EXPECT_TRUE(base::folderExists(appPath("yorozu")));
+  EXPECT_EQ(form->focused(), &form->calendar);
+  EXPECT_EQ(said().size(), 1u);  // today is read as usual
 }
 
 TEST_F(StartupTest, DeleteListRunsAtEveryStart) {
@@ -91,4 +103,4 @@ TEST_F(StartupTest, DeleteListRunsAtEveryStart) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::core::testing

@@ -4,9 +4,9 @@
 #include "app/lore/typed_date.h"
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 
-BirthFlowerForm::BirthFlowerForm(ui::Host& host, app::Application& app, const base::Date& mainDate)
+BirthFlowerForm::BirthFlowerForm(ui::Host& host, core::Application& app, const base::Date& mainDate)
     : ui::Form(host, u"tanjouka", u"誕生花"), app_(app), mainDate_(mainDate) {
   layout();
   for (LabelledField* f : {&birthFlower, &monthFlowers, &birthStone}) f->speakOnFocus(app_.speech);
@@ -66,4 +66,4 @@ void BirthFlowerForm::askDate() {
   app_.speech.speak(text);
 }
 
-}  // namespace lore
+}  // namespace app::lore

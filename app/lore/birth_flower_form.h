@@ -9,12 +9,12 @@
 #include "app/lore/labelled_field.h"
 #include "ui/form.h"
 
-namespace lore {
+namespace app::lore {
 
 class BirthFlowerForm : public ui::Form {
  public:
   // Opens on `mainDate`, the main window's selected date.
-  BirthFlowerForm(ui::Host& host, app::Application& app, const base::Date& mainDate);
+  BirthFlowerForm(ui::Host& host, core::Application& app, const base::Date& mainDate);
 
   void load() override;
   ui::Control* initialFocus() override { return &calendar; }
@@ -32,9 +32,9 @@ class BirthFlowerForm : public ui::Form {
 
  private:
   void layout();
-  app::Application& app_;
+  core::Application& app_;
   base::Date mainDate_;
   BirthFlowers flowers_;
 };
 
-}  // namespace lore
+}  // namespace app::lore

@@ -4,7 +4,7 @@
 
 #include "app/lore/lore_window_fixture.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 using base::makeDate;
@@ -101,4 +101,4 @@ TEST_F(BirthFlowerFormTest, EscapeAndTheMenuClose) {
 }
 
 }  // namespace
-}  // namespace lore
+}  // namespace app::lore

@@ -6,7 +6,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 constexpr size_t kMonthLinesShown = 4;
@@ -86,4 +86,4 @@ std::u16string BirthFlowers::stoneText(int month) const {
   return isMonth(month) ? stones_[static_cast<size_t>(month)] : std::u16string();
 }
 
-}  // namespace lore
+}  // namespace app::lore

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lore {
+namespace app::lore {
 
 class BirthFlowers {
  public:
@@ -40,4 +40,4 @@ class BirthFlowers {
   std::array<std::u16string, 13> stones_;                // [month]
 };
 
-}  // namespace lore
+}  // namespace app::lore

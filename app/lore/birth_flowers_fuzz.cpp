@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto lines = base::splitLines(base::decodeText(bytes));
 
-  lore::BirthFlowers flowers;
+  app::lore::BirthFlowers flowers;
   flowers.addDayFlowers(lines);
   flowers.addMonthFlowers(lines);
   flowers.addBirthStones(lines);

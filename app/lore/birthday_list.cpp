@@ -3,7 +3,7 @@
 #include "base/dates.h"
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 
 std::u16string monthlyBirthdays(const std::vector<std::u16string>& lines, int year, int month) {
   std::u16string text = base::toText(month) + u"月\r\n";
@@ -12,10 +12,10 @@ std::u16string monthlyBirthdays(const std::vector<std::u16string>& lines, int ye
     if (fields.size() < 2) continue;
     const auto born = base::parseDate(fields[1]);
     if (!born || base::monthOf(*born) != month) continue;
-    text += fields[0] + u"　" + base::formatKanjiDate(*born) + u"（" +
+    text += fields[0] + u"　" + base::yearMonthDayText(*born) + u"（" +
             base::toText(year - base::yearOf(*born)) + u"歳）\r\n";
   }
   return text;
 }
 
-}  // namespace lore
+}  // namespace app::lore

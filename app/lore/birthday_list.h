@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace lore {
+namespace app::lore {
 
 // "m月", CR LF, then, in file order, one line for each person born in
 // `month`: the name, "　", the birth date as "yyyy年m月d日", "（", the age
@@ -13,4 +13,4 @@ namespace lore {
 // skipped.
 std::u16string monthlyBirthdays(const std::vector<std::u16string>& lines, int year, int month);
 
-}  // namespace lore
+}  // namespace app::lore

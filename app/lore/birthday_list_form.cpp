@@ -4,9 +4,9 @@
 #include "app/lore/escape_closes.h"
 #include "base/files.h"
 
-namespace lore {
+namespace app::lore {
 
-BirthdayListForm::BirthdayListForm(ui::Host& host, app::Application& app,
+BirthdayListForm::BirthdayListForm(ui::Host& host, core::Application& app,
                                    const base::Date& mainDate)
     : ui::Form(host, u"joshiana", u"今月の女子アナ"), app_(app), mainDate_(mainDate) {
   width = 420;
@@ -28,4 +28,4 @@ void BirthdayListForm::load() {
   birthdayList.setText(monthlyBirthdays(*lines, base::yearOf(mainDate_), base::monthOf(mainDate_)));
 }
 
-}  // namespace lore
+}  // namespace app::lore

@@ -5,12 +5,12 @@
 #include "app/core/application.h"
 #include "ui/form.h"
 
-namespace lore {
+namespace app::lore {
 
 class BirthdayListForm : public ui::Form {
  public:
   // Lists the month of `mainDate`, the main window's selected date.
-  BirthdayListForm(ui::Host& host, app::Application& app, const base::Date& mainDate);
+  BirthdayListForm(ui::Host& host, core::Application& app, const base::Date& mainDate);
 
   // Fills the list; without joshiana.dat it says so and closes.
   void load() override;
@@ -18,8 +18,8 @@ class BirthdayListForm : public ui::Form {
   ui::TextBox birthdayList{*this, u"Text1"};
 
  private:
-  app::Application& app_;
+  core::Application& app_;
   base::Date mainDate_;
 };
 
-}  // namespace lore
+}  // namespace app::lore

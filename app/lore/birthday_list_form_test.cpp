@@ -4,7 +4,7 @@
 
 #include "app/lore/lore_window_fixture.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 using base::makeDate;
@@ -18,7 +18,7 @@ class BirthdayListFormTest : public testing::LoreWindowTest {
 
 TEST_F(BirthdayListFormTest, MenuItemShowsOnlyWithTheDataFile) {
   startOn(makeDate(2024, 3, 5), makeDate(2024, 4, 1));
-  EXPECT_FALSE(form->menuItem(u"mnujoshiana").visible());
+  EXPECT_FALSE(form->menu.announcerOfTheMonth.visible());
   EXPECT_FALSE(host.clickMenu(u"mnujoshiana"));
   EXPECT_TRUE(host.modalForms.empty());
 }
@@ -36,7 +36,7 @@ TEST_F(BirthdayListFormTest, ListsTheMonthsBirthdaysWithTheirAges) {
     host.press(ui::key::kEscape);
     EXPECT_FALSE(host.isOpen(list));
   });
-  ASSERT_TRUE(form->menuItem(u"mnujoshiana").visible());
+  ASSERT_TRUE(form->menu.announcerOfTheMonth.visible());
   EXPECT_TRUE(host.clickMenu(u"mnujoshiana"));
   EXPECT_TRUE(host.modalScripts.empty());
 }
@@ -52,4 +52,4 @@ TEST_F(BirthdayListFormTest, FileGoneSinceStartIsReported) {
 }
 
 }  // namespace
-}  // namespace lore
+}  // namespace app::lore

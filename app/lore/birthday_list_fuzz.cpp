@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto lines = base::splitLines(base::decodeText(bytes));
   for (int month = 1; month <= 12; ++month) {
-    const std::u16string text = lore::monthlyBirthdays(lines, 2024, month);
+    const std::u16string text = app::lore::monthlyBirthdays(lines, 2024, month);
     if (!base::startsWith(text, base::toText(month) + u"月\r\n")) __builtin_trap();
   }
   return 0;

@@ -5,7 +5,7 @@
 
 #include "base/numbers.h"
 
-namespace lore {
+namespace app::lore {
 
 std::optional<int> wholeNumberOf(std::u16string_view text) {
   const auto value = base::parseNumber(text);
@@ -13,4 +13,4 @@ std::optional<int> wholeNumberOf(std::u16string_view text) {
   return static_cast<int>(*value);
 }
 
-}  // namespace lore
+}  // namespace app::lore

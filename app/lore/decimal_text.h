@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace lore {
+namespace app::lore {
 
 // The whole number a decimal text holds ("2024", " 7 ", "１２"), or nothing
 // for text that is no number or has a fraction.
@@ -16,4 +16,4 @@ constexpr int floorMod(long long value, int modulus) {
   return static_cast<int>(r < 0 ? r + modulus : r);
 }
 
-}  // namespace lore
+}  // namespace app::lore

@@ -4,7 +4,7 @@
 
 #include "ui/form.h"
 
-namespace lore {
+namespace app::lore {
 
 inline void closeOnEscape(ui::Form& form) {
   form.keyPreview = true;
@@ -16,4 +16,4 @@ inline void closeOnEscape(ui::Form& form) {
   };
 }
 
-}  // namespace lore
+}  // namespace app::lore

@@ -4,12 +4,12 @@
 
 #include "base/numbers.h"
 
-namespace lore {
+namespace app::lore {
 
 using base::Date;
 using base::makeDate;
 
-int16_t NthWeekdayOfMonth(int year, int month, int nth, int weekday) {
+int16_t nthWeekdayOfMonth(int year, int month, int nth, int weekday) {
   if (month < 1 || month > 12) return 0;
   const Date first = makeDate(year, static_cast<unsigned>(month), 1);
   if (!first.ok()) return 0;
@@ -37,7 +37,7 @@ std::u16string namedHoliday(const Date& date) {
   const int y = base::yearOf(date);
   const int m = base::monthOf(date);
   const int d = base::dayOf(date);
-  auto nthMonday = [&](int nth) { return NthWeekdayOfMonth(y, m, nth, kMonday); };
+  auto nthMonday = [&](int nth) { return nthWeekdayOfMonth(y, m, nth, kMonday); };
   switch (m) {
     case 1:
       if (d == 1) return u"元日";
@@ -49,7 +49,7 @@ std::u16string namedHoliday(const Date& date) {
       if (y == 1989 && d == 24) return u"大喪の礼";
       break;
     case 3:
-      if (d == VernalEquinoxDay(y)) return u"春分の日";
+      if (d == vernalEquinoxDay(y)) return u"春分の日";
       break;
     case 4:
       if (d == 29) return y <= 1988 ? u"天皇誕生日" : y <= 2006 ? u"みどりの日" : u"昭和の日";
@@ -67,7 +67,7 @@ std::u16string namedHoliday(const Date& date) {
     case 7:
       if (y == 2020) return d == 23 ? u"海の日" : d == 24 ? u"スポーツの日" : u"";
       if (y == 2021) return d == 22 ? u"海の日" : d == 23 ? u"スポーツの日" : u"";
-      if (y >= 1996 && d == (y <= 2002 ? 20 : NthWeekdayOfMonth(y, 7, 3, kMonday))) {
+      if (y >= 1996 && d == (y <= 2002 ? 20 : nthWeekdayOfMonth(y, 7, 3, kMonday))) {
         return u"海の日";
       }
       break;
@@ -75,8 +75,8 @@ std::u16string namedHoliday(const Date& date) {
       if (y >= 2016 && d == (y == 2020 ? 10 : y == 2021 ? 8 : 11)) return u"山の日";
       break;
     case 9:
-      if (d == (y <= 2002 ? 15 : NthWeekdayOfMonth(y, 9, 3, kMonday))) return u"敬老の日";
-      if (d == AutumnalEquinoxDay(y)) return u"秋分の日";
+      if (d == (y <= 2002 ? 15 : nthWeekdayOfMonth(y, 9, 3, kMonday))) return u"敬老の日";
+      if (d == autumnalEquinoxDay(y)) return u"秋分の日";
       break;
     case 10:
       if (y <= 1999 && d == 10) return u"体育の日";
@@ -121,10 +121,10 @@ bool isSubstituteHoliday(const Date& date) {
 
 }  // namespace
 
-int16_t VernalEquinoxDay(int year) { return equinoxDay(20.8431, year); }
-int16_t AutumnalEquinoxDay(int year) { return equinoxDay(23.2488, year); }
+int16_t vernalEquinoxDay(int year) { return equinoxDay(20.8431, year); }
+int16_t autumnalEquinoxDay(int year) { return equinoxDay(23.2488, year); }
 
-std::u16string HolidayName(const Date& date) {
+std::u16string holidayName(const Date& date) {
   if (!date.ok()) return u"";
   std::u16string name = namedHoliday(date);
   if (!name.empty()) return name;
@@ -136,7 +136,7 @@ std::u16string HolidayName(const Date& date) {
   return u"";
 }
 
-std::u16string HolidayName(const std::u16string& year, const std::u16string& month,
+std::u16string holidayName(const std::u16string& year, const std::u16string& month,
                            const std::u16string& day) {
   if (!base::isAllDigits(year) || !base::isAllDigits(month) || !base::isAllDigits(day) ||
       year.size() > 5 || month.size() > 2 || day.size() > 2) {
@@ -145,7 +145,7 @@ std::u16string HolidayName(const std::u16string& year, const std::u16string& mon
   const Date date = makeDate(static_cast<int>(base::leadingNumber(year)),
                              static_cast<unsigned>(base::leadingNumber(month)),
                              static_cast<unsigned>(base::leadingNumber(day)));
-  return HolidayName(date);
+  return holidayName(date);
 }
 
-}  // namespace lore
+}  // namespace app::lore

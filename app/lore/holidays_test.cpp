@@ -4,22 +4,22 @@
 
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 TEST(Holidays, NthWeekdayAndEquinoxDays) {
-  EXPECT_EQ(NthWeekdayOfMonth(2024, 2, 5, 2), 0);
-  EXPECT_EQ(NthWeekdayOfMonth(2024, 4, 5, 2), 29);
-  EXPECT_EQ(NthWeekdayOfMonth(2024, 1, 2, 2), 8);
-  EXPECT_EQ(NthWeekdayOfMonth(2024, 10, 2, 2), 14);
-  EXPECT_EQ(NthWeekdayOfMonth(2024, 7, 3, 2), 15);
-  EXPECT_EQ(NthWeekdayOfMonth(2024, 9, 3, 2), 16);
-  EXPECT_EQ(NthWeekdayOfMonth(2024, 13, 1, 2), 0);
-  EXPECT_EQ(VernalEquinoxDay(2024), 20);
-  EXPECT_EQ(AutumnalEquinoxDay(2024), 22);
-  EXPECT_EQ(AutumnalEquinoxDay(1979), 24);
-  EXPECT_EQ(VernalEquinoxDay(1900), 21);
-  EXPECT_EQ(AutumnalEquinoxDay(1900), 23);
+  EXPECT_EQ(nthWeekdayOfMonth(2024, 2, 5, 2), 0);
+  EXPECT_EQ(nthWeekdayOfMonth(2024, 4, 5, 2), 29);
+  EXPECT_EQ(nthWeekdayOfMonth(2024, 1, 2, 2), 8);
+  EXPECT_EQ(nthWeekdayOfMonth(2024, 10, 2, 2), 14);
+  EXPECT_EQ(nthWeekdayOfMonth(2024, 7, 3, 2), 15);
+  EXPECT_EQ(nthWeekdayOfMonth(2024, 9, 3, 2), 16);
+  EXPECT_EQ(nthWeekdayOfMonth(2024, 13, 1, 2), 0);
+  EXPECT_EQ(vernalEquinoxDay(2024), 20);
+  EXPECT_EQ(autumnalEquinoxDay(2024), 22);
+  EXPECT_EQ(autumnalEquinoxDay(1979), 24);
+  EXPECT_EQ(vernalEquinoxDay(1900), 21);
+  EXPECT_EQ(autumnalEquinoxDay(1900), 23);
 }
 
 TEST(Holidays, NamesByYearAsTheLawHasThem) {
@@ -60,10 +60,10 @@ TEST(Holidays, NamesByYearAsTheLawHasThem) {
       {u"2024", u"02", u"30", u""},             {u"abcd", u"01", u"01", u""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(HolidayName(c.y, c.m, c.d), c.name)
+    EXPECT_EQ(holidayName(c.y, c.m, c.d), c.name)
         << base::toUtf8(c.y) << "-" << base::toUtf8(c.m) << "-" << base::toUtf8(c.d);
   }
 }
 
 }  // namespace
-}  // namespace lore
+}  // namespace app::lore

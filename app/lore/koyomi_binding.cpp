@@ -4,7 +4,7 @@
 
 #include "app/lore/library_functions.h"
 
-namespace lore {
+namespace app::lore {
 
 Koyomi1Binding::Koyomi1Binding(std::u16string fileName) : fileName_(std::move(fileName)) {}
 
@@ -43,4 +43,4 @@ std::optional<double> Koyomi1Binding::sun(int index) {
   return call(&Functions::sun, index);
 }
 
-}  // namespace lore
+}  // namespace app::lore

@@ -10,7 +10,7 @@
 #include "koyomi/koyomi1/koyomi1.h"
 #include "platform/shared_library.h"
 
-namespace lore {
+namespace app::lore {
 
 class Koyomi1Binding {
  public:
@@ -50,4 +50,4 @@ class Koyomi1Binding {
   std::u16string failure_;
 };
 
-}  // namespace lore
+}  // namespace app::lore

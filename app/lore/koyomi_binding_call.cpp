@@ -24,7 +24,7 @@ bool near(std::optional<double> got, double expected) {
 }  // namespace
 
 int main() {
-  lore::Koyomi1Binding koyomi;
+  app::lore::Koyomi1Binding koyomi;
   check(near(koyomi.setset(35.66, 139.74, 0.0, 2024, 2, 4), 3.0174365498971225),
         "setset 2024-02-04 gives 立春 at 17.4 h");
   check(koyomi.setset(35.66, 139.74, 0.0, 2024, 1, 1) == 27.0, "setset 2024-01-01 gives none");
@@ -32,13 +32,13 @@ int main() {
   check(koyomi.geturei(12) == 19.1, "geturei(12) 2024-01-01");
   check(koyomi.failure().empty(), "no failure");
 
-  lore::Koyomi1Binding missing(u"koyomi_missing.dll");
+  app::lore::Koyomi1Binding missing(u"koyomi_missing.dll");
   check(!missing.geturei(12), "a missing DLL gives no result");
   std::printf("     %s\n", base::toUtf8(missing.failure()).c_str());
   check(missing.failure().find(u"koyomi_missing.dll") != std::u16string::npos,
         "the failure names the DLL");
 
-  lore::Koyomi1Binding other(u"koyomi3.dll");
+  app::lore::Koyomi1Binding other(u"koyomi3.dll");
   check(!other.sun(1), "a DLL without the functions gives no result");
   std::printf("     %s\n", base::toUtf8(other.failure()).c_str());
   check(other.failure().find(u"setset") != std::u16string::npos, "the failure names the function");

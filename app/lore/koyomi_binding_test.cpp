@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 // Paths of the libraries built beside this test.
@@ -44,4 +44,4 @@ TEST(Koyomi1Binding, LibraryWithoutTheFunctionsFails) {
 }
 
 }  // namespace
-}  // namespace lore
+}  // namespace app::lore

@@ -8,7 +8,7 @@
 #include "app/tools/focus_speech.h"
 #include "ui/form.h"
 
-namespace lore {
+namespace app::lore {
 
 class LabelledField {
  public:
@@ -21,9 +21,9 @@ class LabelledField {
     field.setReadOnly(true);
   }
 
-  void speakOnFocus(app::Speech& speech) {
+  void speakOnFocus(core::Speech& speech) {
     field.onGotFocus = [this, &speech] {
-      speech.speak(app::tools::controlSpeech(label.text(), field.text()));
+      speech.speak(tools::controlSpeech(label.text(), field.text()));
     };
   }
 
@@ -39,4 +39,4 @@ class LabelledField {
   static constexpr int kLabelHeight = 16;
 };
 
-}  // namespace lore
+}  // namespace app::lore

@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 
 std::optional<std::vector<void*>> loadFunctions(platform::SharedLibrary& library,
                                                 std::u16string_view fileName,
@@ -27,4 +27,4 @@ std::optional<std::vector<void*>> loadFunctions(platform::SharedLibrary& library
   return addresses;
 }
 
-}  // namespace lore
+}  // namespace app::lore

@@ -10,7 +10,7 @@
 
 #include "platform/shared_library.h"
 
-namespace lore {
+namespace app::lore {
 
 // Loads `fileName` into `library` and looks up every name, returning their
 // addresses in the same order. When the library cannot be loaded or lacks a
@@ -27,4 +27,4 @@ Fn functionAt(void* address) {
   return reinterpret_cast<Fn>(address);
 }
 
-}  // namespace lore
+}  // namespace app::lore

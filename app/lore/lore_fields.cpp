@@ -4,7 +4,7 @@
 #include "app/lore/sexagenary.h"
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 constexpr int kMoonAgeHour = 12;
@@ -29,7 +29,7 @@ LoreFields loreFieldsFor(const base::Date& date, const Region* region, LoreLibra
   f.seasonalDays = seasonalDaysText(year, month);
 
   const std::vector<std::u16string> cycles = base::split(
-      SexagenaryNames(base::toText(year), base::toText(month), base::toText(day)), u',');
+      sexagenaryNames(base::toText(year), base::toText(month), base::toText(day)), u',');
   f.yearCycle = cycles.at(0);
   f.monthCycle = cycles.at(1);
   f.dayCycle = cycles.at(2);
@@ -58,4 +58,4 @@ LoreFields loreFieldsFor(const base::Date& date, const Region* region, LoreLibra
   return f;
 }
 
-}  // namespace lore
+}  // namespace app::lore

@@ -7,7 +7,7 @@
 #include "app/lore/regions.h"
 #include "base/dates.h"
 
-namespace lore {
+namespace app::lore {
 
 struct LoreFields {
   std::u16string imperialYear;  // 高貴
@@ -32,4 +32,4 @@ struct LoreFields {
 // empty (the times "--:--") and says why in its failure().
 LoreFields loreFieldsFor(const base::Date& date, const Region* region, LoreLibraries& libraries);
 
-}  // namespace lore
+}  // namespace app::lore

@@ -12,7 +12,7 @@
 #include "base/files.h"
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 std::u16string shipped(const char* name) {
@@ -162,4 +162,4 @@ TEST(BirthdayList, MonthsBirthdaysWithTheAgeReached) {
 }
 
 }  // namespace
-}  // namespace lore
+}  // namespace app::lore

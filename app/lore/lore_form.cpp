@@ -5,7 +5,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 constexpr int kFirstYear = 1900;
@@ -13,7 +13,7 @@ constexpr int kLastYear = 2050;
 
 }  // namespace
 
-LoreForm::LoreForm(ui::Host& host, app::Application& app, LoreLibraries& libraries,
+LoreForm::LoreForm(ui::Host& host, core::Application& app, LoreLibraries& libraries,
                    const base::Date& mainDate)
     : ui::Form(host, u"roku", u"六曜"), app_(app), libraries_(libraries), mainDate_(mainDate) {
   layout();
@@ -141,7 +141,7 @@ void LoreForm::askDate() {
   }
   calendar.setDate(*date);
   recompute();
-  app_.speech.speak(base::formatKanjiDate(*date) + base::weekdayName(base::weekdayNumber(*date)));
+  app_.speech.speak(base::yearMonthDayText(*date) + base::weekdayName(base::weekdayNumber(*date)));
 }
 
 void LoreForm::chooseRegion() {
@@ -153,4 +153,4 @@ void LoreForm::chooseRegion() {
   recomputeForNewRegion();
 }
 
-}  // namespace lore
+}  // namespace app::lore

@@ -14,12 +14,12 @@
 #include "app/lore/region_form.h"
 #include "ui/form.h"
 
-namespace lore {
+namespace app::lore {
 
 class LoreForm : public ui::Form {
  public:
   // Opens on `mainDate`, the main window's selected date.
-  LoreForm(ui::Host& host, app::Application& app, LoreLibraries& libraries,
+  LoreForm(ui::Host& host, core::Application& app, LoreLibraries& libraries,
            const base::Date& mainDate);
 
   void closing() override { state_.loaded = false; }
@@ -65,11 +65,11 @@ class LoreForm : public ui::Form {
   void reportLibraryFailures();
   std::array<LabelledField*, 15> fields();
 
-  app::Application& app_;
+  core::Application& app_;
   LoreLibraries& libraries_;
   base::Date mainDate_;
   LoreState state_;
   bool failureReported_ = false;
 };
 
-}  // namespace lore
+}  // namespace app::lore

@@ -5,7 +5,7 @@
 #include "app/lore/lore_text.h"
 #include "app/lore/lore_window_fixture.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 using base::makeDate;
@@ -286,4 +286,4 @@ TEST_F(LoreFormTest, MissingLibrariesAreReportedOnceAndTheRestIsShown) {
 }
 
 }  // namespace
-}  // namespace lore
+}  // namespace app::lore

@@ -5,11 +5,11 @@
 #include "app/lore/koyomi_binding.h"
 #include "app/lore/roku_binding.h"
 
-namespace lore {
+namespace app::lore {
 
 struct LoreLibraries {
   Koyomi1Binding koyomi;
   RokuBinding roku;
 };
 
-}  // namespace lore
+}  // namespace app::lore

@@ -5,11 +5,11 @@
 #include "app/core/main_form.h"
 #include "app/lore/lore_libraries.h"
 
-namespace lore {
+namespace app::lore {
 
 // Connects "旧暦の参照" (mnukyureki), "誕生花の参照" (mnubirthflower) and
 // "今月の女子アナ" (mnujoshiana). `libraries` serve every opening of the
 // lore window and must outlive the main window.
-void connectLore(app::MainForm& form, app::Application& app, LoreLibraries& libraries);
+void connectLore(core::MainForm& form, core::Application& app, LoreLibraries& libraries);
 
-}  // namespace lore
+}  // namespace app::lore

@@ -7,7 +7,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 struct Era {
@@ -86,10 +86,10 @@ std::u16string seasonalDaysText(int year, int month) {
   const std::u16string monthText = base::toText(month);
   std::u16string text;
   for (int row = 0; row < kSeasonalRowsCalled; ++row) {
-    const std::u16string line = SeasonalDayLine(yearText, monthText, row);
+    const std::u16string line = seasonalDayLine(yearText, monthText, row);
     if (!line.empty()) text += line + u"\r\n";
   }
   return text;
 }
 
-}  // namespace lore
+}  // namespace app::lore

@@ -6,7 +6,7 @@
 
 #include "base/dates.h"
 
-namespace lore {
+namespace app::lore {
 
 // The imperial year (皇紀): the year + 660, then "年" ("2684年").
 std::u16string imperialYearText(int year);
@@ -40,4 +40,4 @@ std::u16string moonAgeText(double age);
 // ending in CR LF.
 std::u16string seasonalDaysText(int year, int month);
 
-}  // namespace lore
+}  // namespace app::lore

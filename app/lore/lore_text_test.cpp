@@ -6,7 +6,7 @@
 
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 using base::makeDate;
@@ -88,4 +88,4 @@ TEST(LoreText, SeasonalDaysOfTheMonthOneALine) {
 }
 
 }  // namespace
-}  // namespace lore
+}  // namespace app::lore

@@ -9,9 +9,9 @@
 #include "app/lore/lore_menu.h"
 #include "base/text.h"
 
-namespace lore::testing {
+namespace app::lore::testing {
 
-class LoreWindowTest : public app::testing::MainFormTest {
+class LoreWindowTest : public core::testing::MainFormTest {
  protected:
   // Copies a shipped data file into the program folder.
   void install(const char* name) {
@@ -22,7 +22,7 @@ class LoreWindowTest : public app::testing::MainFormTest {
   void startOn(base::Date today, base::Date selected) {
     start(today);
     connectLore(*form, *application, libraries);
-    form->MonthView1.setDate(selected);
+    form->moveTo(selected);
     said();
   }
 
@@ -30,4 +30,4 @@ class LoreWindowTest : public app::testing::MainFormTest {
                           RokuBinding(base::fromUtf8(ROKU_FILE))};
 };
 
-}  // namespace lore::testing
+}  // namespace app::lore::testing

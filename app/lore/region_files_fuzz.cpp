@@ -12,11 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto lines = base::splitLines(base::decodeText(bytes));
 
-  const lore::RegionTable regions = lore::parseRegionTable(lines);
-  if (regions.size() > lore::kMaxRegions) __builtin_trap();
-  for (size_t i = 0; i < regions.size(); ++i) (void)lore::regionListEntry(i, regions[i]);
+  const app::lore::RegionTable regions = app::lore::parseRegionTable(lines);
+  if (regions.size() > app::lore::kMaxRegions) __builtin_trap();
+  for (size_t i = 0; i < regions.size(); ++i) (void)app::lore::regionListEntry(i, regions[i]);
 
-  const int index = lore::parseRegionIndex(lines);
-  if (index < 0 || index > static_cast<int>(lore::kMaxRegions)) __builtin_trap();
+  const int index = app::lore::parseRegionIndex(lines);
+  if (index < 0 || index > static_cast<int>(app::lore::kMaxRegions)) __builtin_trap();
   return 0;
 }

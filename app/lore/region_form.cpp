@@ -2,9 +2,9 @@
 
 #include "app/tools/focus_speech.h"
 
-namespace lore {
+namespace app::lore {
 
-RegionForm::RegionForm(ui::Host& host, app::Application& app, LoreState& state)
+RegionForm::RegionForm(ui::Host& host, core::Application& app, LoreState& state)
     : ui::Form(host, u"region", u"地域選択"), app_(app), state_(state) {
   layout();
   okButton.isDefault = true;  // Enter in the list
@@ -16,7 +16,7 @@ RegionForm::RegionForm(ui::Host& host, app::Application& app, LoreState& state)
     }
   };
   regionList.onGotFocus = [this] {
-    app_.speech.speak(app::tools::controlSpeech(regionLabel.text(), regionList.selectedItem()));
+    app_.speech.speak(tools::controlSpeech(regionLabel.text(), regionList.selectedItem()));
   };
   okButton.onClick = [this] { accept(); };
   cancelButton.onClick = [this] { close(); };
@@ -60,4 +60,4 @@ void RegionForm::accept() {
   close();
 }
 
-}  // namespace lore
+}  // namespace app::lore

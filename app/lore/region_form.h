@@ -8,7 +8,7 @@
 #include "app/lore/regions.h"
 #include "ui/form.h"
 
-namespace lore {
+namespace app::lore {
 
 // What the calendar lore window knows of its regions while it is open.
 struct LoreState {
@@ -20,7 +20,7 @@ struct LoreState {
 
 class RegionForm : public ui::Form {
  public:
-  RegionForm(ui::Host& host, app::Application& app, LoreState& state);
+  RegionForm(ui::Host& host, core::Application& app, LoreState& state);
 
   void load() override;
 
@@ -36,8 +36,8 @@ class RegionForm : public ui::Form {
 
  private:
   void layout();
-  app::Application& app_;
+  core::Application& app_;
   LoreState& state_;
 };
 
-}  // namespace lore
+}  // namespace app::lore

@@ -6,7 +6,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 
 RegionTable parseRegionTable(const std::vector<std::u16string>& lines) {
   RegionTable table;
@@ -45,4 +45,4 @@ std::u16string regionListEntry(size_t index, const Region& region) {
   return base::toText(static_cast<int64_t>(index) + 1) + u" " + region.name;
 }
 
-}  // namespace lore
+}  // namespace app::lore

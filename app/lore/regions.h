@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lore {
+namespace app::lore {
 
 struct Region {
   double latitude = 0;
@@ -44,4 +44,4 @@ int readRegionIndex(std::u16string_view path);
 // its name ("62 東京（東京都）").
 std::u16string regionListEntry(size_t index, const Region& region);
 
-}  // namespace lore
+}  // namespace app::lore

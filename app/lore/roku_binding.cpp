@@ -9,7 +9,7 @@
 #include "base/ansi_codec.h"
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 constexpr size_t kFieldBytes = 12;
@@ -36,4 +36,4 @@ std::optional<std::u16string> RokuBinding::getroku(const base::Date& date) {
   return base::ansiToUtf16(std::string_view(resultField.data(), std::strlen(resultField.data())));
 }
 
-}  // namespace lore
+}  // namespace app::lore

@@ -11,7 +11,7 @@
 #include "platform/shared_library.h"
 #include "roku/getroku.h"
 
-namespace lore {
+namespace app::lore {
 
 class RokuBinding {
  public:
@@ -33,4 +33,4 @@ class RokuBinding {
   std::u16string failure_;
 };
 
-}  // namespace lore
+}  // namespace app::lore

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 const std::u16string kRoku = base::fromUtf8(ROKU_FILE);
@@ -31,4 +31,4 @@ TEST(RokuBinding, LibraryWithoutTheFunctionFails) {
 }
 
 }  // namespace
-}  // namespace lore
+}  // namespace app::lore

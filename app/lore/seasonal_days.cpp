@@ -7,7 +7,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 // Rows counted in days from 立春 (day 1): 八十八夜, 二百十日, 二百二十日.
@@ -27,9 +27,9 @@ double numberOf(std::u16string_view cell) {
 
 }  // namespace
 
-std::u16string SeasonalDayLine(std::u16string_view yearText, std::u16string_view filter, int row) {
-  if (row < 0 || row >= static_cast<int>(SeasonalTable.size())) return {};
-  const SeasonalRow& cells = SeasonalTable[row];
+std::u16string seasonalDayLine(std::u16string_view yearText, std::u16string_view filter, int row) {
+  if (row < 0 || row >= static_cast<int>(kSeasonalTable.size())) return {};
+  const SeasonalRow& cells = kSeasonalTable[row];
   const auto year = wholeNumberOf(yearText);
   if (!year || *year < 1 || *year > 9999 || !selects(filter, cells)) return {};
 
@@ -47,8 +47,7 @@ std::u16string SeasonalDayLine(std::u16string_view yearText, std::u16string_view
   const base::Date date = fromRisshun ? base::addDays(base::makeDate(*year, 2, 1), v - 2)
                                       : base::addDays(base::makeDate(*year, month, 1), v - 1);
   return std::u16string(cells.name) + u"（" + std::u16string(cells.reading) + u"） " +
-         base::toText(base::yearOf(date)) + u"年" + base::toText(base::monthOf(date)) + u"月" +
-         base::toText(base::dayOf(date)) + u"日";
+         base::yearMonthDayText(date);
 }
 
-}  // namespace lore
+}  // namespace app::lore

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace lore {
+namespace app::lore {
 
 // One row; every cell is text, numbers with "." as the decimal point.
 struct SeasonalRow {
@@ -19,7 +19,7 @@ struct SeasonalRow {
   std::u16string_view kind;  // "s" solar term, "z" seasonal day
 };
 
-inline constexpr std::array<SeasonalRow, 36> SeasonalTable = {{
+inline constexpr std::array<SeasonalRow, 36> kSeasonalTable = {{
     {u"小寒", u"しょうかん", u"1", u"6.3765", u"0.242778", u"0.0046", u"s"},
     {u"冬の土用", u"ふゆのどよう", u"1", u"18.1552", u"0.242770", u"0", u"z"},
     {u"大寒", u"だいかん", u"1", u"21.1027", u"0.242765", u"0.0019", u"s"},
@@ -62,6 +62,6 @@ inline constexpr std::array<SeasonalRow, 36> SeasonalTable = {{
 // number "1" ... "12" selects that month's rows, "s" or "z" a kind, "a" every
 // row. Example: "立春（りっしゅん） 2024年2月4日". A row not selected, row 36 (no
 // such row) and a year that is no number give the empty string.
-std::u16string SeasonalDayLine(std::u16string_view year, std::u16string_view filter, int row);
+std::u16string seasonalDayLine(std::u16string_view year, std::u16string_view filter, int row);
 
-}  // namespace lore
+}  // namespace app::lore

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 struct LineCase {
@@ -16,12 +16,12 @@ struct LineCase {
 
 void expectLines(std::initializer_list<LineCase> cases) {
   for (const auto& c : cases) {
-    EXPECT_EQ(base::toUtf8(SeasonalDayLine(c.year, c.filter, c.row)), base::toUtf8(c.expected))
+    EXPECT_EQ(base::toUtf8(seasonalDayLine(c.year, c.filter, c.row)), base::toUtf8(c.expected))
         << base::toUtf8(c.year) << " filter " << base::toUtf8(c.filter) << " row " << c.row;
   }
 }
 
-TEST(SeasonalDayLine, DatesSolarTermsAndSeasonalDays) {
+TEST(seasonalDayLine, DatesSolarTermsAndSeasonalDays) {
   expectLines({
       {u"2024", u"1", 0, u"小寒（しょうかん） 2024年1月6日"},
       {u"2024", u"1", 1, u"冬の土用（ふゆのどよう） 2024年1月18日"},
@@ -44,7 +44,7 @@ TEST(SeasonalDayLine, DatesSolarTermsAndSeasonalDays) {
 
 // 八十八夜, 二百十日 and 二百二十日 count from 立春 of the same year, so they
 // fall a day earlier in leap years; the table month still selects them.
-TEST(SeasonalDayLine, CountsDaysFromRisshunAcrossLeapYears) {
+TEST(seasonalDayLine, CountsDaysFromRisshunAcrossLeapYears) {
   expectLines({
       {u"2024", u"5", 12, u"八十八夜（はちじゅうはちや） 2024年5月1日"},
       {u"2023", u"5", 12, u"八十八夜（はちじゅうはちや） 2023年5月2日"},
@@ -58,7 +58,7 @@ TEST(SeasonalDayLine, CountsDaysFromRisshunAcrossLeapYears) {
   });
 }
 
-TEST(SeasonalDayLine, FilterSelectsByMonthKindOrAll) {
+TEST(seasonalDayLine, FilterSelectsByMonthKindOrAll) {
   expectLines({
       {u"2024", u"s", 4, u"立春（りっしゅん） 2024年2月4日"},
       {u"2024", u"z", 3, u"節分（せつぶん） 2024年2月3日"},
@@ -73,10 +73,10 @@ TEST(SeasonalDayLine, FilterSelectsByMonthKindOrAll) {
   });
 }
 
-TEST(SeasonalDayLine, ListsEveryDayOfAMonthInRowOrder) {
+TEST(seasonalDayLine, ListsEveryDayOfAMonthInRowOrder) {
   std::u16string lines;
   for (int row = 0; row <= 36; ++row) {
-    const auto line = SeasonalDayLine(u"2024", u"9", row);
+    const auto line = seasonalDayLine(u"2024", u"9", row);
     if (!line.empty()) lines += line + u"\n";
   }
   EXPECT_EQ(base::toUtf8(lines), base::toUtf8(u"二百十日（にひゃくとおか） 2024年8月31日\n"
@@ -87,4 +87,4 @@ TEST(SeasonalDayLine, ListsEveryDayOfAMonthInRowOrder) {
 }
 
 }  // namespace
-}  // namespace lore
+}  // namespace app::lore

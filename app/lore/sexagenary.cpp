@@ -3,7 +3,7 @@
 #include "app/lore/decimal_text.h"
 #include "base/dates.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 constexpr std::array<std::u16string_view, 10> kStemReadings = {
@@ -25,25 +25,25 @@ std::u16string_view readingOf(std::u16string_view name,
 }
 
 std::u16string cycleName(long long stemNumber, long long branchNumber) {
-  const auto stem = HeavenlyStems[floorMod(stemNumber, 10)];
-  const auto branch = EarthlyBranches[floorMod(branchNumber, 12)];
-  return std::u16string(stem) + std::u16string(branch) + CycleReading(stem, branch);
+  const auto stem = kHeavenlyStems[floorMod(stemNumber, 10)];
+  const auto branch = kEarthlyBranches[floorMod(branchNumber, 12)];
+  return std::u16string(stem) + std::u16string(branch) + cycleReading(stem, branch);
 }
 
 const base::Date kDayCycleStart = base::makeDate(1900, 1, 1);  // 甲戌
 
 }  // namespace
 
-std::u16string CycleReading(std::u16string_view stem, std::u16string_view branch) {
+std::u16string cycleReading(std::u16string_view stem, std::u16string_view branch) {
   std::u16string text = u"（";
-  text += readingOf(stem, HeavenlyStems, kStemReadings);
+  text += readingOf(stem, kHeavenlyStems, kStemReadings);
   text += u" ";
-  text += readingOf(branch, EarthlyBranches, kBranchReadings);
+  text += readingOf(branch, kEarthlyBranches, kBranchReadings);
   text += u"）";
   return text;
 }
 
-std::u16string SexagenaryNames(std::u16string_view yearText, std::u16string_view monthText,
+std::u16string sexagenaryNames(std::u16string_view yearText, std::u16string_view monthText,
                                std::u16string_view dayText) {
   const auto year = wholeNumberOf(yearText);
   const auto month = wholeNumberOf(monthText);
@@ -64,4 +64,4 @@ std::u16string SexagenaryNames(std::u16string_view yearText, std::u16string_view
   return yearName + u"," + monthName + u"," + dayName;
 }
 
-}  // namespace lore
+}  // namespace app::lore

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 struct NamesCase {
@@ -14,7 +14,7 @@ struct NamesCase {
   const char16_t* expected;
 };
 
-TEST(SexagenaryNames, NamesYearMonthAndDay) {
+TEST(sexagenaryNames, NamesYearMonthAndDay) {
   const NamesCase cases[] = {
       {u"2024", u"1", u"1", u"甲辰（きのえ たつ）,丙寅（ひのえ とら）,甲子（きのえ ね）"},
       {u"1900", u"1", u"1", u"庚子（かのえ ね）,戊寅（つちのえ とら）,甲戌（きのえ いぬ）"},
@@ -25,24 +25,24 @@ TEST(SexagenaryNames, NamesYearMonthAndDay) {
       {u"1899", u"12", u"31", u"己亥（つちのと い）,丁丑（ひのと うし）,癸酉（みずのと とり）"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(base::toUtf8(SexagenaryNames(c.year, c.month, c.day)), base::toUtf8(c.expected))
+    EXPECT_EQ(base::toUtf8(sexagenaryNames(c.year, c.month, c.day)), base::toUtf8(c.expected))
         << base::toUtf8(c.year) << "-" << base::toUtf8(c.month) << "-" << base::toUtf8(c.day);
   }
 }
 
-TEST(SexagenaryNames, LeavesAnEntryEmptyWhenItCannotBeNamed) {
-  EXPECT_EQ(base::toUtf8(SexagenaryNames(u"2023", u"2", u"30")),
+TEST(sexagenaryNames, LeavesAnEntryEmptyWhenItCannotBeNamed) {
+  EXPECT_EQ(base::toUtf8(sexagenaryNames(u"2023", u"2", u"30")),
             base::toUtf8(u"癸卯（みずのと う）,乙卯（きのと う）,"));
-  EXPECT_EQ(base::toUtf8(SexagenaryNames(u"2023", u"13", u"1")),
+  EXPECT_EQ(base::toUtf8(sexagenaryNames(u"2023", u"13", u"1")),
             base::toUtf8(u"癸卯（みずのと う）,,"));
-  EXPECT_EQ(base::toUtf8(SexagenaryNames(u"abc", u"1", u"1")), ",,");
+  EXPECT_EQ(base::toUtf8(sexagenaryNames(u"abc", u"1", u"1")), ",,");
 }
 
-TEST(CycleReading, GivesEmptyReadingForUnknownNames) {
-  EXPECT_EQ(base::toUtf8(CycleReading(u"壬", u"申")), base::toUtf8(u"（みずのえ さる）"));
-  EXPECT_EQ(base::toUtf8(CycleReading(u"x", u"亥")), base::toUtf8(u"（ い）"));
-  EXPECT_EQ(base::toUtf8(CycleReading(u"", u"")), base::toUtf8(u"（ ）"));
+TEST(cycleReading, GivesEmptyReadingForUnknownNames) {
+  EXPECT_EQ(base::toUtf8(cycleReading(u"壬", u"申")), base::toUtf8(u"（みずのえ さる）"));
+  EXPECT_EQ(base::toUtf8(cycleReading(u"x", u"亥")), base::toUtf8(u"（ い）"));
+  EXPECT_EQ(base::toUtf8(cycleReading(u"", u"")), base::toUtf8(u"（ ）"));
 }
 
 }  // namespace
-}  // namespace lore
+}  // namespace app::lore

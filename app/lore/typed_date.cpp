@@ -2,7 +2,7 @@
 
 #include "base/numbers.h"
 
-namespace lore {
+namespace app::lore {
 namespace {
 
 const base::Date kFirstCalendarDate = base::makeDate(1753, 1, 1);
@@ -17,4 +17,4 @@ std::optional<base::Date> typedDate(std::u16string_view text, bool otherForms) {
   return date;
 }
 
-}  // namespace lore
+}  // namespace app::lore

@@ -11,7 +11,7 @@ namespace app::netsync {
 
 using tools::controlSpeech;
 
-TimeSyncForm::TimeSyncForm(ui::Host& host, Application& app, platform::UtcClock& clock)
+TimeSyncForm::TimeSyncForm(ui::Host& host, core::Application& app, platform::UtcClock& clock)
     : ui::Form(host, u"jisync", u"Jisync"),
       sntpClock(*this, platform::createUdpSocket(), clock),
       app_(app) {

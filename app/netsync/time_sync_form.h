@@ -19,7 +19,7 @@ class TimeSyncForm : public ui::Form {
  public:
   static constexpr size_t kPortDigits = 5;
 
-  TimeSyncForm(ui::Host& host, Application& app, platform::UtcClock& clock);
+  TimeSyncForm(ui::Host& host, core::Application& app, platform::UtcClock& clock);
 
   void load() override;
   void closing() override;
@@ -53,7 +53,7 @@ class TimeSyncForm : public ui::Form {
                     const std::u16string& offsetLabel, double delta, double delay);
   void showFailure();
 
-  Application& app_;
+  core::Application& app_;
   std::u16string acceptedPort_;
 };
 

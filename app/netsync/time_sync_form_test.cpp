@@ -8,7 +8,7 @@
 #include "base/files.h"
 #include "base/text.h"
 
-namespace app::testing {
+namespace app::netsync::testing {
 namespace {
 
 using netsync::TimeSyncForm;
@@ -19,10 +19,10 @@ using netsync::testing::TimeServer;
 
 const ui::KeyChord kOpenTimeSync = ui::plain(ui::key::function(6));
 
-class TimeSyncFormTest : public ToolWindowTest {
+class TimeSyncFormTest : public tools::testing::ToolWindowTest {
  protected:
   void SetUp() override {
-    ToolWindowTest::SetUp();
+    tools::testing::ToolWindowTest::SetUp();
     netsync::connectTimeSync(*form, *application, utcClock);
     writeServerList(u"127.0.0.1\r\nntp.nict.jp\r\n");
   }
@@ -236,4 +236,4 @@ TEST_F(TimeSyncFormTest, ClosingWhileWaitingAbandonsTheRequest) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::netsync::testing

@@ -4,9 +4,9 @@
 
 namespace app::netsync {
 
-void connectTimeSync(MainForm& form, Application& app, platform::UtcClock& clock) {
+void connectTimeSync(core::MainForm& form, core::Application& app, platform::UtcClock& clock) {
   ui::Host& host = form.host();
-  form.menuItem(u"mnutimesync").onClick = [&host, &app, &clock] {
+  form.menu.timeSync.onClick = [&host, &app, &clock] {
     TimeSyncForm timeSync(host, app, clock);
     timeSync.showModal();
   };

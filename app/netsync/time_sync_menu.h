@@ -9,6 +9,6 @@ namespace app::netsync {
 
 // Connects "時刻の調整(&n)" (mnutimesync, F6); `clock` is the system clock the
 // window reads and sets.
-void connectTimeSync(MainForm& form, Application& app, platform::UtcClock& clock);
+void connectTimeSync(core::MainForm& form, core::Application& app, platform::UtcClock& clock);
 
 }  // namespace app::netsync

@@ -19,7 +19,7 @@ void fillNumbers(ui::ListBox& list, int last, std::u16string_view unit) {
 
 }  // namespace
 
-AlarmForm::AlarmForm(ui::Host& host, Application& app, SoundReminders& reminders)
+AlarmForm::AlarmForm(ui::Host& host, core::Application& app, SoundReminders& reminders)
     : ui::Form(host, u"alarm", u"アラームとタイマー設定"), app_(app), reminders_(reminders) {
   layout();
   setButton.isDefault = true;

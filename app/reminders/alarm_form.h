@@ -11,7 +11,7 @@ namespace app::reminders {
 
 class AlarmForm : public ui::Form {
  public:
-  AlarmForm(ui::Host& host, Application& app, SoundReminders& reminders);
+  AlarmForm(ui::Host& host, core::Application& app, SoundReminders& reminders);
 
   void load() override;
 
@@ -47,7 +47,7 @@ class AlarmForm : public ui::Form {
  private:
   void layout();
   void refuse(const std::u16string& message, ui::Control& field);
-  Application& app_;
+  core::Application& app_;
   SoundReminders& reminders_;
 };
 

@@ -6,7 +6,7 @@
 
 #include "app/reminders/reminders_fixture.h"
 
-namespace app::testing {
+namespace app::reminders::testing {
 namespace {
 
 using reminders::AlarmForm;
@@ -124,9 +124,9 @@ TEST_F(AlarmFormTest, SetByKeyboardStoresBothFilesAndArmsTheTimers) {
                                            "C\x83}\x81[.wav\r\n"
                                            "07:05:00\r\n"
                                            "1.5\r\n"));
-  EXPECT_TRUE(form->timer1.enabled());
-  EXPECT_TRUE(form->timer2.enabled());
-  EXPECT_TRUE(form->timer3.enabled());
+  EXPECT_TRUE(form->alarmTimer.enabled());
+  EXPECT_TRUE(form->chimeTimer.enabled());
+  EXPECT_TRUE(form->countdownTimer.enabled());
 }
 
 TEST_F(AlarmFormTest, UncheckingKeepsTheAlarmsFileAndTimeAndStopsItsTimers) {
@@ -134,8 +134,8 @@ TEST_F(AlarmFormTest, UncheckingKeepsTheAlarmsFileAndTimeAndStopsItsTimers) {
   openSettings([&](AlarmForm& f) {
     f.setButton.click();  // arms the alarm and the countdown as stored
   });
-  EXPECT_TRUE(form->timer1.enabled());
-  EXPECT_TRUE(form->timer3.enabled());
+  EXPECT_TRUE(form->alarmTimer.enabled());
+  EXPECT_TRUE(form->countdownTimer.enabled());
   openSettings([&](AlarmForm& f) {
     f.alarmCheck.setChecked(false);
     f.chimeCheck.setChecked(false);
@@ -144,9 +144,9 @@ TEST_F(AlarmFormTest, UncheckingKeepsTheAlarmsFileAndTimeAndStopsItsTimers) {
   });
   EXPECT_EQ(file("alarm.dat"), kAllOff);
   EXPECT_EQ(file("sound.dat"), kSoundDat);
-  EXPECT_FALSE(form->timer1.enabled());
-  EXPECT_FALSE(form->timer2.enabled());
-  EXPECT_FALSE(form->timer3.enabled());
+  EXPECT_FALSE(form->alarmTimer.enabled());
+  EXPECT_FALSE(form->chimeTimer.enabled());
+  EXPECT_FALSE(form->countdownTimer.enabled());
 }
 
 TEST_F(AlarmFormTest, ACountdownBelowOneMinuteIsStoredSwitchedOnButDoesNotRun) {
@@ -156,7 +156,7 @@ TEST_F(AlarmFormTest, ACountdownBelowOneMinuteIsStoredSwitchedOnButDoesNotRun) {
     f.timerFileBox.setText(u"other.wav");
     f.setButton.click();
   });
-  EXPECT_FALSE(form->timer3.enabled());
+  EXPECT_FALSE(form->countdownTimer.enabled());
   EXPECT_EQ(file("alarm.dat"), kAllOn);
   EXPECT_EQ(file("sound.dat"), kSoundDat);  // the length and its file stay as they were
 }
@@ -198,7 +198,7 @@ TEST_F(AlarmFormTest, SetIsRefusedWithoutTheAlarmsHourAndMinuteOrWithAQuoteInAFi
       f.close();
     });
     EXPECT_EQ(file("alarm.dat"), kAllOff);
-    EXPECT_FALSE(form->timer1.enabled());
+    EXPECT_FALSE(form->alarmTimer.enabled());
   }
 }
 
@@ -219,8 +219,8 @@ TEST_F(AlarmFormTest, CancelAndEscapeChangeNothing) {
   }
   EXPECT_EQ(file("alarm.dat"), kAllOn);
   EXPECT_EQ(file("sound.dat"), kSoundDat);
-  EXPECT_FALSE(form->timer1.enabled());
-  EXPECT_FALSE(form->timer3.enabled());
+  EXPECT_FALSE(form->alarmTimer.enabled());
+  EXPECT_FALSE(form->countdownTimer.enabled());
   openSettings([&](AlarmForm& f) {
     EXPECT_TRUE(f.alarmCheck.checked());
     EXPECT_EQ(f.chimeFileBox.text(), u"chime.mid");
@@ -277,8 +277,8 @@ TEST_F(AlarmFormTest, AFailedWriteIsReportedAndTheWindowStaysOpen) {
     EXPECT_TRUE(host.isOpen(f));
     f.close();
   });
-  EXPECT_TRUE(form->timer1.enabled());  // in force for this run all the same
+  EXPECT_TRUE(form->alarmTimer.enabled());  // in force for this run all the same
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::reminders::testing

@@ -4,11 +4,11 @@
 
 namespace app::reminders {
 
-void connectReminders(MainForm& form, Application& app, SoundReminders& reminders) {
+void connectReminders(core::MainForm& form, core::Application& app, SoundReminders& reminders) {
   reminders.readSettings();
   form.onUsualStart = [&reminders] { reminders.startChime(); };
   ui::Host& host = form.host();
-  form.menuItem(u"mnualarm").onClick = [&host, &app, &reminders] {
+  form.menu.alarmSettings.onClick = [&host, &app, &reminders] {
     AlarmForm settings(host, app, reminders);
     settings.showModal();
   };

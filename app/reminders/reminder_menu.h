@@ -9,6 +9,6 @@
 
 namespace app::reminders {
 
-void connectReminders(MainForm& form, Application& app, SoundReminders& reminders);
+void connectReminders(core::MainForm& form, core::Application& app, SoundReminders& reminders);
 
 }  // namespace app::reminders

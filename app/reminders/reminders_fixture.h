@@ -12,13 +12,13 @@
 #include "app/reminders/sound_reminders.h"
 #include "platform/sound_player.h"
 
-namespace app::testing {
+namespace app::reminders::testing {
 
-class RemindersTest : public MainFormTest {
+class RemindersTest : public core::testing::MainFormTest {
  protected:
   void connect() override {
-    reminders = std::make_unique<reminders::SoundReminders>(*application, player, form->timer1,
-                                                            form->timer2, form->timer3);
+    reminders = std::make_unique<reminders::SoundReminders>(*application, player, form->alarmTimer,
+                                                            form->chimeTimer, form->countdownTimer);
     reminders::connectReminders(*form, *application, *reminders);
     form->onTimedStart = timedStart;
   }
@@ -68,4 +68,4 @@ class RemindersTest : public MainFormTest {
   std::unique_ptr<reminders::SoundReminders> reminders;
 };
 
-}  // namespace app::testing
+}  // namespace app::reminders::testing

@@ -28,7 +28,7 @@ void start(ui::Timer& timer) {
 
 }  // namespace
 
-SoundReminders::SoundReminders(Application& app, platform::SoundPlayer& player,
+SoundReminders::SoundReminders(core::Application& app, platform::SoundPlayer& player,
                                ui::Timer& alarmTimer, ui::Timer& chimeTimer,
                                ui::Timer& countdownTimer)
     : app_(app),

@@ -27,7 +27,7 @@ struct ReminderChoice {
 
 class SoundReminders {
  public:
-  SoundReminders(Application& app, platform::SoundPlayer& player, ui::Timer& alarmTimer,
+  SoundReminders(core::Application& app, platform::SoundPlayer& player, ui::Timer& alarmTimer,
                  ui::Timer& chimeTimer, ui::Timer& countdownTimer);
 
   // Start-up: alarm.dat and sound.dat; missing files leave every switch off
@@ -54,7 +54,7 @@ class SoundReminders {
 
  private:
   void play(const std::u16string& file);
-  Application& app_;
+  core::Application& app_;
   platform::SoundPlayer& player_;
   ui::Timer& alarmTimer_;
   ui::Timer& chimeTimer_;

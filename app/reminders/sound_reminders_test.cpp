@@ -6,7 +6,7 @@
 
 #include "app/reminders/reminders_fixture.h"
 
-namespace app::testing {
+namespace app::reminders::testing {
 namespace {
 
 const std::string kAllOn("\x01\x00\x01\x00\x01\x00", 6);
@@ -40,10 +40,10 @@ TEST_F(SoundReminderTest, StartUpRunsOnlyTheChimeAndOnlyWithASoundFile) {
       ASSERT_TRUE(base::replaceFile(appPath("sound.dat"), *c.soundDat));
     }
     start();
-    EXPECT_EQ(form->timer2.enabled(), c.chimeRuns);
-    EXPECT_EQ(form->timer2.intervalMs(), 1000);
-    EXPECT_FALSE(form->timer1.enabled());
-    EXPECT_FALSE(form->timer3.enabled());
+    EXPECT_EQ(form->chimeTimer.enabled(), c.chimeRuns);
+    EXPECT_EQ(form->chimeTimer.intervalMs(), 1000);
+    EXPECT_FALSE(form->alarmTimer.enabled());
+    EXPECT_FALSE(form->countdownTimer.enabled());
     form->close();
   }
   // A timed start ("/p") takes over before the chime would start.
@@ -52,7 +52,7 @@ TEST_F(SoundReminderTest, StartUpRunsOnlyTheChimeAndOnlyWithASoundFile) {
   timedStart = [&] { timedStartRan = true; };
   start(base::makeDate(2001, 7, 31), /*timedStart=*/true);
   EXPECT_TRUE(timedStartRan);
-  EXPECT_FALSE(form->timer2.enabled());
+  EXPECT_FALSE(form->chimeTimer.enabled());
 }
 
 TEST_F(SoundReminderTest, ChimeStrikesTheHourOnATwelveHourClockAndOnceAtHalfPast) {
@@ -72,7 +72,7 @@ TEST_F(SoundReminderTest, ChimeStrikesTheHourOnATwelveHourClockAndOnceAtHalfPast
     tickAt(c.hour, c.minute, c.second);
     EXPECT_EQ(played(), std::vector<std::u16string>(c.strokes, u"chime.mid"));
   }
-  EXPECT_TRUE(form->timer2.enabled());
+  EXPECT_TRUE(form->chimeTimer.enabled());
 }
 
 TEST_F(SoundReminderTest, EachPlayOpensTheQuotedFilePlaysItToItsEndAndClosesIt) {
@@ -114,13 +114,13 @@ TEST_F(SoundReminderTest, AlarmRingsOnceAtSecondZeroOfItsMinute) {
   choice.alarmFile = u"alarm.wav";
   ASSERT_TRUE(reminders->set(choice));
   EXPECT_EQ(reminders->sounds().alarmTime, u"07:05:00");
-  EXPECT_TRUE(form->timer1.enabled());
+  EXPECT_TRUE(form->alarmTimer.enabled());
   tickAt(7, 4, 59);
   tickAt(17, 5, 0);
   EXPECT_TRUE(played().empty());
   tickAt(7, 5, 0);
   EXPECT_EQ(played(), std::vector<std::u16string>{u"alarm.wav"});
-  EXPECT_FALSE(form->timer1.enabled());
+  EXPECT_FALSE(form->alarmTimer.enabled());
   tickAt(7, 5, 0, base::makeDate(2001, 8, 1));
   EXPECT_TRUE(played().empty());
 }
@@ -142,14 +142,14 @@ TEST_F(SoundReminderTest, CountdownRingsOnceTheElapsedSecondsReachItsLength) {
     choice.timerMinutes = c.minutes;
     choice.timerFile = u"timer.wav";
     ASSERT_TRUE(reminders->set(choice));
-    EXPECT_EQ(form->timer3.enabled(), c.ringsAfterSeconds > 0);
+    EXPECT_EQ(form->countdownTimer.enabled(), c.ringsAfterSeconds > 0);
     if (c.ringsAfterSeconds == 0) continue;
-    EXPECT_EQ(form->timer3.intervalMs(), 1000);
+    EXPECT_EQ(form->countdownTimer.intervalMs(), 1000);
     host.advance((c.ringsAfterSeconds - 1) * 1000);
     EXPECT_TRUE(played().empty());
     host.advance(1000);
     EXPECT_EQ(played(), std::vector<std::u16string>{u"timer.wav"});
-    EXPECT_FALSE(form->timer3.enabled());
+    EXPECT_FALSE(form->countdownTimer.enabled());
     host.advance(120'000);
     EXPECT_TRUE(played().empty());
   }
@@ -175,17 +175,17 @@ TEST_F(SoundReminderTest, SettingTheCountdownAgainRestartsItFromZero) {
 TEST_F(SoundReminderTest, AMissingSoundFileIsSilentAndTheAlarmStillEnds) {
   start();
   const auto systemPlayer = platform::createSoundPlayer();
-  reminders::SoundReminders real(*application, *systemPlayer, form->timer1, form->timer2,
-                                 form->timer3);
+  reminders::SoundReminders real(*application, *systemPlayer, form->alarmTimer, form->chimeTimer,
+                                 form->countdownTimer);
   reminders::ReminderChoice choice;
   choice.alarm = true;
   choice.alarmTime = {9, 0};
   choice.alarmFile = appPath("no such sound.wav");
   ASSERT_TRUE(real.set(choice));
   tickAt(9, 0, 0);
-  EXPECT_FALSE(form->timer1.enabled());
+  EXPECT_FALSE(form->alarmTimer.enabled());
   EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::reminders::testing

@@ -32,7 +32,7 @@ Refusal refusalFor(FormulaError error) {
 
 }  // namespace
 
-CalculatorForm::CalculatorForm(ui::Host& host, Application& app)
+CalculatorForm::CalculatorForm(ui::Host& host, core::Application& app)
     : ui::Form(host, u"dentaku", u"簡易電卓"), app_(app) {
   layout();
   closeButton.isCancel = true;  // Esc anywhere closes the window
@@ -67,7 +67,7 @@ void CalculatorForm::layout() {
 }
 
 void CalculatorForm::compute() {
-  const FormulaResult result = EvaluateFormula(formulaField.text());
+  const FormulaResult result = evaluateFormula(formulaField.text());
   if (result.error != FormulaError::None) {
     const Refusal r = refusalFor(result.error);
     host().messageBox(r.text, ui::Buttons::Ok, r.icon, r.title);

@@ -9,7 +9,7 @@ namespace app::tools {
 
 class CalculatorForm : public ui::Form {
  public:
-  CalculatorForm(ui::Host& host, Application& app);
+  CalculatorForm(ui::Host& host, core::Application& app);
 
   // Controls in tab order, each after its label.
   ui::Label formulaLabel{*this, u"formulaLabel", u"数式入力"};
@@ -25,7 +25,7 @@ class CalculatorForm : public ui::Form {
 
  private:
   void layout();
-  Application& app_;
+  core::Application& app_;
 };
 
 }  // namespace app::tools

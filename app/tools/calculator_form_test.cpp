@@ -5,10 +5,9 @@
 #include "app/tools/tool_window_fixture.h"
 #include "base/text.h"
 
-namespace app::testing {
+namespace app::tools::testing {
 namespace {
 
-using tools::CalculatorForm;
 using ui::Icon;
 
 const ui::KeyChord kOpenCalculator = ui::shift(ui::key::function(7));
@@ -98,7 +97,12 @@ TEST_F(CalculatorTest, ResultFieldGetsTheFocusAndSpeaksTheResult) {
     EXPECT_EQ(host.focused(), &f.formulaField);
     EXPECT_EQ(said(), (std::vector<std::u16string>{u"数式入力の\r\n文字入力\r\n"}));
     host.type(u"12*(3+4.5)/2");
-    host.press(ui::key::kDown);  // does nothing in the formula field
+    // Down does nothing in the formula field, even with a line in its list
+    // that a combo box would otherwise select.
+    f.formulaField.addItem(u"1+1");
+    host.press(ui::key::kDown);
+    EXPECT_EQ(f.formulaField.text(), u"12*(3+4.5)/2");
+    EXPECT_EQ(f.formulaField.selectedIndex(), -1);
     host.press(ui::key::kReturn);
     EXPECT_EQ(host.focused(), &f.resultField);
     EXPECT_EQ(said(), (std::vector<std::u16string>{u"計算結果\r\n45"}));
@@ -125,4 +129,4 @@ TEST_F(CalculatorTest, ComputeButtonComputesAndEscClosesFromAnyControl) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::tools::testing

@@ -158,7 +158,7 @@ FormulaResult refused(FormulaError error) {
 
 }  // namespace
 
-FormulaResult EvaluateFormula(std::u16string_view formula) {
+FormulaResult evaluateFormula(std::u16string_view formula) {
   if (std::count(formula.begin(), formula.end(), u'(') !=
       std::count(formula.begin(), formula.end(), u')')) {
     return refused(FormulaError::UnbalancedParentheses);

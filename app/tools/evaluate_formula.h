@@ -33,6 +33,6 @@ struct FormulaResult {
   FormulaError error = FormulaError::None;
 };
 
-FormulaResult EvaluateFormula(std::u16string_view formula);
+FormulaResult evaluateFormula(std::u16string_view formula);
 
 }  // namespace app::tools

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     formula += data[i] >= 0xF6 ? static_cast<char16_t>(u'０' + (data[i] - 0xF6))
                                : static_cast<char16_t>(data[i]);
   }
-  const app::tools::FormulaResult result = app::tools::EvaluateFormula(formula);
+  const app::tools::FormulaResult result = app::tools::evaluateFormula(formula);
   const bool refused = result.error != app::tools::FormulaError::None;
   if (refused ? !result.text.empty() : !isResultText(result.text)) __builtin_trap();
   return 0;

@@ -24,7 +24,7 @@ std::u16string repeated(std::u16string_view first, std::u16string_view each, int
   return s;
 }
 
-TEST(EvaluateFormula, PrioritiesGroupingRewritingAndRefusals) {
+TEST(evaluateFormula, PrioritiesGroupingRewritingAndRefusals) {
   const std::vector<FormulaCase> cases = {
       // Priorities, and every operator grouping from the left.
       {u"1+2*3", u"7."},
@@ -68,23 +68,23 @@ TEST(EvaluateFormula, PrioritiesGroupingRewritingAndRefusals) {
   };
   for (const FormulaCase& c : cases) {
     SCOPED_TRACE(base::toUtf8(c.formula));
-    const FormulaResult r = EvaluateFormula(c.formula);
+    const FormulaResult r = evaluateFormula(c.formula);
     EXPECT_EQ(base::toUtf8(r.text), base::toUtf8(c.text));
     EXPECT_EQ(r.error, c.error);
   }
 }
 
-TEST(EvaluateFormula, TokensAddedByRewritingCountTowardsTheLimit) {
+TEST(evaluateFormula, TokensAddedByRewritingCountTowardsTheLimit) {
   // 50 numbers and 49 operators are 99 tokens; the leading sign adds a
   // zero and makes them 101.
   const std::u16string fifty = repeated(u"1", u"+1", 49);
-  EXPECT_EQ(EvaluateFormula(fifty).text, u"50.");
-  EXPECT_EQ(EvaluateFormula(u"-" + fifty).error, E::TooLong);
+  EXPECT_EQ(evaluateFormula(fifty).text, u"50.");
+  EXPECT_EQ(evaluateFormula(u"-" + fifty).error, E::TooLong);
   // 99 tokens once "2(" has become "2*(".
-  EXPECT_EQ(EvaluateFormula(u"2(" + repeated(u"1", u"+1", 47) + u")").text, u"96.");
-  EXPECT_EQ(EvaluateFormula(u"2(" + repeated(u"1", u"+1", 48) + u")").error, E::TooLong);
+  EXPECT_EQ(evaluateFormula(u"2(" + repeated(u"1", u"+1", 47) + u")").text, u"96.");
+  EXPECT_EQ(evaluateFormula(u"2(" + repeated(u"1", u"+1", 48) + u")").error, E::TooLong);
   // A long formula is refused at once, whatever follows.
-  EXPECT_EQ(EvaluateFormula(repeated(u"1", u"+1", 5000) + u"x").error, E::TooLong);
+  EXPECT_EQ(evaluateFormula(repeated(u"1", u"+1", 5000) + u"x").error, E::TooLong);
 }
 
 TEST(ResultText, FifteenDigitsThenEightDecimals) {

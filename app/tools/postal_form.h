@@ -12,7 +12,7 @@ namespace app::tools {
 
 class PostalForm : public ui::Form {
  public:
-  PostalForm(ui::Host& host, Application& app);
+  PostalForm(ui::Host& host, core::Application& app);
 
   void load() override;
 
@@ -31,7 +31,7 @@ class PostalForm : public ui::Form {
  private:
   void layout();
   void keyDown(ui::KeyEvent& e);
-  Application& app_;
+  core::Application& app_;
   std::optional<FeeTable> fees_;  // read at each opening
 };
 

@@ -4,10 +4,8 @@
 
 #include "app/tools/tool_window_fixture.h"
 
-namespace app::testing {
+namespace app::tools::testing {
 namespace {
-
-using tools::PostalForm;
 
 const ui::KeyChord kOpenPostal = ui::ctrl(ui::key::function(9));
 
@@ -25,7 +23,12 @@ TEST_F(PostalTest, EnterAnswersInTheResultFieldWhichSpeaksItOnFocus) {
     EXPECT_EQ(said(), (std::vector<std::u16string>{u"重さの入力の\r\n文字入力\r\n"}));
     EXPECT_TRUE(f.resultField.readOnly());
     host.type(u"20");
-    host.press(ui::key::kDown);  // does nothing in the weight field
+    // Down does nothing in the weight field, even with a line in its list
+    // that a combo box would otherwise select.
+    f.weightField.addItem(u"100");
+    host.press(ui::key::kDown);
+    EXPECT_EQ(f.weightField.text(), u"20");
+    EXPECT_EQ(f.weightField.selectedIndex(), -1);
     host.press(ui::key::kReturn);
     EXPECT_EQ(f.resultField.text(), u"定型文　80圓\r\n定形外　120圓\r\n");
     EXPECT_EQ(host.focused(), &f.weightField);  // the focus stays
@@ -75,4 +78,4 @@ TEST_F(PostalTest, TableIsReadAtEachOpening) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::tools::testing

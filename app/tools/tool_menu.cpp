@@ -5,13 +5,13 @@
 
 namespace app::tools {
 
-void connectTools(MainForm& form, Application& app) {
+void connectTools(core::MainForm& form, core::Application& app) {
   ui::Host& host = form.host();
-  form.menuItem(u"mnucalc").onClick = [&host, &app] {
+  form.menu.calculator.onClick = [&host, &app] {
     CalculatorForm calculator(host, app);
     calculator.showModal();
   };
-  form.menuItem(u"mnuyoubin").onClick = [&host, &app] {
+  form.menu.postalFees.onClick = [&host, &app] {
     PostalForm postal(host, app);
     postal.showModal();
   };

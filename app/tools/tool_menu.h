@@ -6,7 +6,7 @@
 
 namespace app::tools {
 
-// Connects "簡易電卓" (mnucalc) and "郵便料金計算" (mnuyoubin).
-void connectTools(MainForm& form, Application& app);
+// Wires "簡易電卓" (menu.calculator) and "郵便料金計算" (menu.postalFees).
+void connectTools(core::MainForm& form, core::Application& app);
 
 }  // namespace app::tools

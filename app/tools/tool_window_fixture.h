@@ -7,9 +7,9 @@
 #include "app/core/main_form_fixture.h"
 #include "app/tools/tool_menu.h"
 
-namespace app::testing {
+namespace app::tools::testing {
 
-class ToolWindowTest : public MainFormTest {
+class ToolWindowTest : public core::testing::MainFormTest {
  protected:
   void SetUp() override {
     start();
@@ -19,4 +19,4 @@ class ToolWindowTest : public MainFormTest {
   }
 };
 
-}  // namespace app::testing
+}  // namespace app::tools::testing

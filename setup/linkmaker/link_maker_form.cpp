@@ -2,7 +2,7 @@
 
 #include "setup/dayleaf_shortcut.h"
 
-namespace setup {
+namespace setup::linkmaker {
 namespace {
 
 // An older Windows layout below the drive: the folder whose presence marks
@@ -92,4 +92,4 @@ void LinkMakerForm::makeShortcuts() {
   close();
 }
 
-}  // namespace setup
+}  // namespace setup::linkmaker

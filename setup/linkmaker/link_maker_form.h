@@ -10,7 +10,7 @@
 #include "setup/setup_system.h"
 #include "ui/form.h"
 
-namespace setup {
+namespace setup::linkmaker {
 
 // Where the two shortcuts go; a folder is missing when none was found.
 struct ShortcutFolders {
@@ -39,4 +39,4 @@ class LinkMakerForm : public ui::Form {
   SetupSystem& system_;
 };
 
-}  // namespace setup
+}  // namespace setup::linkmaker

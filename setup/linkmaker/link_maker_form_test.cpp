@@ -5,7 +5,7 @@
 #include "setup/fake_setup_system.h"
 #include "ui/headless/headless_host.h"
 
-namespace setup {
+namespace setup::linkmaker {
 namespace {
 
 using testing::FakeSystem;
@@ -128,4 +128,4 @@ TEST_F(LinkMakerFormTest, ShortcutsThatCouldNotBeMadeAreNamedBeforeItEnds) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup::linkmaker

@@ -8,7 +8,7 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   ui::win32::Win32Host host;
   setup::SetupSystem system = setup::currentSetupSystem();
-  setup::StartupSetupForm form(host, system);
+  setup::startreg::StartupSetupForm form(host, system);
   host.runMain(form);
   return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "setup/dayleaf_shortcut.h"
 
-namespace setup {
+namespace setup::startreg {
 namespace {
 
 constexpr char16_t kRunValueName[] = u"dayleaf";
@@ -140,4 +140,4 @@ void StartupSetupForm::fail(std::u16string_view text) {
   host().messageBox(std::u16string(text), ui::Buttons::Ok, ui::Icon::Error, u"エラー");
 }
 
-}  // namespace setup
+}  // namespace setup::startreg

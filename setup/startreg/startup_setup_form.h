@@ -11,7 +11,7 @@
 #include "setup/setup_system.h"
 #include "ui/form.h"
 
-namespace setup {
+namespace setup::startreg {
 
 // The Run value's data: the quoted program path and "/p", so a folder with
 // spaces cannot start another program.
@@ -53,4 +53,4 @@ class StartupSetupForm : public ui::Form {
   SetupSystem& system_;
 };
 
-}  // namespace setup
+}  // namespace setup::startreg

@@ -6,7 +6,7 @@
 #include "setup/fake_setup_system.h"
 #include "ui/headless/headless_host.h"
 
-namespace setup {
+namespace setup::startreg {
 namespace {
 
 using testing::FakeSystem;
@@ -227,4 +227,4 @@ TEST_F(StartupSetupFormTest, DeletingAMissingShortcutSaysItIsNotFound) {
 }
 
 }  // namespace
-}  // namespace setup
+}  // namespace setup::startreg

@@ -1,16 +1,18 @@
 // The schedule book in the main window: a note typed into the daily pane and
-// saved with F2, a calendar key that moves and reads the date, and Ctrl+Right
-// stopping on the next date with a note.
+// saved with F2 or after the question on exit, a calendar key that moves and
+// reads the date, and Ctrl+Right stopping on the next date with a note.
+#include <windows.h>
+
 #include <chrono>
 #include <fstream>
+#include <initializer_list>
 #include <string>
-
-#include <windows.h>
 
 #include "cases.h"
 #include "check.h"
 #include "dayleaf.h"
 #include "files.h"
+#include "message_box.h"
 #include "speech_log.h"
 
 namespace e2e {
@@ -31,13 +33,14 @@ year_month_day daysAfter(const year_month_day& d, int days) {
   return year_month_day{sys_days{d} + std::chrono::days{days}};
 }
 
-std::wstring twoDigits(unsigned n) { return (n < 10 ? L"0" : L"") + std::to_wstring(n); }
+std::wstring twoDigits(unsigned n) {
+  return (n < 10 ? L"0" : L"") + std::to_wstring(n);
+}
 
 // The daily note's file name: "20261216.txt".
 std::wstring dailyNoteName(const year_month_day& d) {
-  return std::to_wstring(static_cast<int>(d.year())) +
-         twoDigits(static_cast<unsigned>(d.month())) + twoDigits(static_cast<unsigned>(d.day())) +
-         L".txt";
+  return std::to_wstring(static_cast<int>(d.year())) + twoDigits(static_cast<unsigned>(d.month())) +
+         twoDigits(static_cast<unsigned>(d.day())) + L".txt";
 }
 
 // How the calendar reads a date: "2026年 12月 17日 ".
@@ -118,10 +121,45 @@ void ctrlRightStopsOnADateWithANote(const fs::path& folder) {
   dayleaf::closeByMenu(main, dayleaf);
 }
 
+// option.dat with exactly these flags on (sixteen little-endian 16-bit records).
+void writeOptions(const fs::path& folder, std::initializer_list<int> flagsOn) {
+  std::string records(32, '\0');
+  for (int flag : flagsOn) records[static_cast<size_t>(2 * (flag - 1))] = '\1';
+  std::ofstream file(folder / L"option.dat", std::ios::binary);
+  file << records;
+  require(static_cast<bool>(file.flush()), "option.dat is written");
+}
+
+void exitAsksToSaveTypedText(const fs::path& folder) {
+  writeOptions(folder, {2, 6, 8});  // AskSaveOnExit (8) with the defaults
+  const year_month_day day = today();
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([&] { return main.focusedControl() == dayleaf::kCalendar; }),
+          "the calendar has the focus at start");
+  main.press({VK_TAB});
+  require(waitUntil([&] { return main.focusedControl() == dayleaf::kDaily; }),
+          "Tab goes to the daily pane");
+  main.type(u"会議 10時");
+
+  require(main.chooseMenu({u"ファイル(&F)", u"終了(&X)"}), "menu item ファイル > 終了 exists");
+  const std::optional<ShownMessageBox> question = answerMessageBox(dayleaf);  // Enter: Yes
+  require(question.has_value(), "a message box shows");
+  expect(question->title == u"デイリーフ" &&
+             question->text == u"保存されていないテキストがあります　保存しますか",
+         "the box デイリーフ asks 保存されていないテキストがあります　保存しますか: " +
+             describe(question));
+  expect(dayleaf.waitForExit(), "dayleaf ends after the answer");
+  expect(readFile(folder / L"yorozu" / dailyNoteName(day)) ==
+             std::string("\x89\xEF\x8B\x63 10\x8E\x9E\r\n"),
+         "the typed note is saved");
+}
+
 constexpr Case kCases[] = {
     {"daily_note_saved_with_f2", dailyNoteSavedWithF2},
     {"calendar_key_moves_and_reads_the_date", calendarKeyMovesAndReadsTheDate},
     {"ctrl_right_stops_on_a_date_with_a_note", ctrlRightStopsOnADateWithANote},
+    {"exit_asks_to_save_typed_text", exitAsksToSaveTypedText},
 };
 
 }  // namespace

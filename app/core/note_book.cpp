@@ -1,0 +1,98 @@
+#include "app/core/note_book.h"
+
+#include <algorithm>
+
+#include "base/files.h"
+#include "base/text.h"
+
+namespace app::core {
+
+std::u16string NoteBook::filePath(Pane pane, const base::Date& date) const {
+  return folder_ + noteFileName(pane, date);
+}
+
+void NoteBook::edit(Pane pane, std::u16string text) {
+  std::u16string& held = texts_[paneIndex(pane)];
+  if (text == held) return;
+  held = std::move(text);
+  changed_[paneIndex(pane)] = true;
+}
+
+bool NoteBook::anyChanged() const {
+  return std::ranges::any_of(changed_, [](bool c) { return c; });
+}
+
+void NoteBook::clear() {
+  for (auto& text : texts_) text.clear();
+  changed_.fill(false);
+}
+
+bool NoteBook::load(Pane pane) {
+  const size_t i = paneIndex(pane);
+  if (!texts_[i].empty() || changed_[i]) return false;
+  std::u16string text;
+  if (auto lines = base::readLines(filePath(pane))) {
+    for (const auto& line : *lines) {
+      text += line;
+      text += base::kCrLf;
+    }
+  }
+  texts_[i] = std::move(text);
+  changed_[i] = false;
+  return true;
+}
+
+void NoteBook::loadAll() {
+  for (Pane pane : kPanes) load(pane);
+}
+
+bool NoteBook::hasNoteOn(const base::Date& date) const {
+  return std::ranges::any_of(kPanes,
+                             [&](Pane p) { return base::fileHoldsText(filePath(p, date)); });
+}
+
+bool NoteBook::write(Pane pane) {
+  std::u16string stored = text(pane);
+  stored += base::kCrLf;
+  if (!base::writeText(filePath(pane), stored)) return false;
+  changed_[paneIndex(pane)] = false;
+  return true;
+}
+
+NoteBook::SaveResult NoteBook::saveChanged(const std::function<bool(Pane)>& mayOverwrite) {
+  SaveResult result;
+  auto failed = [&](const std::u16string& path) {
+    if (result.failedPath.empty()) result.failedPath = path;
+  };
+  for (Pane pane : kPanes) {
+    if (!changed(pane)) continue;
+    const std::u16string path = filePath(pane);
+    if (base::fileExists(path)) {
+      if (text(pane).empty()) {
+        if (base::removeFile(path)) {
+          changed_[paneIndex(pane)] = false;
+        } else {
+          failed(path);
+        }
+        continue;
+      }
+      if (!mayOverwrite(pane)) continue;
+    }
+    if (write(pane)) {
+      result.saved.push_back(pane);
+    } else {
+      failed(path);
+    }
+  }
+  return result;
+}
+
+bool NoteBook::saveChangedQuietly() {
+  bool allWritten = true;
+  for (Pane pane : kPanes) {
+    if (changed(pane) && !write(pane)) allWritten = false;
+  }
+  return allWritten;
+}
+
+}  // namespace app::core

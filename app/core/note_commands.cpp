@@ -1,0 +1,102 @@
+// The main window's note commands: showing the note book in the panes,
+// saving with its questions, the date line and the jump to the next date of
+// a note.
+#include "app/core/main_form.h"
+#include "app/lore/holidays.h"
+#include "base/text.h"
+
+namespace app::core {
+
+namespace {
+
+struct PaneWords {
+  const char16_t* question;   // before a file is overwritten
+  const char16_t* first;      // in the announcement, first
+  const char16_t* following;  // in the announcement, after another
+};
+
+constexpr PaneWords kPaneWords[] = {
+    {u"予定表を上書きしますか", u"予定表", u""},
+    {u"年別ファイルを上書きしますか", u"年別", u"と年別"},
+    {u"月別ファイルを上書きしますか", u"月別", u"と月別"},
+    {u"週別ファイルを上書きしますか", u"週別", u"と週別"},
+    {u"週間ファイルを上書きしますか", u"週間別", u"と週間別"},
+};
+
+constexpr char16_t kSaveQuestion[] = u"保存されていないテキストがあります　保存しますか";
+
+const PaneWords& wordsOf(Pane pane) {
+  return kPaneWords[paneIndex(pane)];
+}
+
+}  // namespace
+
+void MainForm::showNotes() {
+  for (Pane pane : kPanes) paneBox(pane).setText(notes_.text(pane));
+}
+
+void MainForm::clearPanes() {
+  notes_.clear();
+  showNotes();
+  noticesBox.setText(u"");
+}
+
+void MainForm::loadPane(Pane pane) {
+  if (notes_.load(pane)) paneBox(pane).setText(notes_.text(pane));
+}
+
+void MainForm::loadPanes() {
+  for (Pane pane : kPanes) loadPane(pane);
+}
+
+void MainForm::saveChangedPanes() {
+  const NoteBook::SaveResult result = notes_.saveChanged([this](Pane pane) {
+    return host().messageBox(wordsOf(pane).question, ui::Buttons::YesNo, ui::Icon::None,
+                             u"上書き") == ui::Answer::Yes;
+  });
+  std::u16string announcement;
+  for (Pane pane : result.saved) {
+    announcement += announcement.empty() ? wordsOf(pane).first : wordsOf(pane).following;
+  }
+  if (!announcement.empty()) app_.speech.speak(announcement + u"ファイルを保存しました");
+  if (!result.failedPath.empty()) {
+    host().messageBox(result.failedPath + u"に保存できませんでした", ui::Buttons::Ok,
+                      ui::Icon::Error, u"エラー");
+  }
+  if (!lastPane()) calendar.focus();
+}
+
+void MainForm::askToSaveChanges() {
+  if (!notes_.anyChanged()) return;
+  if (host().messageBox(kSaveQuestion, ui::Buttons::YesNo, ui::Icon::Warning, u"デイリーフ") ==
+      ui::Answer::Yes) {
+    saveChangedPanes();
+  }
+}
+
+std::u16string MainForm::dateLine() const {
+  const base::Date d = selectedDate();
+  return base::yearMonthDayText(d) + u"（" + base::weekdayName(d) + u"） " + lore::holidayName(d);
+}
+
+void MainForm::insertDateLine(Pane pane) {
+  // The pane's change handler marks it changed.
+  paneBox(pane).replaceSelection(dateLine());
+}
+
+void MainForm::jumpToNextDateOf(const std::u16string& fileName, Pane pane) {
+  clearPanes();
+  const base::Date today = app_.today();
+  const auto target = nextDateOfNoteFile(fileName, today);
+  if (!target) return;
+  jumpInProgress_ = true;
+  notesRead_ = false;
+  allNotesRead_ = false;
+  showDate(*target);
+  pendingDateText_ = base::yearMonthDayText(*target) + u"(" + base::weekdayName(*target) + u") " +
+                     (*target == today ? u"今日の日付" : u"") + u"\r\n";
+  loadPanes();
+  paneBox(pane).focus();
+}
+
+}  // namespace app::core
