@@ -55,16 +55,6 @@ std::u16string fromCodePage(const std::string& bytes) {
   return std::u16string(wide.begin(), wide.begin() + std::max(n, 0));
 }
 
-std::string utf8(const std::u16string& text) {
-  const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
-  const int n = WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(text.size()), nullptr, 0,
-                                    nullptr, nullptr);
-  std::string out(static_cast<size_t>(std::max(n, 0)), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(text.size()), out.data(), n, nullptr,
-                      nullptr);
-  return out;
-}
-
 std::u16string number(int n) {
   const std::string s = std::to_string(n);
   return std::u16string(s.begin(), s.end());
