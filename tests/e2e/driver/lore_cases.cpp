@@ -55,6 +55,13 @@ std::u16string fromCodePage(const std::string& bytes) {
   return std::u16string(wide.begin(), wide.begin() + std::max(n, 0));
 }
 
+// A spoken text as the speech log holds it: CR LF as the two characters "\n".
+std::string inSpeechLog(const std::u16string& text) {
+  std::string flat = utf8(text);
+  for (size_t at; (at = flat.find("\r\n")) != std::string::npos;) flat.replace(at, 2, "\\n");
+  return flat;
+}
+
 std::u16string number(int n) {
   const std::string s = std::to_string(n);
   return std::u16string(s.begin(), s.end());
@@ -212,6 +219,15 @@ void loreWindowShowsTheLoreOfATypedDate(const fs::path& folder) {
   expect(waitUntil([&] { return lore->focusedControl() == fieldControl(kImperialYear); }),
          "Tab goes to the first field");
   expect(waitUntil([] { return wasSaid("高貴\\n2572年"); }), "the field says its label and text");
+  // The rest in turn, as a user reads the window: label, CR LF, text.
+  for (int f = kEraYear; f <= kDusk; ++f) {
+    const int control = fieldControl(static_cast<LoreField>(f));
+    lore->press({VK_TAB});
+    const std::string label = utf8(lore->text(control - 1));
+    expect(waitUntil([&] { return lore->focusedControl() == control; }), "Tab goes to " + label);
+    const std::string heard = inSpeechLog(lore->text(control - 1) + u"\r\n" + lore->text(control));
+    expect(waitUntil([&] { return wasSaid(heard); }), label + " says its label and text");
+  }
 
   lore->press({VK_ESCAPE});
   expect(waitUntil([&] { return !lore->exists(); }), "Esc closes the window");
