@@ -11,7 +11,7 @@ namespace {
 
 app::lore::LoreLibraries& libraries() {
   static app::lore::LoreLibraries loaded{app::lore::Koyomi1Binding(base::fromUtf8(KOYOMI1_FILE)),
-                                    app::lore::RokuBinding(base::fromUtf8(ROKU_FILE))};
+                                         app::lore::RokuBinding(base::fromUtf8(ROKU_FILE))};
   return loaded;
 }
 
@@ -20,7 +20,8 @@ const app::lore::Region kTokyo{35.6895, 139.6917, 0, u"東京"};
 void BM_LoreFieldsOneDate(benchmark::State& state) {
   const base::Date date = base::makeDate(2024, 1, 1);
   benchmark::DoNotOptimize(app::lore::loreFieldsFor(date, &kTokyo, libraries()));
-  for (auto _ : state) benchmark::DoNotOptimize(app::lore::loreFieldsFor(date, &kTokyo, libraries()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(app::lore::loreFieldsFor(date, &kTokyo, libraries()));
 }
 BENCHMARK(BM_LoreFieldsOneDate)->Unit(benchmark::kMicrosecond);
 
