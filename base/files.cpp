@@ -85,6 +85,23 @@ bool fileHoldsText(std::u16string_view path) {
   return !head.empty() && head != kUtf8Bom;
 }
 
+std::vector<std::u16string> listFileNames(std::u16string_view folder,
+                                          std::u16string_view extension, size_t limit) {
+  std::vector<std::u16string> names;
+  std::error_code ec;
+  fs::directory_iterator it(toPath(folder), ec);
+  const std::u16string wanted = asciiLower(extension);
+  for (; !ec && it != fs::directory_iterator() && names.size() < limit; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::u16string name = fromPath(it->path().filename());
+    if (name.size() > wanted.size() &&
+        asciiLower(std::u16string_view(name).substr(name.size() - wanted.size())) == wanted) {
+      names.push_back(std::move(name));
+    }
+  }
+  return names;
+}
+
 std::u16string decodeText(std::string_view bytes) {
   if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) return fromUtf8(bytes.substr(kUtf8Bom.size()));
   return ansiToUtf16(bytes);

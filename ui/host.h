@@ -56,6 +56,9 @@ class Host {
   virtual std::u16string clipboardText() = 0;
   virtual void setClipboardText(const std::u16string& text) = 0;
 
+  // The system's default beep.
+  virtual void beep() = 0;
+
   // Lets pending window messages run (waits keep the window responsive).
   virtual void doEvents() = 0;
   // Starts, restarts or stops the form's timers after a change.

@@ -64,6 +64,8 @@ class HeadlessHost final : public Host {
   std::u16string clipboardText() override { return clipboard_; }
   void setClipboardText(const std::u16string& text) override { clipboard_ = text; }
   void doEvents() override {}
+  void beep() override { ++beeps; }
+  int beeps = 0;
   void timersChanged(Form& form) override;
 
   // The user's side ---------------------------------------------------------

@@ -162,6 +162,10 @@ void Win32Host::setFormVisible(Form& form, bool visible) {
   if (FormWindow* window = find(form)) window->setVisible(visible);
 }
 
+void Win32Host::beep() {
+  MessageBeep(MB_OK);
+}
+
 void Win32Host::doEvents() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

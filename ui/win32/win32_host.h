@@ -45,6 +45,7 @@ class Win32Host final : public Host {
   std::u16string clipboardText() override;
   void setClipboardText(const std::u16string& text) override;
   void doEvents() override;
+  void beep() override;
   void timersChanged(Form& form) override;
 
   // The native windows of an open form and its controls (nullptr when the

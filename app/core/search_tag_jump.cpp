@@ -1,0 +1,49 @@
+// The tag jump: the caret's line names a file; when its extension is listed
+// in kakucho.dat the file is opened (made first when the user wants it).
+#include "app/core/edit_commands.h"
+#include "app/core/main_form.h"
+#include "app/core/search_commands.h"
+#include "base/files.h"
+#include "base/text.h"
+
+namespace app::core {
+
+namespace {
+
+bool hasListedExtension(const std::u16string& name, const std::vector<std::u16string>& extensions) {
+  const std::u16string lower = base::asciiLower(name);
+  for (const auto& ext : extensions) {
+    if (lower.ends_with(u"." + base::asciiLower(ext))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void SearchCommands::tagJump() {
+  const std::u16string name = base::trim(form_.editCommands().caretLine(false));
+  if (name.empty()) return;
+  const auto bytes = base::readBytes(app_.appFile(u"kakucho.dat"));
+  if (!bytes || !hasListedExtension(name, tagJumpExtensions(base::decodeText(*bytes)))) return;
+  if (!base::fileExists(name)) {
+    if (form_.host().messageBox(u"新規にファイルを作成しますか", ui::Buttons::YesNo,
+                                ui::Icon::Question, u"ファイルオープン") != ui::Answer::Yes) {
+      return;
+    }
+    if (!base::writeText(name, u"")) {
+      form_.host().messageBox(name + u"を作成できませんでした", ui::Buttons::Ok, ui::Icon::Error,
+                              u"エラー");
+      return;
+    }
+  }
+  if (app_.on(Flag::UseExternalEditor) && !app_.externalEditor.empty()) {
+    if (!app_.programs->start(app_.externalEditor + u" " + platform::quotedArgument(name),
+                              platform::WindowShow::Minimized)) {
+      app_.speech.speak(u"外部エディタを起動できませんでした");
+    }
+    return;
+  }
+  form_.editCommands().openInEditor(name);
+}
+
+}  // namespace app::core
