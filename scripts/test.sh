@@ -68,8 +68,8 @@ build linux && run_tests linux ctest --preset linux -j"$jobs"
 build linux-asan && run_tests linux-asan ctest --preset linux-asan -j"$jobs"
 # The formula evaluator under libFuzzer for half a minute (only the fuzz targets
 # are built in that preset).
-if build fuzz evaluate_formula_fuzz; then
-  run_tests fuzz ctest --test-dir build/fuzz -R evaluate_formula_fuzz_smoke
+if build fuzz evaluate_formula_fuzz tag_jump_extensions_fuzz; then
+  run_tests fuzz ctest --test-dir build/fuzz -R '_fuzz_smoke$'
 fi
 # The 32-bit programs cannot run here: their tests check the export tables.
 build win32 && run_tests win32 ctest --test-dir build/win32

@@ -61,15 +61,4 @@ void SearchCommands::step(int direction) {
   moveToHit(static_cast<size_t>(target));
 }
 
-std::vector<std::u16string> tagJumpExtensions(std::u16string_view fileText) {
-  constexpr size_t kMaxLines = 50;
-  std::vector<std::u16string> extensions;
-  const auto lines = base::splitLines(fileText);
-  for (size_t i = 0; i < lines.size() && i < kMaxLines; ++i) {
-    std::u16string ext = base::trim(lines[i]);
-    if (!ext.empty()) extensions.push_back(std::move(ext));
-  }
-  return extensions;
-}
-
 }  // namespace app::core

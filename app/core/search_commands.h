@@ -36,8 +36,4 @@ class SearchCommands {
   std::optional<size_t> current_;
 };
 
-// kakucho.dat: the file extensions the tag jump opens, one a line without
-// the dot; the first 50 lines, trimmed, count.
-std::vector<std::u16string> tagJumpExtensions(std::u16string_view fileText);
-
 }  // namespace app::core

@@ -3,22 +3,11 @@
 #include "app/core/edit_commands.h"
 #include "app/core/main_form.h"
 #include "app/core/search_commands.h"
+#include "app/core/tag_jump_extensions.h"
 #include "base/files.h"
 #include "base/text.h"
 
 namespace app::core {
-
-namespace {
-
-bool hasListedExtension(const std::u16string& name, const std::vector<std::u16string>& extensions) {
-  const std::u16string lower = base::asciiLower(name);
-  for (const auto& ext : extensions) {
-    if (lower.ends_with(u"." + base::asciiLower(ext))) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 void SearchCommands::tagJump() {
   const std::u16string name = base::trim(form_.editCommands().caretLine(false));

@@ -5,6 +5,7 @@
 #include "app/core/search_commands.h"
 #include "app/core/search_hits.h"
 #include "app/core/search_results_form.h"
+#include "app/core/tag_jump_extensions.h"
 
 namespace app::core::testing {
 namespace {
