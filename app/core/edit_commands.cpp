@@ -77,7 +77,7 @@ void EditCommands::convertSelection(base::CharConversion conversion) {
 void EditCommands::jumpToLine() {
   ui::TextBox* box = lastPaneOrNotices();
   if (box == nullptr) return;
-  const auto answer = form_.host().inputBox(u"行番号を入れて下さい", u"", u"");
+  const auto answer = form_.host().inputBox(u"行番号を入れて下さい", u"dayleaf", u"");
   if (!answer) return;
   const auto number = base::parseNumber(base::trim(*answer));
   if (!number) return;

@@ -11,7 +11,7 @@ SearchCommands::SearchCommands(MainForm& form, Application& app) : form_(form), 
 void SearchCommands::search() {
   hits_.clear();
   current_.reset();
-  const auto answer = form_.host().inputBox(u"検索文字を入れて下さい", u"", u"");
+  const auto answer = form_.host().inputBox(u"検索文字を入れて下さい", u"dayleaf", u"");
   if (!answer) return;
   searchText_ = *answer;
   SearchOutcome outcome = searchNotes(app_.holderFolder, searchText_);
