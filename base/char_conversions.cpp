@@ -109,11 +109,13 @@ bool isConvertibleHiragana(char16_t c) {
 }
 
 char16_t lowerOf(char16_t c) {
-  if ((c >= u'A' && c <= u'Z') || (c >= u'Ａ' && c <= u'Ｚ')) return static_cast<char16_t>(c + 0x20);
+  if ((c >= u'A' && c <= u'Z') || (c >= u'Ａ' && c <= u'Ｚ'))
+    return static_cast<char16_t>(c + 0x20);
   return c;
 }
 char16_t upperOf(char16_t c) {
-  if ((c >= u'a' && c <= u'z') || (c >= u'ａ' && c <= u'ｚ')) return static_cast<char16_t>(c - 0x20);
+  if ((c >= u'a' && c <= u'z') || (c >= u'ａ' && c <= u'ｚ'))
+    return static_cast<char16_t>(c - 0x20);
   return c;
 }
 

@@ -85,8 +85,8 @@ bool fileHoldsText(std::u16string_view path) {
   return !head.empty() && head != kUtf8Bom;
 }
 
-std::vector<std::u16string> listFileNames(std::u16string_view folder,
-                                          std::u16string_view extension, size_t limit) {
+std::vector<std::u16string> listFileNames(std::u16string_view folder, std::u16string_view extension,
+                                          size_t limit) {
   std::vector<std::u16string> names;
   std::error_code ec;
   fs::directory_iterator it(toPath(folder), ec);

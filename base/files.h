@@ -31,8 +31,7 @@ bool makeFolder(std::u16string_view path);
 // The names of the regular files in the folder whose names end in
 // `extension` (such as ".txt", letter case ignored), in the order the system
 // lists them, at most `limit` of them; empty when the folder cannot be read.
-std::vector<std::u16string> listFileNames(std::u16string_view folder,
-                                          std::u16string_view extension,
+std::vector<std::u16string> listFileNames(std::u16string_view folder, std::u16string_view extension,
                                           size_t limit = SIZE_MAX);
 
 // Reads a whole file; nothing when it cannot be opened.

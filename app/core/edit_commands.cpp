@@ -51,9 +51,7 @@ void EditCommands::insertFile() {
                             ui::Icon::Error, u"エラー");
     return;
   }
-  std::u16string text;
-  for (const auto& line : *lines) text += line + std::u16string(base::kCrLf);
-  box->replaceSelection(text);
+  box->replaceSelection(eachLineWithCrLf(*lines));
 }
 
 void EditCommands::callPhrases() {

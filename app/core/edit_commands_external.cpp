@@ -2,22 +2,13 @@
 // text is never lost: whatever fails, the pane gets its text back and the
 // user hears why.
 #include "app/core/edit_commands.h"
+#include "app/core/edit_commands_text.h"
 #include "app/core/main_form.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "platform/environment.h"
 
 namespace app::core {
-
-namespace {
-
-std::u16string withCrLfAfterEachLine(const std::vector<std::u16string>& lines) {
-  std::u16string text;
-  for (const auto& line : lines) text += line + std::u16string(base::kCrLf);
-  return text;
-}
-
-}  // namespace
 
 void EditCommands::editExternally() {
   if (!app_.on(Flag::UseExternalEditor) || app_.externalEditor.empty()) return;
@@ -38,9 +29,9 @@ void EditCommands::editExternally() {
     return;
   }
   box->setText(u"");
-  const bool ran = app_.programs->runAndWait(
-      app_.externalEditor + u" " + platform::quotedArgument(path), platform::WindowShow::Normal,
-      [this] { form_.host().doEvents(); });
+  const bool ran =
+      app_.programs->runAndWait(app_.externalEditor + u" " + platform::quotedArgument(path),
+                                platform::WindowShow::Normal, [this] { form_.host().doEvents(); });
   const auto lines = ran ? base::readLines(path) : std::nullopt;
   (void)base::removeFile(path);
   if (!ran || !lines) {
@@ -50,7 +41,7 @@ void EditCommands::editExternally() {
     return;
   }
   // The pane's change handler marks the note changed when the text differs.
-  box->setText(withCrLfAfterEachLine(*lines));
+  box->setText(eachLineWithCrLf(*lines));
 }
 
 }  // namespace app::core

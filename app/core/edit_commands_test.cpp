@@ -1,8 +1,9 @@
+#include "app/core/edit_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "app/core/edit_commands.h"
 #include "app/core/edit_commands_text.h"
 #include "app/core/edit_commands_time_window.h"
 #include "app/core/fake_programs.h"
@@ -58,9 +59,8 @@ TEST_F(EditCommandsTest, LineJumpGoesOnlyToLinesThatExist) {
     std::optional<std::u16string> answer;
     size_t caret;
   };
-  const Case cases[] = {{u"0", 1},   {u"-1", 1},  {u"4", 1},     {u"", 1},
-                        {u"  ", 1},  {u"abc", 1}, {std::nullopt, 1},
-                        {u"3", 8},   {u"2.9", 4}, {u" 1 ", 0}};
+  const Case cases[] = {{u"0", 1},   {u"-1", 1},        {u"4", 1}, {u"", 1},    {u"  ", 1},
+                        {u"abc", 1}, {std::nullopt, 1}, {u"3", 8}, {u"2.9", 4}, {u" 1 ", 0}};
   for (const Case& c : cases) {
     ui::TextBox& pane = dailyWith(u"ab\r\ncd\r\nef", 1, 2);
     host.inputs.push_back(c.answer);
@@ -121,7 +121,8 @@ TEST_F(EditCommandsTest, FileInsertionPutsEveryLineWithItsLineEndAtTheCaret) {
   host.openFiles.push_back(appPath("gone.txt"));
   host.press(ctrl(letter('I')));
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, u"指定された" + appPath("gone.txt") + u"のファイルは見つかりません");
+  EXPECT_EQ(host.messages[0].text,
+            u"指定された" + appPath("gone.txt") + u"のファイルは見つかりません");
   EXPECT_EQ(host.messages[0].title, u"エラー");
   EXPECT_EQ(pane.text(), u"[one\r\ntwo\r\n]");
   host.openFiles.push_back(std::nullopt);  // cancelled

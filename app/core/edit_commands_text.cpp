@@ -48,6 +48,12 @@ std::optional<size_t> lineStart(std::u16string_view text, long long n) {
   return starts[static_cast<size_t>(n - 1)];
 }
 
+std::u16string eachLineWithCrLf(const std::vector<std::u16string>& lines) {
+  std::u16string text;
+  for (const auto& line : lines) text += line + std::u16string(base::kCrLf);
+  return text;
+}
+
 std::array<std::u16string, 48> timeTableEntries() {
   std::array<std::u16string, 48> entries;
   for (int i = 0; i < 48; ++i) {

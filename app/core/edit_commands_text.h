@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app::core {
 
@@ -24,6 +25,9 @@ std::u16string lineAt(std::u16string_view text, size_t position);
 
 // Where line n (1-based) starts; nothing when there is no such line.
 std::optional<size_t> lineStart(std::u16string_view text, long long n);
+
+// The lines, each followed by CR LF (as a file is loaded into a text box).
+std::u16string eachLineWithCrLf(const std::vector<std::u16string>& lines);
 
 // The time window's 48 entries: "０時０分", "０時３０分" ... "２３時３０分".
 std::array<std::u16string, 48> timeTableEntries();

@@ -22,7 +22,7 @@ std::u16string number(std::u16string_view digits) {
 // Weekly names "sunday" ... "friday"; any other name ending the same way
 // takes the Saturday slot.
 int weeklySlot(std::u16string_view name) {
-  static constexpr std::u16string_view kNames[] = {u"sunday",   u"monday", u"tuesday",
+  static constexpr std::u16string_view kNames[] = {u"sunday",    u"monday",   u"tuesday",
                                                    u"wednesday", u"thursday", u"friday"};
   const std::u16string lower = base::asciiLower(name);
   for (int i = 0; i < 6; ++i) {
@@ -62,8 +62,7 @@ std::optional<NoteShape> noteShapeOf(std::u16string_view fileName) {
   if (n.starts_with(u"k")) {
     if (n.size() < 2) return std::nullopt;
     const int weekday = static_cast<int>(base::leadingNumber(n.substr(n.size() - 1)));
-    return NoteShape{Pane::NthWeekday,
-                     u"第" + number(n.substr(1, 1)) + base::weekdayName(weekday)};
+    return NoteShape{Pane::NthWeekday, u"第" + number(n.substr(1, 1)) + base::weekdayName(weekday)};
   }
   if (n.size() > 3 && n.find(u"day", 3) != std::u16string_view::npos) {
     const int slot = weeklySlot(n);
@@ -102,8 +101,8 @@ SearchOutcome searchNotes(const std::u16string& folder, const std::u16string& te
     const auto shape = noteShapeOf(name);
     if (!shape) continue;
     const size_t kind = paneIndex(shape->kind);
-    const bool slotTaken = shape->kind == Pane::Weekly &&
-                           weeklySlotTaken[static_cast<size_t>(shape->weekday)];
+    const bool slotTaken =
+        shape->kind == Pane::Weekly && weeklySlotTaken[static_cast<size_t>(shape->weekday)];
     if (counts[kind] >= kCapacity[kind] || slotTaken || outcome.hits.size() >= kMaxHits) {
       ++outcome.leftOut;
       continue;

@@ -13,17 +13,17 @@
 namespace app::core {
 
 struct SearchHit {
-  std::u16string fileName;     // "20010731.txt"
-  std::u16string line;         // the first line holding the text
+  std::u16string fileName;  // "20010731.txt"
+  std::u16string line;      // the first line holding the text
   std::u16string displayName;  // "2001年7月31日", "7月31日", "31日", "火曜日", "第5火曜日"
   Pane kind = Pane::Daily;
 };
 
 struct SearchOutcome {
-  bool noFiles = false;    // the folder holds no note file
-  bool anyFound = false;   // some file held the text (even one of no known shape)
+  bool noFiles = false;   // the folder holds no note file
+  bool anyFound = false;  // some file held the text (even one of no known shape)
   std::vector<SearchHit> hits;
-  size_t leftOut = 0;      // hits beyond the capacities, not listed
+  size_t leftOut = 0;  // hits beyond the capacities, not listed
 };
 
 inline constexpr size_t kMaxFilesExamined = 10000;

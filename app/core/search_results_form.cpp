@@ -126,12 +126,9 @@ void SearchResultsForm::editBoxGotFocus() {
   if (editBox.text().empty() && !editChanged_) {
     const std::u16string path = hitPath();
     if (path.empty()) return;
-    std::u16string text;
-    for (const auto& line : base::readLines(path).value_or(std::vector<std::u16string>{})) {
-      text += line + std::u16string(base::kCrLf);
-    }
     loading_ = true;
-    editBox.setText(text);
+    editBox.setText(
+        eachLineWithCrLf(base::readLines(path).value_or(std::vector<std::u16string>{})));
     loading_ = false;
     editChanged_ = false;
   }

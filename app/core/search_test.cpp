@@ -53,8 +53,9 @@ TEST_F(SearchTest, HitsAreListedDailyYearlyWeeklyAndTheChoiceMovesToItsNextDate)
     choose(w, 2);
   });
   EXPECT_EQ(host.prompts.back().prompt, u"検索文字を入れて下さい");
-  EXPECT_EQ(items, (std::vector<std::u16string>{u"1 2001年7月31日\r\n会議 A",
-                                                u"2 7月31日\r\n年の会議", u"3 火曜日\r\n週の会議"}));
+  EXPECT_EQ(items,
+            (std::vector<std::u16string>{u"1 2001年7月31日\r\n会議 A", u"2 7月31日\r\n年の会議",
+                                         u"3 火曜日\r\n週の会議"}));
   EXPECT_EQ(form->selectedDate(), base::makeDate(2001, 7, 31));
   EXPECT_EQ(commands().currentHit(), 2u);
   EXPECT_TRUE(form->noticesBox.visible());
@@ -122,8 +123,8 @@ TEST_F(SearchTest, DeletingHitTwoOfThreeRenumbersAndLineTwoIsTheFormerThird) {
     choose(w, 1);
   });
   EXPECT_FALSE(base::fileExists(notePath(u"0731.txt")));
-  EXPECT_EQ(items, (std::vector<std::u16string>{u"1 2001年7月31日\r\n会議 A",
-                                                u"2 火曜日\r\n週の会議"}));
+  EXPECT_EQ(items,
+            (std::vector<std::u16string>{u"1 2001年7月31日\r\n会議 A", u"2 火曜日\r\n週の会議"}));
   EXPECT_EQ(form->selectedDate(), base::makeDate(2001, 7, 31));
   EXPECT_EQ(commands().hits().size(), 2u);
 }
@@ -227,7 +228,8 @@ TEST_F(TagJumpTest, AMissingFileIsMadeOnYesAndTheExternalEditorOpensIt) {
   host.answers.push_back(ui::Answer::Yes);
   jumpFrom(fresh);
   EXPECT_TRUE(base::fileExists(fresh));
-  EXPECT_EQ(programs.started, std::vector<std::u16string>{u"ed " + platform::quotedArgument(fresh)});
+  EXPECT_EQ(programs.started,
+            std::vector<std::u16string>{u"ed " + platform::quotedArgument(fresh)});
 }
 
 TEST(TagJumpExtensions, FirstFiftyTrimmedLines) {

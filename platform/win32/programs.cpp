@@ -1,6 +1,7 @@
 #include "platform/programs.h"
 
 #include <windows.h>
+// shellapi.h needs windows.h before it.
 #include <shellapi.h>
 
 namespace platform {
@@ -19,8 +20,8 @@ HANDLE startProcess(const std::u16string& commandLine, WindowShow show) {
   si.wShowWindow = show == WindowShow::Minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
   PROCESS_INFORMATION pi{};
   std::u16string writable = commandLine;  // CreateProcessW may write into it
-  if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(writable.data()), nullptr, nullptr,
-                      FALSE, 0, nullptr, nullptr, &si, &pi)) {
+  if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(writable.data()), nullptr, nullptr, FALSE,
+                      0, nullptr, nullptr, &si, &pi)) {
     return nullptr;
   }
   CloseHandle(pi.hThread);

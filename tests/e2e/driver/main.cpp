@@ -14,8 +14,8 @@ namespace {
 
 std::vector<e2e::Case> allCases() {
   std::vector<e2e::Case> cases;
-  for (auto group : {e2e::startupCases(), e2e::scheduleBookCases(), e2e::deskToolCases(),
-                     e2e::searchCases()}) {
+  for (auto group :
+       {e2e::startupCases(), e2e::scheduleBookCases(), e2e::deskToolCases(), e2e::searchCases()}) {
     cases.insert(cases.end(), group.begin(), group.end());
   }
   return cases;
