@@ -50,8 +50,11 @@ class MainFormTest : public ::testing::Test {
     application = std::make_unique<Application>(base::fromPath(folder_), clock,
                                                 withoutSpeechObject ? silence : speech);
     form = std::make_unique<MainForm>(host, *application, timedStart);
+    connect();
     host.runMain(*form);
   }
+  // Connects what the program connects to a new main window before it shows.
+  virtual void connect() {}
 
   // Writes option.dat with exactly these flags on.
   void setOptions(std::initializer_list<int> flagsOn) {

@@ -17,6 +17,11 @@ struct Case {
 std::span<const Case> startupCases();
 std::span<const Case> deskToolCases();
 std::span<const Case> scheduleBookCases();
+std::span<const Case> reminderCases();
+std::span<const Case> timeSyncCases();
+std::span<const Case> setupToolCases();
+std::span<const Case> installerCases();
+std::span<const Case> mailCases();
 std::span<const Case> searchCases();
 
 }  // namespace e2e
