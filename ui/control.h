@@ -151,6 +151,9 @@ class ListBox : public Control {
   ListBox(Form& form, std::u16string name, Kind kind = Kind::ListBox)
       : Control(form, kind, std::move(name)) {}
   bool multiSelect = false;
+  // Items side by side in this many columns, filled top to bottom; Left and
+  // Right move to the neighbouring column.
+  int columns = 1;
 
   const std::vector<std::u16string>& items() const { return items_; }
   void addItem(std::u16string item);

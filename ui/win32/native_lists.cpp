@@ -77,9 +77,20 @@ class NativeListBox final : public NativeList {
 
  private:
   CreateArgs createArgs() const override {
-    const DWORD style =
-        LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | (list_.multiSelect ? LBS_EXTENDEDSEL : 0);
+    const DWORD style = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                        (list_.columns > 1 ? LBS_MULTICOLUMN | WS_HSCROLL : WS_VSCROLL) |
+                        (list_.multiSelect ? LBS_EXTENDEDSEL : 0);
     return {WC_LISTBOXW, style, WS_EX_CLIENTEDGE, false};
+  }
+
+  void created() override {
+    if (list_.columns > 1) {
+      RECT client{};
+      GetClientRect(window(), &client);
+      SendMessageW(window(), LB_SETCOLUMNWIDTH,
+                   static_cast<WPARAM>((client.right - client.left) / list_.columns), 0);
+    }
+    NativeList::created();
   }
 
   // In a multi-selection: the focused item when it is selected, else the

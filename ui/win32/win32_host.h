@@ -45,6 +45,7 @@ class Win32Host final : public Host {
   void runMain(Form& form) override;
   void closeForm(Form& form) override;
   void setFormVisible(Form& form, bool visible) override;
+  void setFormEnabled(Form& form, bool enabled) override;
   void setFocus(Control& control) override;
   void sendKeys(const KeyChord& chord) override;
   std::u16string clipboardText() override;
