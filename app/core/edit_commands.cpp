@@ -94,12 +94,4 @@ void EditCommands::sendToLastPane(const ui::KeyChord& chord) {
   form_.host().sendKeys(chord);
 }
 
-void EditCommands::openInEditor(const std::u16string& path) {
-  if (app_.programs->openWithAssociation(path, app_.appFolder)) return;
-  if (!app_.programs->start(u"notepad " + platform::quotedArgument(path),
-                            platform::WindowShow::Minimized)) {
-    app_.speech.speak(path + u"を開けませんでした");
-  }
-}
-
 }  // namespace app::core

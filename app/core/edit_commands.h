@@ -32,9 +32,6 @@ class EditCommands {
   void sendToLastPane(const ui::KeyChord& chord);
   void editExternally();
 
-  // Opens the file with the program associated with it, else Notepad.
-  void openInEditor(const std::u16string& path);
-
  private:
   ui::TextBox* lastPaneBox();
   ui::TextBox* lastPaneOrNotices();

@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "platform/environment.h"
+#include "platform/shell.h"
 
 namespace app::core {
 
@@ -29,15 +30,31 @@ void EditCommands::editExternally() {
     return;
   }
   box->setText(u"");
-  const bool ran =
-      app_.programs->runAndWait(app_.externalEditor + u" " + platform::quotedArgument(path),
-                                platform::WindowShow::Normal, [this] { form_.host().doEvents(); });
-  const auto lines = ran ? base::readLines(path) : std::nullopt;
-  (void)base::removeFile(path);
-  if (!ran || !lines) {
+  const auto editor = app_.programs->startWatched(
+      app_.externalEditor + u" " + platform::quotedArgument(path), platform::WindowShow::Normal);
+  if (editor == nullptr) {
+    (void)base::removeFile(path);
     box->setText(before);
-    app_.speech.speak(ran ? u"編集したファイルが読めないため元のテキストに戻しました"
-                          : u"外部エディタを起動できませんでした");
+    app_.speech.speak(u"外部エディタを起動できませんでした");
+    return;
+  }
+  // The window stays disabled until the editor has ended, its messages
+  // flowing meanwhile.
+  form_.host().setFormEnabled(form_, false);
+  const bool ended = form_.host().waitUntil([&] { return editor->finished(); });
+  form_.host().setFormEnabled(form_, true);
+  if (!ended) {
+    // The program is being ended: the editor keeps its file, the pane its text.
+    box->setText(before);
+    return;
+  }
+  const auto lines = editor->failedToRun() ? std::nullopt : base::readLines(path);
+  (void)base::removeFile(path);
+  if (!lines) {
+    box->setText(before);
+    app_.speech.speak(editor->failedToRun()
+                          ? u"外部エディタを起動できませんでした"
+                          : u"編集したファイルが読めないため元のテキストに戻しました");
     return;
   }
   // The pane's change handler marks the note changed when the text differs.

@@ -8,6 +8,7 @@
 #include "app/core/edit_commands_time_window.h"
 #include "app/core/fake_programs.h"
 #include "app/core/main_form_fixture.h"
+#include "platform/shell.h"
 
 namespace app::core::testing {
 namespace {
@@ -85,6 +86,9 @@ TEST_F(EditCommandsTest, TimeWindowTypesTheTakenTimeAndRepeatsItWhenClosedWithou
     auto& window = dynamic_cast<TimeWindow&>(f);
     EXPECT_EQ(window.caption(), u"予定時間");
     window.timeList.setSelectedIndex(3);
+    host.press(ui::key::kRight);  // sixteen rows a column
+    EXPECT_EQ(window.timeList.selectedItem(), u"９時３０分");
+    host.press(ui::key::kLeft);
     host.press(ui::key::kReturn);
   });
   form->menu.insertTime.click();
@@ -175,6 +179,7 @@ TEST_F(ExternalEditorTest, ThePaneGetsTheEditedTextBack) {
   programs.whileRunning = [&] {
     EXPECT_EQ(base::readBytes(tempFile()), std::string("abc\r\n"));
     EXPECT_EQ(form->dailyPane.text(), u"");
+    EXPECT_FALSE(host.isEnabled(*form)) << "the main window waits for the editor";
     ASSERT_TRUE(base::replaceFile(tempFile(), "abc\nxyz"));
   };
   dailyWith(u"abc");
@@ -184,6 +189,7 @@ TEST_F(ExternalEditorTest, ThePaneGetsTheEditedTextBack) {
   EXPECT_EQ(form->dailyPane.text(), u"abc\r\nxyz\r\n");
   EXPECT_TRUE(form->notes().changed(Pane::Daily));
   EXPECT_FALSE(base::fileExists(tempFile()));
+  EXPECT_TRUE(host.isEnabled(*form));
 }
 
 TEST_F(ExternalEditorTest, TheTextStaysWhenTheEditorCannotRunOrTempIsMissing) {

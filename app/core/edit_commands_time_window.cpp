@@ -5,9 +5,12 @@
 namespace app::core {
 
 TimeWindow::TimeWindow(ui::Host& host) : ui::Form(host, u"timetable", u"予定時間") {
-  width = 330;
-  height = 200;
-  timeList.setBounds(8, 8, 314, 184);
+  // Three columns of sixteen rows: the list is tall enough for sixteen items
+  // at the usual font sizes and not for the twenty-four of two columns.
+  width = 316;
+  height = 316;
+  timeList.columns = 3;
+  timeList.setBounds(8, 8, 300, 300);
   for (const auto& entry : timeTableEntries()) timeList.addItem(entry);
   timeList.setSelectedIndex(0);
   timeList.onKeyDown = [this](ui::KeyEvent& e) {

@@ -6,6 +6,7 @@
 #include "app/core/tag_jump_extensions.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "platform/shell.h"
 
 namespace app::core {
 
@@ -32,7 +33,7 @@ void SearchCommands::tagJump() {
     }
     return;
   }
-  form_.editCommands().openInEditor(name);
+  if (!app_.openInEditor(name)) app_.speech.speak(name + u"を開けませんでした");
 }
 
 }  // namespace app::core

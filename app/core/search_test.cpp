@@ -6,6 +6,7 @@
 #include "app/core/search_hits.h"
 #include "app/core/search_results_form.h"
 #include "app/core/tag_jump_extensions.h"
+#include "platform/shell.h"
 
 namespace app::core::testing {
 namespace {
@@ -193,6 +194,10 @@ class TagJumpTest : public SearchTest {
     auto fake = std::make_unique<FakePrograms>();
     programs_ = fake.get();
     application->programs = std::move(fake);
+    application->openInEditor = [this](const std::u16string& path) {
+      opened.push_back(path);
+      return true;
+    };
     return *programs_;
   }
   void jumpFrom(const std::u16string& paneText) {
@@ -202,6 +207,7 @@ class TagJumpTest : public SearchTest {
     host.press(ctrl(letter('T')));
   }
   FakePrograms* programs_ = nullptr;
+  std::vector<std::u16string> opened;  // files handed to the associated program
 };
 
 TEST_F(TagJumpTest, OpensListedExtensionsOnly) {
@@ -209,9 +215,10 @@ TEST_F(TagJumpTest, OpensListedExtensionsOnly) {
   ASSERT_TRUE(base::replaceFile(memo, "m"));
   FakePrograms& programs = startWithExtensions("  TXT \r\n");
   jumpFrom(u"first\r\n  " + memo + u"  ");
-  EXPECT_EQ(programs.opened, std::vector<std::u16string>{memo});
+  EXPECT_EQ(opened, std::vector<std::u16string>{memo});
   jumpFrom(appPath("memo.doc"));
-  EXPECT_EQ(programs.opened.size(), 1u);
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(programs.started.empty());
   EXPECT_TRUE(host.messages.empty());
 }
 
@@ -230,6 +237,7 @@ TEST_F(TagJumpTest, AMissingFileIsMadeOnYesAndTheExternalEditorOpensIt) {
   EXPECT_TRUE(base::fileExists(fresh));
   EXPECT_EQ(programs.started,
             std::vector<std::u16string>{u"ed " + platform::quotedArgument(fresh)});
+  EXPECT_TRUE(opened.empty());
 }
 
 TEST(TagJumpExtensions, FirstFiftyTrimmedLines) {
