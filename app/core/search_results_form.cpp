@@ -32,6 +32,7 @@ SearchResultsForm::SearchResultsForm(ui::Host& host, Application& app, std::vect
   width = 480;
   height = 400;
   hitList.setBounds(8, 8, 464, 150);
+  hitList.textColor = 0xFF0000;  // the hits in red
   editBox.setBounds(8, 166, 464, 190);
   editBox.multiLine = true;
   editBox.scrollBars = true;
