@@ -56,13 +56,25 @@ bool makeFolder(std::u16string_view path) {
 }
 
 std::optional<std::string> readBytes(std::u16string_view path) {
-  std::ifstream in(toPath(path), std::ios::binary);
+  std::ifstream in(toPath(path), std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  // istream::read turns a failing read (a folder opened as a file) into the
-  // bad bit; reading through stream iterators would throw instead.
+  // Opened at its end for the size, without a second look-up of the path: a
+  // file of a plausible size is read in one go, as it is now. Anything else
+  // (an unknown size, a folder opened as a file) is read block by block to
+  // its end. istream::read turns a failing read into the bad bit; stream
+  // iterators would throw instead.
+  constexpr std::streamoff kOneReadLimit = 64 << 20;
+  const std::streamoff size = in.tellg();
+  in.clear();
+  in.seekg(0);
   std::string bytes;
-  std::error_code ec;
-  if (const auto size = fs::file_size(toPath(path), ec); !ec) bytes.reserve(size);
+  if (size > 0 && size <= kOneReadLimit) {
+    bytes.resize(static_cast<size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+  }
   char block[1 << 16];
   while (in.read(block, sizeof block) || in.gcount() > 0) {
     bytes.append(block, static_cast<size_t>(in.gcount()));
