@@ -28,6 +28,12 @@ bool removeFile(std::u16string_view path);    // true when a regular file was re
 // Makes the folder and any missing parents; true when it exists afterwards.
 bool makeFolder(std::u16string_view path);
 
+// The names of the regular files in the folder whose names end in
+// `extension` (such as ".txt", letter case ignored), in the order the system
+// lists them, at most `limit` of them; empty when the folder cannot be read.
+std::vector<std::u16string> listFileNames(std::u16string_view folder, std::u16string_view extension,
+                                          size_t limit = SIZE_MAX);
+
 // Reads a whole file; nothing when it cannot be opened.
 std::optional<std::string> readBytes(std::u16string_view path);
 

@@ -1,5 +1,7 @@
 #include "app/core/main_form.h"
 
+#include "app/core/edit_commands.h"
+#include "app/core/search_commands.h"
 #include "app/core/settings_files.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -15,7 +17,10 @@ MainForm::MainForm(ui::Host& host, Application& app, bool timedStart)
   height = 560;
   layout();
   connectEvents();
+  connectEditMenu();
 }
+
+MainForm::~MainForm() = default;
 
 void MainForm::connectEvents() {
   calendar.onGotFocus = [this] { readCalendarDate(); };

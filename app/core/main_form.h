@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,9 +29,13 @@ enum class FocusPlace {
   NoticesBox,
 };
 
+class EditCommands;
+class SearchCommands;
+
 class MainForm : public ui::Form {
  public:
   MainForm(ui::Host& host, Application& app, bool timedStart = false);
+  ~MainForm() override;
 
   void load() override;
   void closing() override;
@@ -88,6 +93,13 @@ class MainForm : public ui::Form {
   // Composes the notices box for a date (anniversaries and notices); set by
   // the reminders when they are present.
   std::function<void(const base::Date&)> composeNotices;
+  // Opens the fixed-phrase list; set by the phrase windows when present.
+  std::function<void()> openPhraseList;
+  std::function<void()> openNewPhrase;
+  // The edit menu's commands (edit_commands*.cpp) and the search
+  // (search_*.cpp).
+  EditCommands& editCommands() { return *editCommands_; }
+  SearchCommands& searchCommands() { return *searchCommands_; }
   // The timed start ("/p"): run at the end of start-up, and ended once
   // today's notes have been read.
   std::function<void()> onTimedStart;
@@ -98,6 +110,7 @@ class MainForm : public ui::Form {
  private:
   void layout();
   void connectEvents();
+  void connectEditMenu();
   void startAutoSaveTimer();
   void makeFolders();
 
@@ -140,6 +153,8 @@ class MainForm : public ui::Form {
   // Set by a jump until a pane gets the focus; the calendar ignores keys.
   bool jumpInProgress_ = false;
   bool skipCalendarReading_ = false;
+  std::unique_ptr<EditCommands> editCommands_;
+  std::unique_ptr<SearchCommands> searchCommands_;
 };
 
 }  // namespace app::core

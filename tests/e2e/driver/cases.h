@@ -23,6 +23,8 @@ std::span<const Case> timeSyncCases();
 std::span<const Case> setupToolCases();
 std::span<const Case> installerCases();
 std::span<const Case> mailCases();
+std::span<const Case> searchCases();
+std::span<const Case> editMenuCases();
 std::span<const Case> accountBookCases();
 
 }  // namespace e2e

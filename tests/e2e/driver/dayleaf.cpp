@@ -14,6 +14,13 @@ ProgramWindow mainWindow(const Process& dayleaf) {
   return *window;
 }
 
+bool calendarShows(const ProgramWindow& main, const std::chrono::year_month_day& d) {
+  const auto shown = main.calendarDate(kCalendar);
+  return shown && shown->wYear == static_cast<int>(d.year()) &&
+         shown->wMonth == static_cast<unsigned>(d.month()) &&
+         shown->wDay == static_cast<unsigned>(d.day());
+}
+
 void closeByMenu(ProgramWindow& window, const Process& dayleaf) {
   require(window.chooseMenu({u"ファイル(&F)", u"終了(&X)"}), "menu item ファイル > 終了 exists");
   expect(dayleaf.waitForExit(), "dayleaf ends after 終了");

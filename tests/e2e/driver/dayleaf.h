@@ -1,6 +1,7 @@
 // dayleaf as the cases drive it: how it starts and what its main window holds.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string_view>
 
@@ -36,6 +37,9 @@ Process start(const std::filesystem::path& programFolder, std::wstring_view argu
 
 // The main window of a started dayleaf; stops the case when it does not show.
 ProgramWindow mainWindow(const Process& dayleaf);
+
+// Whether the main window's calendar shows the date.
+bool calendarShows(const ProgramWindow& main, const std::chrono::year_month_day& d);
 
 // Ends dayleaf by its menu item "終了(&X)" and checks that it ends.
 void closeByMenu(ProgramWindow& window, const Process& dayleaf);
