@@ -55,6 +55,31 @@ bool makeFolder(std::u16string_view path) {
   return folderExists(path);
 }
 
+bool renameFolder(std::u16string_view from, std::u16string_view to) {
+  std::error_code ec;
+  if (!folderExists(from) || fs::exists(toPath(to), ec)) return false;
+  fs::rename(toPath(from), toPath(to), ec);
+  return !ec;
+}
+
+bool removeEmptyFolder(std::u16string_view path) {
+  std::error_code ec;
+  const fs::path folder = toPath(path);
+  if (!fs::exists(folder, ec)) return true;
+  if (!fs::is_directory(folder, ec) || !fs::is_empty(folder, ec)) return false;
+  return fs::remove(folder, ec) && !ec;
+}
+
+std::vector<std::u16string> fileNamesIn(std::u16string_view folder) {
+  std::vector<std::u16string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(toPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kindError;
+    if (it->is_regular_file(kindError)) names.push_back(fromPath(it->path().filename()));
+  }
+  return names;
+}
+
 std::optional<std::string> readBytes(std::u16string_view path) {
   std::ifstream in(toPath(path), std::ios::binary);
   if (!in) return std::nullopt;

@@ -129,5 +129,27 @@ TEST_F(FilesTest, RemoveFileTouchesOnlyRegularFiles) {
   EXPECT_FALSE(fileExists(path("f.txt")));
 }
 
+TEST_F(FilesTest, FoldersAreRenamedListedAndRemovedOnlyWhenEmpty) {
+  ASSERT_TRUE(makeFolder(path("old/sub")));
+  ASSERT_TRUE(writeLines(path("old/a.txt"), {u"x"}));
+  ASSERT_TRUE(makeFolder(path("taken")));
+  EXPECT_FALSE(renameFolder(path("old"), path("taken")));
+  EXPECT_FALSE(renameFolder(path("missing"), path("new")));
+  ASSERT_TRUE(renameFolder(path("old"), path("new")));
+  EXPECT_TRUE(fileExists(path("new/a.txt")));
+  EXPECT_EQ(fileNamesIn(path("new")), std::vector<std::u16string>{u"a.txt"});  // not "sub"
+  EXPECT_TRUE(fileNamesIn(path("missing")).empty());
+
+  EXPECT_FALSE(removeEmptyFolder(path("new")));
+  EXPECT_TRUE(folderExists(path("new")));
+  EXPECT_TRUE(removeEmptyFolder(path("new/sub")));
+  EXPECT_TRUE(removeFile(path("new/a.txt")));
+  EXPECT_TRUE(removeEmptyFolder(path("new")));
+  EXPECT_FALSE(folderExists(path("new")));
+  EXPECT_TRUE(removeEmptyFolder(path("new")));  // already gone
+  ASSERT_TRUE(writeLines(path("f"), {u"x"}));
+  EXPECT_FALSE(removeEmptyFolder(path("f")));  // a file is no folder
+}
+
 }  // namespace
 }  // namespace base
