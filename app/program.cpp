@@ -3,6 +3,7 @@
 #include "app/core/application.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/reminders/anniversary_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
 #include "platform/single_instance.h"
@@ -17,8 +18,10 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   core::Speech speech(platform::createSpeechEngine());
   platform::SystemClock clock;
   core::Application application(appFolder, clock, speech);
+  reminders::AnniversaryTable anniversaries(application.defaultHolderFolder());
   core::MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
+  reminders::connectAnniversaries(form, application, anniversaries);
   host.runMain(form);
   return 0;
 }

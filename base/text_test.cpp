@@ -9,7 +9,10 @@ TEST(Text, Utf8RoundTripKeepsJapaneseAndAstralCharacters) {
   const std::u16string samples[] = {u"", u"abc", u"予定表ファイル", u"𠮷野家", u"ｺﾋﾟｰ"};
   for (const auto& s : samples) EXPECT_EQ(fromUtf8(toUtf8(s)), s);
   EXPECT_EQ(toUtf8(u"日"), "\xE6\x97\xA5");
-  EXPECT_EQ(fromUtf8("a\xFF" "b"), u"a\uFFFD" "b");  // invalid byte is marked, not dropped
+  EXPECT_EQ(fromUtf8("a\xFF"
+                     "b"),
+            u"a\uFFFD"
+            "b");  // invalid byte is marked, not dropped
 }
 
 TEST(Text, SplitLinesAcceptsEveryLineEnd) {

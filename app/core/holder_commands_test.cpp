@@ -18,7 +18,8 @@ class HolderTest : public MainFormTest {
       lines += name;
       lines += u"\r\n";
       std::filesystem::create_directories(folder_ / base::toPath(name));
-      ASSERT_TRUE(base::writeText(holderNote(name, u"20010731.txt"), std::u16string(name) + u"の予定\r\n"));
+      ASSERT_TRUE(
+          base::writeText(holderNote(name, u"20010731.txt"), std::u16string(name) + u"の予定\r\n"));
     }
     ASSERT_TRUE(base::writeText(appPath("holder.dat"), lines));
     writeNote(u"20010731.txt", u"yorozuの予定\r\n");
@@ -186,7 +187,8 @@ TEST_F(HolderTest, TheDefaultHolderIsNeitherRenamedNorDeleted) {
   form->menu.renameHolder.click();
   form->menu.deleteHolder.click();
   EXPECT_TRUE(host.modalForms.empty());
-  EXPECT_EQ(messageTexts(), (Names{u"yorozuホルダは変更できません", u"yorozuホルダは削除できません"}));
+  EXPECT_EQ(messageTexts(),
+            (Names{u"yorozuホルダは変更できません", u"yorozuホルダは削除できません"}));
   EXPECT_TRUE(base::folderExists(appPath("yorozu")));
 }
 

@@ -44,9 +44,8 @@ void HolderTable::readLines(const std::vector<std::u16string>& lines) {
   beyondCapacity_.clear();
   for (const std::u16string& name : lines) {
     if (name.empty()) continue;
-    const bool taken = std::ranges::any_of(holders_, [&](const Holder& h) {
-      return sameName(h.name, name);
-    });
+    const bool taken =
+        std::ranges::any_of(holders_, [&](const Holder& h) { return sameName(h.name, name); });
     if (taken || !base::isSafeFileName(name) || folderOf(name) == scriptFolder_) continue;
     if (full()) {
       beyondCapacity_.push_back(name);
