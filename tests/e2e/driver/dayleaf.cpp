@@ -1,8 +1,42 @@
 #include "dayleaf.h"
 
+#include <windows.h>
+
+#include <fstream>
+#include <string>
+
 #include "check.h"
 
 namespace e2e::dayleaf {
+
+std::chrono::year_month_day today() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return std::chrono::year_month_day{std::chrono::year{now.wYear}, std::chrono::month{now.wMonth},
+                                     std::chrono::day{now.wDay}};
+}
+
+namespace {
+
+std::wstring twoDigits(unsigned n) {
+  return (n < 10 ? L"0" : L"") + std::to_wstring(n);
+}
+
+}  // namespace
+
+std::wstring dailyNoteName(const std::chrono::year_month_day& d) {
+  return std::to_wstring(static_cast<int>(d.year())) + twoDigits(static_cast<unsigned>(d.month())) +
+         twoDigits(static_cast<unsigned>(d.day())) + L".txt";
+}
+
+// Sixteen little-endian 16-bit records, 0 or 1.
+void writeOptions(const std::filesystem::path& programFolder, std::initializer_list<int> flagsOn) {
+  std::string records(32, '\0');
+  for (int flag : flagsOn) records[static_cast<size_t>(2 * (flag - 1))] = '\1';
+  std::ofstream file(programFolder / L"option.dat", std::ios::binary);
+  file << records;
+  require(static_cast<bool>(file.flush()), "option.dat is written");
+}
 
 Process start(const std::filesystem::path& programFolder, std::wstring_view arguments) {
   return Process::start(programFolder / L"dayleaf.exe", arguments, programFolder.parent_path());

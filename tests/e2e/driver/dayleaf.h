@@ -1,7 +1,10 @@
 // dayleaf as the cases drive it: how it starts and what its main window holds.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "child_process.h"
@@ -29,6 +32,14 @@ enum MainControl : int {
   kNoticesLabel,
   kNotices,
 };
+
+// Today's date on this machine (the program under test sees the same).
+std::chrono::year_month_day today();
+// The daily note's file name: "20261216.txt".
+std::wstring dailyNoteName(const std::chrono::year_month_day& d);
+
+// Writes option.dat with exactly these flags on (numbered from 1).
+void writeOptions(const std::filesystem::path& programFolder, std::initializer_list<int> flagsOn);
 
 // Starts dayleaf.exe of `programFolder`. Its working folder is another one,
 // so the program has to find its data beside itself.
