@@ -3,11 +3,16 @@
 #include "app/core/application.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/netsync/mail_menu.h"
+#include "app/netsync/time_sync_menu.h"
 #include "app/reminders/anniversary_menu.h"
+#include "app/reminders/reminder_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
 #include "platform/single_instance.h"
+#include "platform/sound_player.h"
 #include "platform/speech_engine.h"
+#include "platform/utc_clock.h"
 
 namespace app {
 
@@ -17,10 +22,17 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   if (!instance) return 0;  // another copy runs: end at once, without a message
   core::Speech speech(platform::createSpeechEngine());
   platform::SystemClock clock;
+  platform::SystemUtcClock utcClock;
   core::Application application(appFolder, clock, speech);
   reminders::AnniversaryTable anniversaries(application.defaultHolderFolder());
   core::MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
+  const auto player = platform::createSoundPlayer();
+  reminders::SoundReminders soundReminders(application, *player, form.alarmTimer, form.chimeTimer,
+                                           form.countdownTimer);
+  reminders::connectReminders(form, application, soundReminders);
+  netsync::connectTimeSync(form, application, utcClock);
+  netsync::connectMail(form, application);
   reminders::connectAnniversaries(form, application, anniversaries);
   host.runMain(form);
   return 0;

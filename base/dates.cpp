@@ -69,10 +69,6 @@ std::u16string yearMonthDayText(const Date& d) {
   return toText(yearOf(d)) + u"年" + toText(monthOf(d)) + u"月" + toText(dayOf(d)) + u"日";
 }
 
-namespace {
-const sys_days kDateValueEpoch = sys_days{year{1899} / December / 30};
-}
-
 double toDateValue(const Date& d) {
   return static_cast<double>((sys_days{d} - kDateValueEpoch).count());
 }

@@ -38,6 +38,9 @@ class Host {
                                                  const std::u16string& title,
                                                  const std::u16string& defaultText,
                                                  DefaultText how = DefaultText::Selected) = 0;
+  // A one-line input box for a password: what is typed shows as bullets.
+  virtual std::optional<std::u16string> passwordBox(const std::u16string& prompt,
+                                                    const std::u16string& title) = 0;
   virtual std::optional<std::u16string> openFileDialog(const FileDialogOptions& options) = 0;
   virtual std::optional<std::u16string> saveFileDialog(const FileDialogOptions& options) = 0;
 

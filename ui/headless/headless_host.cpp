@@ -46,6 +46,12 @@ std::optional<std::u16string> HeadlessHost::inputBox(const std::u16string& promp
   return takeFront(inputs, {});
 }
 
+std::optional<std::u16string> HeadlessHost::passwordBox(const std::u16string& prompt,
+                                                       const std::u16string&) {
+  passwordPrompts.push_back(prompt);
+  return takeFront(inputs, {});
+}
+
 std::optional<std::u16string> HeadlessHost::openFileDialog(const FileDialogOptions& options) {
   fileDialogs.push_back(options);
   return takeFront(openFiles, {});

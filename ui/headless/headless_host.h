@@ -44,6 +44,7 @@ class HeadlessHost final : public Host {
   // Records.
   std::vector<ShownMessage> messages;
   std::vector<ShownInput> prompts;
+  std::vector<std::u16string> passwordPrompts;
   std::vector<FileDialogOptions> fileDialogs;
   std::vector<std::u16string> modalForms;  // names, in the order shown
   std::vector<KeyChord> sentKeys;
@@ -53,6 +54,9 @@ class HeadlessHost final : public Host {
   std::optional<std::u16string> inputBox(const std::u16string& prompt, const std::u16string& title,
                                          const std::u16string& defaultText,
                                          DefaultText how = DefaultText::Selected) override;
+  // Answered from `inputs` like an input box; recorded in `passwordPrompts`.
+  std::optional<std::u16string> passwordBox(const std::u16string& prompt,
+                                            const std::u16string& title) override;
   std::optional<std::u16string> openFileDialog(const FileDialogOptions& options) override;
   std::optional<std::u16string> saveFileDialog(const FileDialogOptions& options) override;
   void showModal(Form& form) override;

@@ -31,6 +31,8 @@ class Win32Host final : public Host {
 
   Answer messageBox(const std::u16string& text, Buttons buttons, Icon icon,
                     const std::u16string& title) override;
+  std::optional<std::u16string> passwordBox(const std::u16string& prompt,
+                                            const std::u16string& title) override;
   std::optional<std::u16string> inputBox(const std::u16string& prompt, const std::u16string& title,
                                          const std::u16string& defaultText,
                                          DefaultText how = DefaultText::Selected) override;

@@ -18,5 +18,10 @@ std::span<const Case> startupCases();
 std::span<const Case> deskToolCases();
 std::span<const Case> scheduleBookCases();
 std::span<const Case> holderCases();
+std::span<const Case> reminderCases();
+std::span<const Case> timeSyncCases();
+std::span<const Case> setupToolCases();
+std::span<const Case> installerCases();
+std::span<const Case> mailCases();
 
 }  // namespace e2e
