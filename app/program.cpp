@@ -1,6 +1,8 @@
 #include "app/program.h"
 
+#include "app/accounts/account_menu.h"
 #include "app/core/application.h"
+#include "app/core/failure_log.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
 #include "app/netsync/mail_menu.h"
@@ -24,6 +26,8 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   platform::SystemClock clock;
   platform::SystemUtcClock utcClock;
   core::Application application(appFolder, clock, speech);
+  core::FailureLog failureLog(application, host);
+  ui::ScopedFailureReporter reportFailures(host, failureLog);
   reminders::AnniversaryTable anniversaries(application.defaultHolderFolder());
   core::MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
@@ -33,6 +37,7 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   reminders::connectReminders(form, application, soundReminders);
   netsync::connectTimeSync(form, application, utcClock);
   netsync::connectMail(form, application);
+  accounts::connectAccountBook(form, application);
   reminders::connectAnniversaries(form, application, anniversaries);
   host.runMain(form);
   return 0;

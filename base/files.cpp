@@ -83,7 +83,15 @@ std::vector<std::u16string> fileNamesIn(std::u16string_view folder) {
 std::optional<std::string> readBytes(std::u16string_view path) {
   std::ifstream in(toPath(path), std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // istream::read turns a failing read (a folder opened as a file) into the
+  // bad bit; reading through stream iterators would throw instead.
+  std::string bytes;
+  std::error_code ec;
+  if (const auto size = fs::file_size(toPath(path), ec); !ec) bytes.reserve(size);
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    bytes.append(block, static_cast<size_t>(in.gcount()));
+  }
   if (in.bad()) return std::nullopt;
   return bytes;
 }

@@ -9,17 +9,10 @@
 #include "app/core/main_form.h"
 #include "app/core/note_files.h"
 #include "base/files.h"
+#include "quiet_speech.h"
 #include "ui/headless/headless_host.h"
 
 namespace {
-
-class Quiet final : public platform::SpeechEngine {
- public:
-  void cancel() override {}
-  void go(const std::u16string&) override {}
-  void busyWait() override {}
-  bool busy() override { return false; }
-};
 
 struct Book {
   explicit Book(bool withRecurringNotes) {
@@ -50,8 +43,7 @@ struct Book {
   }
   std::filesystem::path folder;
   platform::FixedClock clock{{base::makeDate(2025, 6, 1), 9, 0, 0}};
-  app::core::Speech speech{std::make_unique<Quiet>(),
-                           [] { return std::unique_ptr<platform::SpeechUserLibrary>(); }};
+  app::core::Speech speech = bench::quietSpeech();
   ui::headless::HeadlessHost host;
   std::unique_ptr<app::core::Application> application;
   std::unique_ptr<app::core::MainForm> form;

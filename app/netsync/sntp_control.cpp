@@ -4,14 +4,14 @@ namespace app::netsync {
 
 SntpControl::SntpControl(ui::Form& form, std::unique_ptr<platform::UdpSocket> socket,
                          platform::UtcClock& clock)
-    : socket_(std::move(socket)), clock_(clock), timeout_(form, u"tmrDelay") {
+    : form_(form), socket_(std::move(socket)), clock_(clock), timeout_(form, u"tmrDelay") {
   timeout_.setInterval(kTimeoutMs);
   timeout_.onTick = [this] { close(); };
   socket_->onDatagram = [this](std::span<const std::uint8_t> datagram) {
-    ui::Form::guarded([&] { answerArrived(datagram); });
+    form_.runHandler(u"sntp", u"onDatagram", [&] { answerArrived(datagram); });
   };
   socket_->onError = [this](int) {
-    ui::Form::guarded([this] {
+    form_.runHandler(u"sntp", u"onError", [this] {
       if (waiting()) fail(SntpError::SocketError);
     });
   };

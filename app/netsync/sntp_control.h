@@ -100,6 +100,7 @@ class SntpControl {
   void endRequest();
   void fail(SntpError cause);
 
+  ui::Form& form_;  // reports the socket handlers' failures
   std::unique_ptr<platform::UdpSocket> socket_;
   platform::UtcClock& clock_;
   ui::Timer timeout_;

@@ -23,5 +23,6 @@ std::span<const Case> timeSyncCases();
 std::span<const Case> setupToolCases();
 std::span<const Case> installerCases();
 std::span<const Case> mailCases();
+std::span<const Case> accountBookCases();
 
 }  // namespace e2e

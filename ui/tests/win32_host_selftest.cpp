@@ -1,12 +1,15 @@
 // Drives real forms through the Win32 host, as a user at the keyboard would
 // (SendInput), and checks what the model sees: typing, focus, key dispatch
 // and swallowing, menu shortcuts and the native menu bar, both directions of
-// every control's state, timers, the clipboard, dialogs and a modal form in
-// its nested loop. Prints one line per check; exits 1 when any failed.
-// Needs a display (xvfb-run under Wine).
+// every control's state, timers, waits, the clipboard, dialogs, failures
+// reported from handlers, the notification icon, the input method, the key
+// policy's table of cases (the same as the headless host's) and modal forms
+// three deep. Prints one line per check; exits 1 when any failed. Needs a
+// display (xvfb-run under Wine).
 #include <windows.h>
-// after windows.h, which it needs
+// after windows.h, which they need
 #include <commctrl.h>
+#include <shlwapi.h>
 
 #include <cstdio>
 #include <deque>
@@ -16,8 +19,13 @@
 
 #include "base/text.h"
 #include "ui/form.h"
+#include "ui/tests/key_policy_cases.h"
+#include "ui/tests/modal_chain.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/input_box.h"
+#include "ui/win32/input_method.h"
 #include "ui/win32/native_control.h"
+#include "ui/win32/notification_icon.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_host.h"
 
@@ -60,13 +68,19 @@ void keyInput(WORD virtualKey, bool down) {
   SendInput(1, &input, sizeof(input));
 }
 
+void press(const KeyChord& chord) {
+  if (chord.ctrl) keyInput(VK_CONTROL, true);
+  if (chord.shift) keyInput(VK_SHIFT, true);
+  if (chord.alt) keyInput(VK_MENU, true);
+  keyInput(static_cast<WORD>(chord.keyCode), true);
+  keyInput(static_cast<WORD>(chord.keyCode), false);
+  if (chord.alt) keyInput(VK_MENU, false);
+  if (chord.shift) keyInput(VK_SHIFT, false);
+  if (chord.ctrl) keyInput(VK_CONTROL, false);
+}
+
 void press(int keyCode, bool ctrl = false, bool shift = false) {
-  if (ctrl) keyInput(VK_CONTROL, true);
-  if (shift) keyInput(VK_SHIFT, true);
-  keyInput(static_cast<WORD>(keyCode), true);
-  keyInput(static_cast<WORD>(keyCode), false);
-  if (shift) keyInput(VK_SHIFT, false);
-  if (ctrl) keyInput(VK_CONTROL, false);
+  press(KeyChord{keyCode, ctrl, shift, false});
 }
 
 void typeText(const std::u16string& text) {
@@ -102,6 +116,14 @@ std::pair<DWORD, DWORD> nativeSelection(HWND edit) {
   SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return {start, end};
 }
+
+class FailureRecorder final : public FailureReporter {
+ public:
+  void report(const Failure& failure) override { failures.push_back(failure); }
+  std::vector<Failure> failures;
+};
+
+FailureRecorder reported;  // installed on the host for the whole run
 
 // --- the forms ----------------------------------------------------------------
 
@@ -269,6 +291,9 @@ class MainForm : public Form {
   void checkMenuBar();
   void checkTimers();
   void checkHiddenForm();
+  void checkTrayIcon();
+  void checkInputMethod();
+  void checkWaits();
   void checkClipboardAndSendKeys();
   void checkDialogs();
   void checkModalForm();
@@ -301,6 +326,12 @@ void MainForm::checkKeyDispatch() {
          text1.text());
   expect(log == u"swallowed;save;print;find;preview;throw;",
          "control handler, menu shortcuts and key preview in order", log);
+  expect(reported.failures.size() == 1 && reported.failures[0].window == u"main" &&
+             reported.failures[0].handler == u"mnuthrow.onClick" &&
+             reported.failures[0].message == "a failing handler",
+         "a handler's failure reaches the reporter with window, handler and message",
+         reported.failures.empty() ? u"(none)" : reported.failures[0].handler);
+  reported.failures.clear();
 }
 
 void MainForm::checkFocusKeys() {
@@ -431,7 +462,12 @@ void MainForm::checkMenuBar() {
   expect(log == u"save;", "choosing a menu item clicks it", log);
   RECT client;
   GetClientRect(window, &client);
-  expect(client.right == width && client.bottom == height, "the client size is the form's size");
+  const int dpi = ui::win32::windowDpi(window);
+  expect(client.right == ui::win32::scaleToDpi(width, dpi) &&
+             client.bottom == ui::win32::scaleToDpi(height, dpi),
+         "the client size is the form's size at the window's DPI",
+         base::toText(client.right) + u"x" + base::toText(client.bottom) + u" at " +
+             base::toText(dpi));
 }
 
 void MainForm::checkTimers() {
@@ -454,6 +490,78 @@ void MainForm::checkHiddenForm() {
   expect(IsWindowVisible(window) && focused() == &memo && GetFocus() == native(memo),
          "a focus asked for while hidden arrives when shown");
   text1.focus();
+}
+
+void MainForm::checkTrayIcon() {
+  const HWND window = host_.formWindow(*this);
+  std::vector<TrayButton> presses;
+  bool added = true;
+  try {
+    host_.addTrayIcon(*this, u"デイリーフ", [&](TrayButton button) {
+      presses.push_back(button);
+      host_.setFormVisible(*this, true);
+    });
+  } catch (const std::system_error& e) {
+    added = false;
+    expect(false, "the notification area takes the icon", base::fromUtf8(e.what()));
+  }
+  if (!added) return;
+  memo.focus();
+  host_.setFormVisible(*this, false);
+  // What the shell sends when the icon is clicked.
+  PostMessageW(window, ui::win32::kNotificationMessage, 1, WM_MOUSEMOVE);
+  PostMessageW(window, ui::win32::kNotificationMessage, 1, WM_RBUTTONDOWN);
+  expect(wait([&] { return IsWindowVisible(window) != FALSE; }) &&
+             presses == std::vector<TrayButton>{TrayButton::Right},
+         "a right press on the icon brings the hidden window back");
+  expect(wait([&] { return GetFocus() == native(memo); }) && focused() == &memo,
+         "the focus is where it was before hiding");
+  host_.setFormVisible(*this, false);
+  PostMessageW(window, ui::win32::kNotificationMessage, 1, WM_LBUTTONDOWN);
+  expect(wait([&] { return IsWindowVisible(window) != FALSE; }) && presses.size() == 2 &&
+             presses[1] == TrayButton::Left,
+         "so does a left press");
+  host_.removeTrayIcon(*this);
+  PostMessageW(window, ui::win32::kNotificationMessage, 1, WM_LBUTTONDOWN);
+  host_.wait(100);
+  expect(presses.size() == 2, "a removed icon hears nothing");
+  text1.focus();
+}
+
+void MainForm::checkInputMethod() {
+  host_.setInputMethodOpen(text1, true);
+  const std::optional<bool> opened = ui::win32::inputMethodOpenFor(native(text1));
+  host_.setInputMethodOpen(text1, false);
+  const std::optional<bool> closed = ui::win32::inputMethodOpenFor(native(text1));
+  expect(opened == true && closed == false, "the input method opens and closes for a text box");
+}
+
+// The processor time the program has used so far, in milliseconds.
+ULONGLONG processorMs() {
+  FILETIME created, exited, kernel, user;
+  GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+  auto ms = [](const FILETIME& t) {
+    return ((static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 10000;
+  };
+  return ms(kernel) + ms(user);
+}
+
+void MainForm::checkWaits() {
+  ticks = 0;
+  tick.setEnabled(true);
+  expect(host_.waitUntil([&] { return ticks >= 3; }, 5000), "a wait ends when its condition holds");
+  const ULONGLONG startedAt = GetTickCount64();
+  const ULONGLONG processorBefore = processorMs();
+  const int ticksBefore = ticks;
+  const bool done = host_.waitUntil([] { return false; }, 500);
+  const ULONGLONG waited = GetTickCount64() - startedAt;
+  const ULONGLONG used = processorMs() - processorBefore;
+  tick.setEnabled(false);
+  expect(!done && waited >= 500, "a wait ends when its time is up",
+         base::toText(static_cast<int>(waited)) + u" ms");
+  expect(ticks > ticksBefore, "timers tick during a wait");
+  expect(used < 250, "a wait sleeps instead of spinning",
+         base::toText(static_cast<int>(used)) + u" ms of processor time in 500 ms");
 }
 
 void MainForm::checkClipboardAndSendKeys() {
@@ -562,25 +670,175 @@ void MainForm::script() {
   checkMenuBar();
   checkTimers();
   checkHiddenForm();
+  checkTrayIcon();
+  checkInputMethod();
+  checkWaits();
   checkClipboardAndSendKeys();
   checkDialogs();
   checkModalForm();
   log.clear();
 }
 
+// --- the key policy's table of cases ---------------------------------------------
+
+// True when the keyboard focus is in the control's window (or its edit).
+bool hasNativeFocus(Win32Host& host, const Control& control) {
+  const HWND window = host.controlWindow(control);
+  const HWND focus = GetFocus();
+  return focus != nullptr && (focus == window || IsChild(window, focus));
+}
+
+class KeyPolicyRunner : public tests::KeyPolicyForm {
+ public:
+  explicit KeyPolicyRunner(Win32Host& host) : KeyPolicyForm(host), host_(host) {
+    start.setInterval(50);
+    start.onTick = [this] {
+      start.setEnabled(false);
+      runCases();
+      PostMessageW(host_.formWindow(*this), WM_CLOSE, 0, 0);
+    };
+  }
+  void load() override { start.setEnabled(true); }
+
+ private:
+  void runCases() {
+    for (const tests::KeyPolicyCase& c : tests::kKeyPolicyCases) {
+      reset();
+      if (c.prepare != nullptr) c.prepare(*this);
+      Control* from = find(c.from);
+      from->focus();
+      waitFor(host_, [&] { return focused() == from && hasNativeFocus(host_, *from); });
+      const int before = keysDone;
+      for (const KeyChord& key : c.keys) {
+        if (!key.empty()) press(key);
+      }
+      press(key::function(12));  // every key before it has been handled when it arrives
+      const bool handled = waitFor(host_, [&] { return keysDone > before; });
+      const std::u16string focusName = focused() != nullptr ? focused()->name() : u"(none)";
+      expect(handled && focusName == c.focusAfter && log == c.log, c.what,
+             focusName + u" / " + log);
+    }
+  }
+
+  Win32Host& host_;
+  Timer start{*this, u"start"};
+};
+
+// --- modal forms three deep ------------------------------------------------------
+
+class ScriptedChainForm : public tests::ChainForm {
+ public:
+  ScriptedChainForm(Host& host, std::u16string name) : ChainForm(host, std::move(name)) {
+    script.setInterval(30);
+    script.onTick = [this] {
+      script.setEnabled(false);
+      if (whileOpen) whileOpen();
+    };
+  }
+  void load() override {
+    ChainForm::load();
+    script.setEnabled(true);
+  }
+  std::function<void()> whileOpen;
+  Timer script{*this, u"script"};
+};
+
+void checkModalChain(Win32Host& host) {
+  ScriptedChainForm main(host, u"main"), level1(host, u"level1"), level2(host, u"level2"),
+      level3(host, u"level3");
+  bool ownedRight = false, ownersDisabled = false, ticksBelow = false;
+  bool backIn[3] = {false, false, false};  // main, level1, level2 got their focus back
+  // Focuses the second box, opens the next form and, when it has closed,
+  // checks that the focus came back there once.
+  auto openNext = [&](ScriptedChainForm& self, ScriptedChainForm& next, bool& back) {
+    self.second.focus();
+    waitFor(host, [&] { return hasNativeFocus(host, self.second); });
+    self.log.clear();
+    next.showModal();
+    back = waitFor(host, [&] {
+      return self.focused() == &self.second && hasNativeFocus(host, self.second) &&
+             self.log == u"second;";
+    });
+  };
+  auto closeByEsc = [&](ScriptedChainForm& self) {
+    press(VK_ESCAPE);
+    waitFor(host, [&] { return host.formWindow(self) == nullptr; });
+  };
+  level3.whileOpen = [&] {
+    const HWND w0 = host.formWindow(main), w1 = host.formWindow(level1),
+               w2 = host.formWindow(level2), w3 = host.formWindow(level3);
+    ownedRight = GetWindow(w3, GW_OWNER) == w2 && GetWindow(w2, GW_OWNER) == w1 &&
+                 GetWindow(w1, GW_OWNER) == w0;
+    ownersDisabled =
+        !IsWindowEnabled(w0) && !IsWindowEnabled(w1) && !IsWindowEnabled(w2) && IsWindowEnabled(w3);
+    const int ticks0 = main.ticks, ticks1 = level1.ticks, ticks2 = level2.ticks;
+    host.wait(400);
+    ticksBelow = main.ticks > ticks0 && level1.ticks > ticks1 && level2.ticks > ticks2;
+    closeByEsc(level3);
+  };
+  level2.whileOpen = [&] {
+    openNext(level2, level3, backIn[2]);
+    closeByEsc(level2);
+  };
+  level1.whileOpen = [&] {
+    openNext(level1, level2, backIn[1]);
+    closeByEsc(level1);
+  };
+  main.whileOpen = [&] {
+    openNext(main, level1, backIn[0]);
+    PostMessageW(host.formWindow(main), WM_CLOSE, 0, 0);
+  };
+  host.runMain(main);
+  expect(ownedRight, "each modal form is owned by the form that opened it");
+  expect(ownersDisabled, "every owner below the top form is disabled");
+  expect(ticksBelow, "the timers of every form below keep ticking");
+  expect(backIn[2] && backIn[1] && backIn[0],
+         "each closing form gives the focus back to its owner's control, heard once");
+}
+
 }  // namespace
+
+// True when the program runs with the common controls 6, which its manifest
+// asks for. Windows' library says so itself; Wine's says 5 but comes from
+// the side-by-side folder of version 6.
+bool commonControls6(std::u16string& detail) {
+  const HMODULE library = GetModuleHandleW(L"comctl32.dll");
+  if (library == nullptr) return false;
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(library, path, MAX_PATH);
+  detail = ui::win32::fromWide(path);
+  using GetVersionFn = HRESULT(CALLBACK*)(DLLVERSIONINFO*);
+  const auto getVersion = reinterpret_cast<GetVersionFn>(
+      reinterpret_cast<void*>(GetProcAddress(library, "DllGetVersion")));
+  DLLVERSIONINFO info{};
+  info.cbSize = sizeof(info);
+  if (getVersion != nullptr && SUCCEEDED(getVersion(&info)) && info.dwMajorVersion == 6) {
+    return true;
+  }
+  const std::u16string folder = base::asciiLower(detail);
+  return folder.find(u"common-controls_6595b64144ccf1df_6.") != std::u16string::npos;
+}
 
 int main() {
   Win32Host host;
+  std::u16string commonControls;
+  expect(commonControls6(commonControls), "the manifest brings common controls 6", commonControls);
+  ScopedFailureReporter reportTo(host, reported);
   MainForm form(host);
   host.runMain(form);  // the script runs from a timer and closes the form
   expect(form.log == u"closing;", "closing ran when the form closed", form.log);
   expect(host.formWindow(form) == nullptr, "the main loop ended with the window");
 
+  KeyPolicyRunner keyPolicy(host);
+  host.runMain(keyPolicy);
+  checkModalChain(host);
+
   OwnerForm owner(host);
   host.runMain(owner);
   expect(owner.log == u"owner after child;returned;",
          "closing an owner closes its modal form first", owner.log);
+  expect(reported.failures.empty(), "no other failure was reported",
+         reported.failures.empty() ? u"" : reported.failures[0].handler);
   std::printf(failures == 0 ? "win32_host_selftest: all checks passed\n"
                             : "win32_host_selftest: %d checks failed\n",
               failures);

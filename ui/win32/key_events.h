@@ -1,12 +1,9 @@
-// Every child control is subclassed so that its form sees each key-down
-// before the control does, and hears when the control takes the focus.
+// Key-downs as the model sees them, read from the message being handled.
 #pragma once
 
 #include <windows.h>
 
 #include "ui/keys.h"
-#include "ui/win32/native_control.h"
-#include "ui/win32/win32_status.h"
 
 namespace ui::win32 {
 
@@ -14,10 +11,6 @@ namespace ui::win32 {
 // as typed, without the form's shortcut and handler dispatch (a menu command
 // that sends its own shortcut must not run itself again).
 inline constexpr ULONG_PTR kSentKeyMarker = 0x64794C66;
-
-// Subclasses native.window and, when it differs, native.focusWindow. The
-// NativeControl must outlive both windows.
-[[nodiscard]] Win32Status routeKeysToForm(NativeControl& native);
 
 // A key-down of this virtual key with the modifier keys held now.
 KeyEvent keyEventFor(WPARAM virtualKey);
