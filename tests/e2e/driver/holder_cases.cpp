@@ -59,11 +59,9 @@ void holderCreatedSwitchedAndSavedInto(const fs::path& folder) {
   // A name that would leave the program folder is refused.
   window->type(u"..\\outside");
   window->press({VK_RETURN});
-  std::optional<ProgramWindow> refusal = ProgramWindow::waitFor(dayleaf, L"");
-  require(refusal.has_value(), "a message box shows");
-  expect(messageText(*refusal) == u"ホルダが作成できません", "the box says ホルダが作成できません");
-  refusal->press({VK_RETURN});
-  expect(waitUntil([&] { return !refusal->exists(); }), "Enter closes the box");
+  const std::optional<ShownMessageBox> refusal = answerMessageBox(dayleaf);  // with Enter
+  expect(refusal && refusal->text == u"ホルダが作成できません",
+         "the box says ホルダが作成できません: " + describe(refusal));
   expect(!fs::exists(folder.parent_path() / L"outside"), "nothing is made outside the program");
   expect(!fs::exists(folder / L"holder.dat"), "holder.dat is not written");
 
