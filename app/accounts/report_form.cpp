@@ -100,7 +100,7 @@ void ReportForm::overwriteSave() {
 }
 
 void ReportForm::openElsewhere() {
-  temporaryFile_ = temporaryFolder() + u"temp.txt";
+  temporaryFile_ = core::temporaryFolder() + u"temp.txt";
   if (!base::writeText(temporaryFile_, reportText.text() + std::u16string(base::kCrLf))) {
     return showWriteFailure(host(), temporaryFile_);
   }

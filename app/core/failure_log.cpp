@@ -51,7 +51,7 @@ void FailureLog::report(const ui::Failure& failure) {
   if (telling_) return;
   telling_ = true;
   try {
-    if (app_.SpeechAvailable()) {
+    if (app_.speechAvailable()) {
       app_.speech.speak(failureNotice(failure));
     } else {
       host_.messageBox(failureNotice(failure), ui::Buttons::Ok, ui::Icon::Error, u"エラー");

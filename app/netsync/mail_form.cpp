@@ -15,7 +15,7 @@ std::u16string addressBoxSpeech(const std::u16string& label, const std::u16strin
 
 }  // namespace
 
-MailForm::MailForm(ui::Host& host, Application& app, SmtpLibrary& library)
+MailForm::MailForm(ui::Host& host, core::Application& app, SmtpLibrary& library)
     : ui::Form(host, u"SMTP", u"SMTP"),
       app_(app),
       library_(library),

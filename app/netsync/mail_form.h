@@ -17,7 +17,7 @@ namespace app::netsync {
 
 class MailForm : public ui::Form {
  public:
-  MailForm(ui::Host& host, Application& app, SmtpLibrary& library);
+  MailForm(ui::Host& host, core::Application& app, SmtpLibrary& library);
 
   void load() override;
   void closing() override { closed_ = true; }
@@ -61,7 +61,7 @@ class MailForm : public ui::Form {
   const char16_t* refusal() const;
   void saveBooks();
 
-  Application& app_;
+  core::Application& app_;
   SmtpLibrary& library_;
   std::vector<Book> books_;
   bool sending_ = false;

@@ -6,10 +6,10 @@
 
 namespace app::netsync {
 
-void connectMail(MainForm& form, Application& app, std::u16string libraryFile) {
+void connectMail(core::MainForm& form, core::Application& app, std::u16string libraryFile) {
   ui::Host& host = form.host();
   auto library = std::make_shared<SmtpLibrary>(std::move(libraryFile));
-  form.menuItem(u"mnusmtp").onClick = [&host, &app, library] {
+  form.menu.sendMail.onClick = [&host, &app, library] {
     MailForm mail(host, app, *library);
     mail.showModal();
   };

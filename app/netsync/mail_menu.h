@@ -9,7 +9,7 @@ namespace app::netsync {
 
 // Connects "編集内容をsmtpで送信(&m)" (mnusmtp). The mail library is bound at
 // the first send and kept for the program's run.
-void connectMail(MainForm& form, Application& app,
+void connectMail(core::MainForm& form, core::Application& app,
                  std::u16string libraryFile = defaultSmtpLibraryFile());
 
 }  // namespace app::netsync
