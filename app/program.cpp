@@ -3,6 +3,7 @@
 #include "app/core/application.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/reminders/notice_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
 #include "platform/single_instance.h"
@@ -19,6 +20,8 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   core::Application application(appFolder, clock, speech);
   core::MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
+  reminders::NoticeTables notices(application.appFolder);
+  reminders::connectNotices(form, application, notices);
   host.runMain(form);
   return 0;
 }

@@ -145,7 +145,12 @@ void MainForm::loadDate(const Date& date) {
   allNotesRead_ = false;
   clearPanes();
   loadPanes();
-  if (app_.currentHolder == 0 && composeNotices) composeNotices(date);
+  // Notices and anniversaries belong to the default holder's notes.
+  if (app_.currentHolder == 0) {
+    composeNoticesBox(date);
+  } else {
+    showNoticesText(u"");
+  }
 }
 
 void MainForm::moveTo(const Date& date) {

@@ -167,8 +167,8 @@ void MainForm::load() {
 
   showDate(a.today());
   clearPanes();
-  noticesBox.setVisible(false);
-  noticesBox.setEnabled(false);
+  if (readNoticeTables) readNoticeTables();
+  composeNoticesBox(a.today());
 
   a.startHour = readStartHour(a.appFile(u"time.dat"));
 

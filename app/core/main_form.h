@@ -85,9 +85,19 @@ class MainForm : public ui::Form {
   // window that closes with a choice has said it already).
   void skipNextCalendarReading() { skipCalendarReading_ = true; }
 
-  // Composes the notices box for a date (anniversaries and notices); set by
-  // the reminders when they are present.
-  std::function<void(const base::Date&)> composeNotices;
+  // The notices box: anniversaries and the notices due on a date.
+  // The reminders set these when they are present: the text of the box for a
+  // date (empty when nothing is due or it is switched off), and the reading
+  // of the tables behind it at start-up, before today's text.
+  std::function<std::u16string(const base::Date&)> noticesText;
+  std::function<void()> readNoticeTables;
+  // Shows the text for the date in the notices box; an empty box is hidden
+  // and disabled.
+  void composeNoticesBox(const base::Date& date);
+  // After a window that may have changed note files or notices (the notice
+  // editor): every pane the user has not changed is read again from its
+  // file, and the notices box is composed again for the selected date.
+  void refreshNotesAndNotices();
   // The timed start ("/p"): run at the end of start-up, and ended once
   // today's notes have been read.
   std::function<void()> onTimedStart;
@@ -101,6 +111,7 @@ class MainForm : public ui::Form {
 
   // Notes and panes (note_commands.cpp).
   void showNotes();  // the note book's texts into the panes
+  void showNoticesText(std::u16string text);
   void clearPanes();
   void loadPanes();
   void loadPane(Pane pane);

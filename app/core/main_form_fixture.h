@@ -50,8 +50,12 @@ class MainFormTest : public ::testing::Test {
     application = std::make_unique<Application>(base::fromPath(folder_), clock,
                                                 withoutSpeechObject ? silence : speech);
     form = std::make_unique<MainForm>(host, *application, timedStart);
+    connect();
     host.runMain(*form);
   }
+  // Connects the parts of the program under test to the main window, after
+  // it is made and before it loads.
+  virtual void connect() {}
 
   // Writes option.dat with exactly these flags on.
   void setOptions(std::initializer_list<int> flagsOn) {
