@@ -13,11 +13,19 @@ using namespace std::chrono;
 Date makeDate(int y, unsigned m, unsigned d) {
   return Date{year{y}, month{m}, day{d}};
 }
-int yearOf(const Date& d) { return static_cast<int>(d.year()); }
-int monthOf(const Date& d) { return static_cast<int>(static_cast<unsigned>(d.month())); }
-int dayOf(const Date& d) { return static_cast<int>(static_cast<unsigned>(d.day())); }
+int yearOf(const Date& d) {
+  return static_cast<int>(d.year());
+}
+int monthOf(const Date& d) {
+  return static_cast<int>(static_cast<unsigned>(d.month()));
+}
+int dayOf(const Date& d) {
+  return static_cast<int>(static_cast<unsigned>(d.day()));
+}
 
-Date addDays(const Date& d, int n) { return Date{sys_days{d} + days{n}}; }
+Date addDays(const Date& d, int n) {
+  return Date{sys_days{d} + days{n}};
+}
 
 int daysBetween(const Date& from, const Date& to) {
   return static_cast<int>((sys_days{to} - sys_days{from}).count());
@@ -36,7 +44,9 @@ Date rolledDate(int y, int m, int d) {
   return Date{first + days{d - 1}};
 }
 
-bool isLeapYear(int y) { return year{y}.is_leap(); }
+bool isLeapYear(int y) {
+  return year{y}.is_leap();
+}
 
 int lastDayOfMonth(int y, int m) {
   if (m < 1 || m > 12) return 0;
@@ -44,7 +54,9 @@ int lastDayOfMonth(int y, int m) {
   return static_cast<int>(static_cast<unsigned>(end.day()));
 }
 
-int weekOfMonth(int d) { return d <= 28 ? (d - 1) / 7 + 1 : 5; }
+int weekOfMonth(int d) {
+  return d <= 28 ? (d - 1) / 7 + 1 : 5;
+}
 
 int weekdayNumber(const Date& d) {
   return static_cast<int>(weekday{sys_days{d}}.c_encoding()) + 1;
@@ -57,7 +69,9 @@ std::u16string weekdayName(int wd) {
   return kNames[wd - 1];
 }
 
-std::u16string weekdayName(const Date& d) { return weekdayName(weekdayNumber(d)); }
+std::u16string weekdayName(const Date& d) {
+  return weekdayName(weekdayNumber(d));
+}
 
 std::u16string yearMonthDayText(const Date& d) {
   return toText(yearOf(d)) + u"年" + toText(monthOf(d)) + u"月" + toText(dayOf(d)) + u"日";

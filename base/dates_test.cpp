@@ -67,7 +67,8 @@ TEST(Dates, RolledDatesCarryIntoTheNextOrPreviousMonth) {
       {2024, 12, 32, makeDate(2025, 1, 1)}, {2024, -11, 1, makeDate(2023, 1, 1)},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(rolledDate(c.year, c.month, c.day), c.expected) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(rolledDate(c.year, c.month, c.day), c.expected)
+        << c.year << "-" << c.month << "-" << c.day;
   }
 }
 
@@ -91,15 +92,24 @@ TEST(Dates, ParserTable) {
     std::u16string text;
     std::optional<Date> date;
   } cases[] = {
-      {u"2001/07/31", makeDate(2001, 7, 31)},  {u"2001/7/3", makeDate(2001, 7, 3)},
-      {u"2001-07-31", makeDate(2001, 7, 31)},  {u"2001.7.31", makeDate(2001, 7, 31)},
-      {u"2001年7月31日", makeDate(2001, 7, 31)}, {u"07-31-2001", makeDate(2001, 7, 31)},
-      {u"12/16/2026", makeDate(2026, 12, 16)}, {u" ２００４/２/２９ ", makeDate(2004, 2, 29)},
-      {u"20010731", std::nullopt},             {u"2001/2/30", std::nullopt},
-      {u"2003/2/29", std::nullopt},            {u"2001/13/1", std::nullopt},
-      {u"2001/0/1", std::nullopt},             {u"abc", std::nullopt},
-      {u"", std::nullopt},                     {u"2001/7", std::nullopt},
-      {u"2001/7/31/1", std::nullopt},          {u"01/07/31", std::nullopt},
+      {u"2001/07/31", makeDate(2001, 7, 31)},
+      {u"2001/7/3", makeDate(2001, 7, 3)},
+      {u"2001-07-31", makeDate(2001, 7, 31)},
+      {u"2001.7.31", makeDate(2001, 7, 31)},
+      {u"2001年7月31日", makeDate(2001, 7, 31)},
+      {u"07-31-2001", makeDate(2001, 7, 31)},
+      {u"12/16/2026", makeDate(2026, 12, 16)},
+      {u" ２００４/２/２９ ", makeDate(2004, 2, 29)},
+      {u"20010731", std::nullopt},
+      {u"2001/2/30", std::nullopt},
+      {u"2003/2/29", std::nullopt},
+      {u"2001/13/1", std::nullopt},
+      {u"2001/0/1", std::nullopt},
+      {u"abc", std::nullopt},
+      {u"", std::nullopt},
+      {u"2001/7", std::nullopt},
+      {u"2001/7/31/1", std::nullopt},
+      {u"01/07/31", std::nullopt},
       {u"2001/-7/31", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parseDate(c.text), c.date) << toUtf8(c.text);

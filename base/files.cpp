@@ -153,7 +153,6 @@ bool writeText(std::u16string_view path, std::u16string_view text) {
   return replaceFile(path, encodeText(text));
 }
 
-
 bool appendLine(std::u16string_view path, std::u16string_view line) {
   // A last line without its line end (written by hand) keeps its own line.
   std::u16string text = endsWithoutLineEnd(path) ? u"\r\n" : u"";

@@ -76,7 +76,7 @@ TEST_F(FilesTest, AppendToAUtf8FileKeepsItUtf8) {
   ASSERT_TRUE(writeLines(path("u.txt"), {u"𠮷"}));
   ASSERT_TRUE(appendLine(path("u.txt"), u"予定"));
   EXPECT_EQ(readBytes(path("u.txt")), std::string("\xEF\xBB\xBF\xF0\xA0\xAE\xB7\r\n"
-                                                   "\xE4\xBA\x88\xE5\xAE\x9A\r\n"));
+                                                  "\xE4\xBA\x88\xE5\xAE\x9A\r\n"));
   EXPECT_EQ(readLines(path("u.txt")), (std::vector<std::u16string>{u"𠮷", u"予定"}));
 }
 
@@ -86,9 +86,12 @@ TEST_F(FilesTest, AFileHoldsTextWhenItHoldsMoreThanAByteOrderMark) {
     std::string bytes;
     bool holdsText;
   } cases[] = {
-      {"empty.txt", "", false},          {"bom.txt", "\xEF\xBB\xBF", false},
-      {"bom_line.txt", "\xEF\xBB\xBF\r\n", true}, {"line.txt", "\r\n", true},
-      {"a.txt", "a", true},             {"two.txt", "\xEF\xBB", true},
+      {"empty.txt", "", false},
+      {"bom.txt", "\xEF\xBB\xBF", false},
+      {"bom_line.txt", "\xEF\xBB\xBF\r\n", true},
+      {"line.txt", "\r\n", true},
+      {"a.txt", "a", true},
+      {"two.txt", "\xEF\xBB", true},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(replaceFile(path(c.name), c.bytes));

@@ -57,13 +57,17 @@ struct FullNotices {
     // Yearly: every month and day with 1-41 days.
     for (int i = 0; i < 15000; ++i) {
       const base::Date d = base::addDays(makeDate(2024, 1, 1), i % 366);
-      add(NoteKind::Yearly, yearlyNotice(base::monthOf(d), base::dayOf(d), base::toText(1 + i / 366)));
+      add(NoteKind::Yearly,
+          yearlyNotice(base::monthOf(d), base::dayOf(d), base::toText(1 + i / 366)));
     }
-    for (int i = 0; i < 1000; ++i) add(NoteKind::Monthly, monthlyNotice(1 + i % 31, base::toText(1 + i / 31)));
+    for (int i = 0; i < 1000; ++i)
+      add(NoteKind::Monthly, monthlyNotice(1 + i % 31, base::toText(1 + i / 31)));
     for (int i = 0; i < 100; ++i) add(NoteKind::Weekly, weeklyNotice(1 + i % 7, 1 + i / 7));
-    for (int i = 0; i < 100; ++i) add(NoteKind::NthWeekday, nthWeekdayNotice(1 + i % 35, base::toText(1 + i / 35)));
+    for (int i = 0; i < 100; ++i)
+      add(NoteKind::NthWeekday, nthWeekdayNotice(1 + i % 35, base::toText(1 + i / 35)));
     for (NoteKind kind : kNoteKinds) {
-      (void)base::writeLines(appFolder + kindInfo(kind).fileName, lines[app::core::paneIndex(kind)]);
+      (void)base::writeLines(appFolder + kindInfo(kind).fileName,
+                             lines[app::core::paneIndex(kind)]);
     }
     tables.read();
   }
@@ -96,8 +100,8 @@ void BM_NoticesTextFullTables(benchmark::State& state) {
   FullNotices& n = fullNotices();
   size_t i = 0, length = 0;
   for (auto _ : state) {
-    const std::u16string text =
-        app::reminders::dueNoticesText(n.tables, kDates[i++ % std::size(kDates)], n.holderFolder, true);
+    const std::u16string text = app::reminders::dueNoticesText(
+        n.tables, kDates[i++ % std::size(kDates)], n.holderFolder, true);
     length = text.size();
     benchmark::DoNotOptimize(text);
   }

@@ -36,7 +36,9 @@ bool alone(const ui::KeyEvent& e, bool shift, bool ctrl, bool alt) {
   return e.shift == shift && e.ctrl == ctrl && e.alt == alt;
 }
 
-bool inCalendarRange(const Date& d) { return d >= kFirstDate && d <= kLastDate; }
+bool inCalendarRange(const Date& d) {
+  return d >= kFirstDate && d <= kLastDate;
+}
 
 // The date a typed "yyyymmdd" names, from 1990 on; nothing for any other text.
 std::optional<Date> typedDate(const std::u16string& t) {

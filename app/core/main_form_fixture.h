@@ -89,9 +89,8 @@ class MainFormTest : public ::testing::Test {
   std::filesystem::path folder_;
   std::vector<std::u16string> spoken;
   platform::FixedClock clock{{base::makeDate(2001, 7, 31), 9, 0, 0}};
-  Speech speech{std::make_unique<RecordingSpeech>(spoken), [] {
-                  return std::unique_ptr<platform::SpeechUserLibrary>();
-                }};
+  Speech speech{std::make_unique<RecordingSpeech>(spoken),
+                [] { return std::unique_ptr<platform::SpeechUserLibrary>(); }};
   // Set before start(): the program runs as without the screen reader.
   bool withoutSpeechObject = false;
   Speech silence{nullptr, [] { return std::unique_ptr<platform::SpeechUserLibrary>(); }};

@@ -48,7 +48,8 @@ void NoteBook::reloadUnchanged() {
 }
 
 bool NoteBook::hasNoteOn(const base::Date& date) const {
-  return std::ranges::any_of(kPanes, [&](Pane p) { return base::fileHoldsText(filePath(p, date)); });
+  return std::ranges::any_of(kPanes,
+                             [&](Pane p) { return base::fileHoldsText(filePath(p, date)); });
 }
 
 bool NoteBook::write(Pane pane) {

@@ -49,7 +49,7 @@ class NoteBook {
   bool hasNoteOn(const base::Date& date) const;
 
   struct SaveResult {
-    std::vector<Pane> saved;  // in pane order
+    std::vector<Pane> saved;    // in pane order
     std::u16string failedPath;  // the first file that could not be written or deleted
   };
   // Saves the changed notes in pane order: an emptied note whose file exists

@@ -25,7 +25,9 @@ constexpr PaneWords kPaneWords[] = {
 
 constexpr char16_t kSaveQuestion[] = u"保存されていないテキストがあります　保存しますか";
 
-const PaneWords& wordsOf(Pane pane) { return kPaneWords[paneIndex(pane)]; }
+const PaneWords& wordsOf(Pane pane) {
+  return kPaneWords[paneIndex(pane)];
+}
 
 }  // namespace
 

@@ -119,7 +119,8 @@ std::optional<base::Date> nextDateOfNoteFile(std::u16string_view fileName,
     if (m < monthOf(today) || (m == monthOf(today) && day < dayOf(today))) ++year;
     // 29 February waits for a leap year.
     for (int tries = 0; tries < 8; ++tries, ++year) {
-      const base::Date d = base::makeDate(year, static_cast<unsigned>(m), static_cast<unsigned>(day));
+      const base::Date d =
+          base::makeDate(year, static_cast<unsigned>(m), static_cast<unsigned>(day));
       if (d.ok()) return d;
     }
     return std::nullopt;

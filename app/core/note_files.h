@@ -15,7 +15,9 @@ namespace app::core {
 enum class Pane { Daily, Yearly, Monthly, Weekly, NthWeekday };
 inline constexpr std::array<Pane, 5> kPanes = {Pane::Daily, Pane::Yearly, Pane::Monthly,
                                                Pane::Weekly, Pane::NthWeekday};
-constexpr size_t paneIndex(Pane pane) { return static_cast<size_t>(pane); }
+constexpr size_t paneIndex(Pane pane) {
+  return static_cast<size_t>(pane);
+}
 
 // "sunday.txt" ... "saturday.txt" with their historical capitalisation, for
 // weekday 1-7; empty text for any other number.

@@ -31,7 +31,9 @@ constexpr KindWords kKindWords[] = {
      u"この週間別ファイルを"},
 };
 
-const KindWords& wordsOf(NoteKind kind) { return kKindWords[core::paneIndex(kind)]; }
+const KindWords& wordsOf(NoteKind kind) {
+  return kKindWords[core::paneIndex(kind)];
+}
 
 // The number of a run of digits; 0 for any other text.
 int digitsNumber(std::u16string_view text) {
@@ -40,8 +42,10 @@ int digitsNumber(std::u16string_view text) {
 
 // "3の   5": the line, "の", the column right-aligned in four characters.
 std::u16string linePositionText(std::u16string_view text, size_t selStart, size_t selEnd) {
-  const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(selStart), u'\n');
-  const size_t previousLineEnd = selEnd == 0 ? std::u16string_view::npos : text.rfind(u'\n', selEnd - 1);
+  const auto line =
+      1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(selStart), u'\n');
+  const size_t previousLineEnd =
+      selEnd == 0 ? std::u16string_view::npos : text.rfind(u'\n', selEnd - 1);
   const size_t lineStart = previousLineEnd == std::u16string_view::npos ? 0 : previousLineEnd + 1;
   std::u16string column = base::toText(static_cast<int64_t>(selEnd - lineStart + 1));
   if (column.size() < 4) column.insert(0, 4 - column.size(), u' ');
@@ -63,7 +67,8 @@ void NoticeEditorForm::saveNote() {
   if (text.empty() || notePath_.empty()) return;
   std::u16string stored = text;
   stored += base::kCrLf;
-  if (!base::writeText(notePath_, stored)) return reportFailure(notePath_ + u"に保存できませんでした");
+  if (!base::writeText(notePath_, stored))
+    return reportFailure(notePath_ + u"に保存できませんでした");
   app_.speech.speak(u"保存しました");
 }
 
@@ -118,7 +123,8 @@ std::optional<NoticeRecord> NoticeEditorForm::yearlyNoticeToAdd(const std::u16st
   return yearlyNotice(month, day, daysText);
 }
 
-std::optional<NoticeRecord> NoticeEditorForm::noticeToAdd(const std::u16string& daysText, int days) {
+std::optional<NoticeRecord> NoticeEditorForm::noticeToAdd(const std::u16string& daysText,
+                                                          int days) {
   switch (kind_) {
     case NoteKind::Daily:
       return dailyNoticeToAdd(days);
@@ -158,10 +164,9 @@ void NoticeEditorForm::addNotice() {
   }
   // The entry of a daily notice just added says "予定表" until the list is
   // filled again.
-  const std::u16string heading =
-      kind_ == NoteKind::Daily
-          ? record->targetText + u"の予定表を" + record->whenText + u"にお知らせ"
-          : noticeHeading(kind_, *record);
+  const std::u16string heading = kind_ == NoteKind::Daily ? record->targetText + u"の予定表を" +
+                                                                record->whenText + u"にお知らせ"
+                                                          : noticeHeading(kind_, *record);
   noticeList.addItem(base::toText(static_cast<int64_t>(notices_.records(kind_).size())) + u" " +
                      heading);
   app_.speech.speak(u"お知らせリストを保存しました");

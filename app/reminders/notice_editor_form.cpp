@@ -42,7 +42,9 @@ const char16_t* positionCaption(NoteKind kind) {
   }
 }
 
-bool usesDate(NoteKind kind) { return kind == NoteKind::Daily || kind == NoteKind::Yearly; }
+bool usesDate(NoteKind kind) {
+  return kind == NoteKind::Daily || kind == NoteKind::Yearly;
+}
 
 void showControls(std::initializer_list<ui::Control*> controls, bool show) {
   for (ui::Control* c : controls) {
@@ -154,9 +156,9 @@ void NoticeEditorForm::connectEvents() {
 void NoticeEditorForm::speakOnFocus(ui::Control& control, const ui::Label& label) {
   control.onGotFocus = [this, &control, &label] {
     const bool list = control.kind() == ui::Control::Kind::ListBox;
-    app_.speech.speak(label.text() + u"\r\n" +
-                      (list ? static_cast<const ui::ListBox&>(control).selectedItem()
-                            : control.text()));
+    app_.speech.speak(
+        label.text() + u"\r\n" +
+        (list ? static_cast<const ui::ListBox&>(control).selectedItem() : control.text()));
   };
 }
 
@@ -297,7 +299,9 @@ void NoticeEditorForm::calendarKeyDown(ui::KeyEvent& e) {
   calendar.setDate(*next);
 }
 
-size_t NoticeEditorForm::dateEntryLimit() const { return kind_ == NoteKind::Yearly ? 4 : 8; }
+size_t NoticeEditorForm::dateEntryLimit() const {
+  return kind_ == NoteKind::Yearly ? 4 : 8;
+}
 
 void NoticeEditorForm::setDateEntry(const base::Date& date) {
   const std::u16string full = base::formatCompact(date);

@@ -22,11 +22,11 @@ struct NoticeEditorMenu {
 
   // "ファイル(&F)"
   ui::MenuItem& fileMenu;
-  ui::MenuItem& saveNote;          // F2
-  ui::MenuItem& deleteNoteFile;    // Ctrl+D
-  ui::MenuItem& addNotice;         // F4
-  ui::MenuItem& deleteNotice;      // Ctrl+L
-  ui::MenuItem& purgeDaily;        // Ctrl+Y
+  ui::MenuItem& saveNote;        // F2
+  ui::MenuItem& deleteNoteFile;  // Ctrl+D
+  ui::MenuItem& addNotice;       // F4
+  ui::MenuItem& deleteNotice;    // Ctrl+L
+  ui::MenuItem& purgeDaily;      // Ctrl+Y
   ui::MenuItem& backToSchedule;
   // "編集(&E)"
   ui::MenuItem& editMenu;

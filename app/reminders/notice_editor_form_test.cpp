@@ -68,7 +68,8 @@ TEST_F(NoticeEditorTest, F4RegistersADailyNoticeOnceAndSaysSo) {
   EXPECT_EQ(messageTexts(), Lines{});
   EXPECT_EQ(listLines(NoteKind::Daily),
             (Lines{u"20010729,20010801,20010801.txt,2001年7月29日,2001年8月1日"}));
-  EXPECT_EQ(editor->noticeList.items(), (Lines{u"1 2001年8月1日の予定表を2001年7月29日にお知らせ"}));
+  EXPECT_EQ(editor->noticeList.items(),
+            (Lines{u"1 2001年8月1日の予定表を2001年7月29日にお知らせ"}));
   EXPECT_EQ(lastSaid(), u"お知らせリストを保存しました");
   EXPECT_FALSE(note(u"20010801.txt"));  // F4 does not save the note
 
@@ -177,8 +178,8 @@ TEST_F(NoticeEditorTest, PositionKeysMoveByOneOrFourAndLoadTheirNote) {
     int key;
     int position;
   } steps[] = {
-      {key::kPageDown, 5}, {key::kPageUp, 1}, {key::kUp, 1},   {key::kDown, 2},
-      {key::kPageUp, 1},   {key::kEnd, 31},   {key::kDown, 31}, {key::kPageUp, 27},
+      {key::kPageDown, 5},  {key::kPageUp, 1}, {key::kUp, 1},    {key::kDown, 2},
+      {key::kPageUp, 1},    {key::kEnd, 31},   {key::kDown, 31}, {key::kPageUp, 27},
       {key::kPageDown, 31}, {key::kHome, 1},
   };
   for (const auto& s : steps) {
@@ -280,7 +281,8 @@ TEST_F(NoticeEditorTest, DeletingTheLastNoticeOfAKindRemovesItsFile) {
       {NoteKind::Yearly, u"3,0805,0805.txt,3日前,8月5日", u"年別のお知らせリストを削除しました"},
       {NoteKind::Monthly, u"3,05,05.txt,3日前,5日", u"月別のお知らせリストを削除しました"},
       {NoteKind::Weekly, u"5,1,sunday.txt,木曜日,日曜日", u"週別のお知らせリストを削除しました"},
-      {NoteKind::NthWeekday, u"3,11,k1 1.txt,3日前,第1日曜日", u"週別のお知らせリストを削除しました"},
+      {NoteKind::NthWeekday, u"3,11,k1 1.txt,3日前,第1日曜日",
+       u"週別のお知らせリストを削除しました"},
   };
   for (const auto& c : cases) writeList(c.kind, {c.line});
   open();

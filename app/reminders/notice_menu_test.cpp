@@ -37,8 +37,9 @@ TEST_F(NoticesBoxTest, StartUpComposesTodaysNoticesAndReadsThemAfterTheNotes) {
   start(makeDate(2001, 8, 2));
   EXPECT_EQ(form->noticesBox.text(), kAugustFifthText);
   EXPECT_TRUE(boxShown());
-  EXPECT_EQ(lastSaid(), std::u16string(u"2001年 8月 2日 木曜日 今日の日付\r\n会議\r\n\r\n\r\n\r\n\r\n\r\n") +
-                            kAugustFifthText);
+  EXPECT_EQ(lastSaid(),
+            std::u16string(u"2001年 8月 2日 木曜日 今日の日付\r\n会議\r\n\r\n\r\n\r\n\r\n\r\n") +
+                kAugustFifthText);
 }
 
 TEST_F(NoticesBoxTest, NoticesSwitchedOffLeaveTheBoxHiddenAndEmpty) {

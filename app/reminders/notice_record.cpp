@@ -19,14 +19,22 @@ constexpr std::array<NoticeKindInfo, kNoteKinds.size()> kKinds = {{
 
 constexpr int kMaxDays = 32767;
 
-std::u16string daysBefore(const std::u16string& daysText) { return daysText + u"日前"; }
+std::u16string daysBefore(const std::u16string& daysText) {
+  return daysText + u"日前";
+}
 
-int positionWeek(int position) { return (position - 1) / 7 + 1; }
-int positionWeekday(int position) { return position % 7 == 0 ? 7 : position % 7; }
+int positionWeek(int position) {
+  return (position - 1) / 7 + 1;
+}
+int positionWeekday(int position) {
+  return position % 7 == 0 ? 7 : position % 7;
+}
 
 }  // namespace
 
-const NoticeKindInfo& kindInfo(NoteKind kind) { return kKinds[core::paneIndex(kind)]; }
+const NoticeKindInfo& kindInfo(NoteKind kind) {
+  return kKinds[core::paneIndex(kind)];
+}
 
 NoticeRecord splitNoticeLine(std::u16string_view line) {
   std::array<std::u16string, 5> fields;
@@ -81,8 +89,9 @@ NoticeRecord weeklyNotice(int targetWeekday, int days) {
   const int ahead = days % 7 == 0 ? 7 : days % 7;
   int notice = targetWeekday - ahead;
   if (notice <= 0) notice += 7;
-  return {base::toText(notice), base::toText(targetWeekday), core::weeklyNoteFileName(targetWeekday),
-          base::weekdayName(notice), base::weekdayName(targetWeekday)};
+  return {base::toText(notice), base::toText(targetWeekday),
+          core::weeklyNoteFileName(targetWeekday), base::weekdayName(notice),
+          base::weekdayName(targetWeekday)};
 }
 
 NoticeRecord nthWeekdayNotice(int position, const std::u16string& daysText) {
@@ -91,7 +100,8 @@ NoticeRecord nthWeekdayNotice(int position, const std::u16string& daysText) {
 }
 
 std::u16string nthWeekdayName(int position) {
-  return u"第" + base::toText(positionWeek(position)) + base::weekdayName(positionWeekday(position));
+  return u"第" + base::toText(positionWeek(position)) +
+         base::weekdayName(positionWeekday(position));
 }
 
 }  // namespace app::reminders

@@ -36,22 +36,29 @@ TEST(NoticeRecordTest, EachKindBuildsItsFields) {
     NoticeRecord built;
     NoticeRecord expected;
   } cases[] = {
-      {"daily, notice date in the year before", dailyNotice(makeDate(2025, 1, 2), 3),
+      {"daily, notice date in the year before",
+       dailyNotice(makeDate(2025, 1, 2), 3),
        {u"20241230", u"20250102", u"20250102.txt", u"2024年12月30日", u"2025年1月2日"}},
       {"yearly", yearlyNotice(5, 7, u"3"), {u"3", u"0507", u"0507.txt", u"3日前", u"5月7日"}},
-      {"yearly days as typed", yearlyNotice(2, 29, u"07"),
+      {"yearly days as typed",
+       yearlyNotice(2, 29, u"07"),
        {u"07", u"0229", u"0229.txt", u"07日前", u"2月29日"}},
       {"monthly", monthlyNotice(5, u"3"), {u"3", u"05", u"05.txt", u"3日前", u"5日"}},
-      {"weekly, Sunday 3 days before", weeklyNotice(1, 3),
+      {"weekly, Sunday 3 days before",
+       weeklyNotice(1, 3),
        {u"5", u"1", u"sunday.txt", u"木曜日", u"日曜日"}},
       {"weekly, 10 days is 3", weeklyNotice(1, 10), weeklyNotice(1, 3)},
-      {"weekly, a whole week", weeklyNotice(3, 14),
+      {"weekly, a whole week",
+       weeklyNotice(3, 14),
        {u"3", u"3", u"Tuesday.txt", u"火曜日", u"火曜日"}},
-      {"weekly, later in the week", weeklyNotice(7, 2),
+      {"weekly, later in the week",
+       weeklyNotice(7, 2),
        {u"5", u"7", u"saturday.txt", u"木曜日", u"土曜日"}},
-      {"nth weekday, first Sunday", nthWeekdayNotice(1, u"2"),
+      {"nth weekday, first Sunday",
+       nthWeekdayNotice(1, u"2"),
        {u"2", u"11", u"k1 1.txt", u"2日前", u"第1日曜日"}},
-      {"nth weekday, fifth Saturday", nthWeekdayNotice(35, u"3"),
+      {"nth weekday, fifth Saturday",
+       nthWeekdayNotice(35, u"3"),
        {u"3", u"57", u"k5 7.txt", u"3日前", u"第5土曜日"}},
   };
   for (const auto& c : cases) EXPECT_EQ(c.built, c.expected) << c.what;
@@ -62,9 +69,8 @@ TEST(NoticeRecordTest, DaysCountsAreWholePositiveNumbersUpTo32767) {
     std::u16string text;
     std::optional<int> days;
   } cases[] = {
-      {u"3", 3},         {u"07", 7},         {u"1.9", 1},           {u"３", 3},
-      {u"32767", 32767}, {u"32768", {}},     {u"0", {}},            {u"0.5", {}},
-      {u"-2", {}},       {u"abc", {}},       {u"3日", {}},          {u"", {}},
+      {u"3", 3},  {u"07", 7},   {u"1.9", 1}, {u"３", 3},   {u"32767", 32767}, {u"32768", {}},
+      {u"0", {}}, {u"0.5", {}}, {u"-2", {}}, {u"abc", {}}, {u"3日", {}},      {u"", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(noticeDays(c.text), c.days) << base::toUtf8(c.text);
 }
@@ -82,15 +88,17 @@ class NoticeTablesTest : public ::testing::Test {
 };
 
 TEST_F(NoticeTablesTest, ReadingSkipsEmptyLinesAndAMissingFileIsAnEmptyList) {
-  writeList(NoteKind::Monthly, "3,05,05.txt,3\x93\xfa\x91\x4f,5\x93\xfa\r\n\r\n\r\n"
-                               "2,31,31.txt\n\n1,01,01.txt,1,1");
+  writeList(NoteKind::Monthly,
+            "3,05,05.txt,3\x93\xfa\x91\x4f,5\x93\xfa\r\n\r\n\r\n"
+            "2,31,31.txt\n\n1,01,01.txt,1,1");
   tables.read();
   ASSERT_EQ(tables.records(NoteKind::Monthly).size(), 3u);
   EXPECT_EQ(tables.records(NoteKind::Monthly)[0].whenText, u"3日前");
   EXPECT_EQ(tables.records(NoteKind::Monthly)[1].target, u"31");
   EXPECT_EQ(tables.records(NoteKind::Monthly)[1].targetText, u"31.txt");  // repeated
   EXPECT_EQ(tables.records(NoteKind::Monthly)[2].when, u"1");
-  for (NoteKind kind : {NoteKind::Daily, NoteKind::Yearly, NoteKind::Weekly, NoteKind::NthWeekday}) {
+  for (NoteKind kind :
+       {NoteKind::Daily, NoteKind::Yearly, NoteKind::Weekly, NoteKind::NthWeekday}) {
     EXPECT_TRUE(tables.records(kind).empty());
   }
 }
@@ -98,7 +106,8 @@ TEST_F(NoticeTablesTest, ReadingSkipsEmptyLinesAndAMissingFileIsAnEmptyList) {
 TEST_F(NoticeTablesTest, AddAppendsToTableAndFileAndRefusesDuplicates) {
   const NoticeRecord first = yearlyNotice(5, 12, u"3");
   EXPECT_EQ(tables.add(NoteKind::Yearly, first), NoticeTables::AddResult::Added);
-  EXPECT_EQ(tables.add(NoteKind::Yearly, yearlyNotice(5, 12, u"4")), NoticeTables::AddResult::Added);
+  EXPECT_EQ(tables.add(NoteKind::Yearly, yearlyNotice(5, 12, u"4")),
+            NoticeTables::AddResult::Added);
   EXPECT_EQ(tables.add(NoteKind::Yearly, first), NoticeTables::AddResult::Duplicate);
   EXPECT_EQ(tables.records(NoteKind::Yearly).size(), 2u);
   // Shift_JIS with CR LF after every line.
@@ -119,7 +128,8 @@ TEST_F(NoticeTablesTest, AnAddThatCannotBeWrittenChangesNothing) {
 }
 
 TEST_F(NoticeTablesTest, RemovingRewritesTheFileOrDeletesItWithTheLastRecord) {
-  writeList(NoteKind::Weekly, "5,1,sunday.txt,a,b\r\n\r\n6,2,monday.txt,c,d\r\n7,3,Tuesday.txt,e,f");
+  writeList(NoteKind::Weekly,
+            "5,1,sunday.txt,a,b\r\n\r\n6,2,monday.txt,c,d\r\n7,3,Tuesday.txt,e,f");
   tables.read();
   ASSERT_TRUE(tables.remove(NoteKind::Weekly, 1));
   EXPECT_EQ(list(NoteKind::Weekly), std::string("5,1,sunday.txt,a,b\r\n7,3,Tuesday.txt,e,f\r\n"));
@@ -136,7 +146,8 @@ TEST_F(NoticeTablesTest, AFileBeyondItsCapacityKeepsEveryLine) {
   tables.read();
   EXPECT_EQ(tables.records(NoteKind::NthWeekday).size(), 100u);
   EXPECT_TRUE(tables.full(NoteKind::NthWeekday));
-  EXPECT_EQ(tables.add(NoteKind::NthWeekday, nthWeekdayNotice(2, u"1")), NoticeTables::AddResult::Full);
+  EXPECT_EQ(tables.add(NoteKind::NthWeekday, nthWeekdayNotice(2, u"1")),
+            NoticeTables::AddResult::Full);
   EXPECT_EQ(list(NoteKind::NthWeekday), lines);  // reading and refusing rewrite nothing
 
   ASSERT_TRUE(tables.remove(NoteKind::NthWeekday, 0));

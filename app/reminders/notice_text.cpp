@@ -99,8 +99,9 @@ std::optional<std::u16string> monthlyDue(const NoticeRecord& r, const Date& date
   for (int tries = 0; tries < 3; ++tries, ++month) {
     if (month > 12) month = 1, ++year;
     if (*day <= base::lastDayOfMonth(year, month)) {
-      return dueAhead(date, base::makeDate(year, static_cast<unsigned>(month), static_cast<unsigned>(*day)),
-                      r.when);
+      return dueAhead(
+          date, base::makeDate(year, static_cast<unsigned>(month), static_cast<unsigned>(*day)),
+          r.when);
     }
   }
   return std::nullopt;

@@ -17,5 +17,6 @@ struct Case {
 std::span<const Case> startupCases();
 std::span<const Case> deskToolCases();
 std::span<const Case> scheduleBookCases();
+std::span<const Case> noticeCases();
 
 }  // namespace e2e

@@ -14,7 +14,8 @@ namespace {
 
 std::vector<e2e::Case> allCases() {
   std::vector<e2e::Case> cases;
-  for (auto group : {e2e::startupCases(), e2e::scheduleBookCases(), e2e::deskToolCases()}) {
+  for (auto group :
+       {e2e::startupCases(), e2e::scheduleBookCases(), e2e::noticeCases(), e2e::deskToolCases()}) {
     cases.insert(cases.end(), group.begin(), group.end());
   }
   return cases;

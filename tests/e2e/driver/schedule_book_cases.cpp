@@ -1,15 +1,16 @@
 // The schedule book in the main window: a note typed into the daily pane and
 // saved with F2 or after the question on exit, a calendar key that moves and
 // reads the date, and Ctrl+Right stopping on the next date with a note.
+#include <windows.h>
+
 #include <chrono>
 #include <fstream>
 #include <initializer_list>
 #include <string>
 
-#include <windows.h>
-
 #include "cases.h"
 #include "check.h"
+#include "dates.h"
 #include "dayleaf.h"
 #include "files.h"
 #include "message_box.h"
@@ -19,27 +20,11 @@ namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
-using std::chrono::sys_days;
 using std::chrono::year_month_day;
-
-year_month_day today() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  return year_month_day{std::chrono::year{now.wYear}, std::chrono::month{now.wMonth},
-                        std::chrono::day{now.wDay}};
-}
-
-year_month_day daysAfter(const year_month_day& d, int days) {
-  return year_month_day{sys_days{d} + std::chrono::days{days}};
-}
-
-std::wstring twoDigits(unsigned n) { return (n < 10 ? L"0" : L"") + std::to_wstring(n); }
 
 // The daily note's file name: "20261216.txt".
 std::wstring dailyNoteName(const year_month_day& d) {
-  return std::to_wstring(static_cast<int>(d.year())) +
-         twoDigits(static_cast<unsigned>(d.month())) + twoDigits(static_cast<unsigned>(d.day())) +
-         L".txt";
+  return compactDate(d) + L".txt";
 }
 
 // How the calendar reads a date: "2026年 12月 17日 ".
@@ -120,17 +105,8 @@ void ctrlRightStopsOnADateWithANote(const fs::path& folder) {
   dayleaf::closeByMenu(main, dayleaf);
 }
 
-// option.dat with exactly these flags on (sixteen little-endian 16-bit records).
-void writeOptions(const fs::path& folder, std::initializer_list<int> flagsOn) {
-  std::string records(32, '\0');
-  for (int flag : flagsOn) records[static_cast<size_t>(2 * (flag - 1))] = '\1';
-  std::ofstream file(folder / L"option.dat", std::ios::binary);
-  file << records;
-  require(static_cast<bool>(file.flush()), "option.dat is written");
-}
-
 void exitAsksToSaveTypedText(const fs::path& folder) {
-  writeOptions(folder, {2, 6, 8});  // AskSaveOnExit (8) with the defaults
+  dayleaf::writeOptions(folder, {2, 6, 8});  // AskSaveOnExit (8) with the defaults
   const year_month_day day = today();
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
