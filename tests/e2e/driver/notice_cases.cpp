@@ -273,8 +273,7 @@ void noticeEditorRegistersListsAndDeletesEveryKind(const fs::path& folder) {
 constexpr Case kCases[] = {
     {"notice_registered_with_f4_is_heard_on_its_date", noticeRegisteredWithF4IsHeardOnItsDate},
     {"notices_written_by_hand_are_read_on_their_date", noticesWrittenByHandAreReadOnTheirDate},
-    {"notice_editor_registers_lists_and_deletes_every_kind",
-     noticeEditorRegistersListsAndDeletesEveryKind},
+    {"notice_editor_handles_every_kind", noticeEditorRegistersListsAndDeletesEveryKind},
 };
 
 }  // namespace
