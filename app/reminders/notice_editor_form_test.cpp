@@ -120,6 +120,18 @@ TEST_F(NoticeEditorTest, F4ChecksDaysContentAndDate) {
   EXPECT_EQ(listLines(NoteKind::Monthly), (Lines{u"2,01,01.txt,2日前,1日"}));
 }
 
+TEST_F(NoticeEditorTest, AFullListRefusesFurtherNotices) {
+  Lines hundred;
+  for (int i = 0; i < 101; ++i) hundred.push_back(u"1,2,monday.txt,日曜日,月曜日");
+  writeList(NoteKind::Weekly, hundred);
+  open();
+  chooseKind(NoteKind::Weekly);
+  add(u"", u"3", u"ゴミ出し");
+  EXPECT_EQ(messageTexts(), Lines{u"週別のお知らせリストは100件までしか登録できません"});
+  EXPECT_EQ(listLines(NoteKind::Weekly), hundred);
+  EXPECT_EQ(editor->noticeList.count(), 100u);
+}
+
 TEST_F(NoticeEditorTest, TheKindListChoosesTheKindItsControlsAndItsNote) {
   writeNote(u"20010801.txt", u"daily\r\n");
   writeNote(u"0801.txt", u"yearly\r\n");
