@@ -1,13 +1,20 @@
 #include "app/program.h"
 
+#include "app/accounts/account_menu.h"
 #include "app/core/application.h"
+#include "app/core/failure_log.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/netsync/mail_menu.h"
+#include "app/netsync/time_sync_menu.h"
 #include "app/reminders/notice_menu.h"
+#include "app/reminders/reminder_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
 #include "platform/single_instance.h"
+#include "platform/sound_player.h"
 #include "platform/speech_engine.h"
+#include "platform/utc_clock.h"
 
 namespace app {
 
@@ -17,9 +24,19 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   if (!instance) return 0;  // another copy runs: end at once, without a message
   core::Speech speech(platform::createSpeechEngine());
   platform::SystemClock clock;
+  platform::SystemUtcClock utcClock;
   core::Application application(appFolder, clock, speech);
+  core::FailureLog failureLog(application, host);
+  ui::ScopedFailureReporter reportFailures(host, failureLog);
   core::MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
+  const auto player = platform::createSoundPlayer();
+  reminders::SoundReminders soundReminders(application, *player, form.alarmTimer, form.chimeTimer,
+                                           form.countdownTimer);
+  reminders::connectReminders(form, application, soundReminders);
+  netsync::connectTimeSync(form, application, utcClock);
+  netsync::connectMail(form, application);
+  accounts::connectAccountBook(form, application);
   reminders::NoticeTables notices(application.appFolder);
   reminders::connectNotices(form, application, notices);
   host.runMain(form);

@@ -77,10 +77,6 @@ std::u16string yearMonthDayText(const Date& d) {
   return toText(yearOf(d)) + u"年" + toText(monthOf(d)) + u"月" + toText(dayOf(d)) + u"日";
 }
 
-namespace {
-const sys_days kDateValueEpoch = sys_days{year{1899} / December / 30};
-}
-
 double toDateValue(const Date& d) {
   return static_cast<double>((sys_days{d} - kDateValueEpoch).count());
 }
@@ -107,13 +103,24 @@ std::optional<Date> parseDate(std::u16string_view text) {
     }
   }
   if (sep == 0) return std::nullopt;
-  const auto parts = split(s, sep);
-  if (parts.size() != 3) return std::nullopt;
+  // Exactly three groups of one to four digits.
+  const std::u16string_view all(s);
+  const size_t first = all.find(sep);
+  const size_t second = all.find(sep, first + 1);
+  if (second == std::u16string_view::npos || all.find(sep, second + 1) != all.npos) {
+    return std::nullopt;
+  }
+  const std::u16string_view parts[3] = {
+      all.substr(0, first), all.substr(first + 1, second - first - 1), all.substr(second + 1)};
   for (const auto& p : parts) {
     if (!isAllDigits(p) || p.size() > 4) return std::nullopt;
   }
   int y, m, d;
-  auto num = [](const std::u16string& p) { return static_cast<int>(leadingNumber(p)); };
+  auto num = [](std::u16string_view p) {
+    int n = 0;
+    for (char16_t c : p) n = n * 10 + (c - u'0');
+    return n;
+  };
   if (parts[0].size() == 4 && parts[1].size() <= 2 && parts[2].size() <= 2) {
     y = num(parts[0]), m = num(parts[1]), d = num(parts[2]);
   } else if (parts[2].size() == 4 && parts[0].size() <= 2 && parts[1].size() <= 2) {

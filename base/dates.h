@@ -48,7 +48,9 @@ std::u16string weekdayName(const Date& d);
 // "2001年7月31日": numbers without leading zeros.
 std::u16string yearMonthDayText(const Date& d);
 
-// The date value of the original forms: days since 30 December 1899.
+// Date values count days from 30 December 1899 (the fraction being the time
+// of day).
+inline constexpr std::chrono::sys_days kDateValueEpoch = std::chrono::year{1899} / 12 / 30;
 double toDateValue(const Date& d);
 Date fromDateValue(double value);
 

@@ -58,7 +58,15 @@ bool makeFolder(std::u16string_view path) {
 std::optional<std::string> readBytes(std::u16string_view path) {
   std::ifstream in(toPath(path), std::ios::binary);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // istream::read turns a failing read (a folder opened as a file) into the
+  // bad bit; reading through stream iterators would throw instead.
+  std::string bytes;
+  std::error_code ec;
+  if (const auto size = fs::file_size(toPath(path), ec); !ec) bytes.reserve(size);
+  char block[1 << 16];
+  while (in.read(block, sizeof block) || in.gcount() > 0) {
+    bytes.append(block, static_cast<size_t>(in.gcount()));
+  }
   if (in.bad()) return std::nullopt;
   return bytes;
 }
@@ -176,16 +184,20 @@ bool appendLine(std::u16string_view path, std::u16string_view line) {
   return static_cast<bool>(out.flush());
 }
 
-std::optional<std::vector<int16_t>> readInt16Records(std::u16string_view path, size_t count) {
-  auto bytes = readBytes(path);
-  if (!bytes) return std::nullopt;
+std::vector<int16_t> int16Records(std::string_view bytes, size_t count) {
   std::vector<int16_t> records;
-  for (size_t i = 0; i < count && 2 * i + 1 < bytes->size(); ++i) {
-    const auto lo = static_cast<uint8_t>((*bytes)[2 * i]);
-    const auto hi = static_cast<uint8_t>((*bytes)[2 * i + 1]);
+  for (size_t i = 0; i < count && 2 * i + 1 < bytes.size(); ++i) {
+    const auto lo = static_cast<uint8_t>(bytes[2 * i]);
+    const auto hi = static_cast<uint8_t>(bytes[2 * i + 1]);
     records.push_back(static_cast<int16_t>(static_cast<uint16_t>(lo | (hi << 8))));
   }
   return records;
+}
+
+std::optional<std::vector<int16_t>> readInt16Records(std::u16string_view path, size_t count) {
+  const auto bytes = readBytes(path);
+  if (!bytes) return std::nullopt;
+  return int16Records(*bytes, count);
 }
 
 bool writeInt16Records(std::u16string_view path, const std::vector<int16_t>& records) {

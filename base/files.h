@@ -63,6 +63,7 @@ std::string encodeText(std::u16string_view text);
 
 // Fixed 2-byte records (little-endian signed 16-bit), numbered from 1.
 // Reading gives as many whole records as the file holds, up to `count`.
+std::vector<int16_t> int16Records(std::string_view bytes, size_t count);
 std::optional<std::vector<int16_t>> readInt16Records(std::u16string_view path, size_t count);
 [[nodiscard]] bool writeInt16Records(std::u16string_view path, const std::vector<int16_t>& records);
 

@@ -39,6 +39,12 @@ TEST_F(FilesTest, WriteLinesUsesCrLfAndCodePage) {
   EXPECT_EQ(readBytes(path("a.txt")), std::string());
 }
 
+TEST_F(FilesTest, AFolderIsNoFileToRead) {
+  std::filesystem::create_directories(dir_ / "folder.txt");
+  EXPECT_EQ(readBytes(path("folder.txt")), std::nullopt);
+  EXPECT_EQ(readLines(path("folder.txt")), std::nullopt);
+}
+
 TEST_F(FilesTest, ReadLinesAcceptsMissingFinalLineEndAndLf) {
   ASSERT_TRUE(replaceFile(path("b.txt"), "abc\r\ndef"));
   EXPECT_EQ(readLines(path("b.txt")), (std::vector<std::u16string>{u"abc", u"def"}));

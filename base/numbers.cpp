@@ -61,7 +61,9 @@ std::optional<double> parseNumber(std::u16string_view text) {
   return toDouble(s);
 }
 
-bool isNumber(std::u16string_view text) { return parseNumber(text).has_value(); }
+bool isNumber(std::u16string_view text) {
+  return parseNumber(text).has_value();
+}
 
 double leadingNumber(std::u16string_view text) {
   const std::u16string s = normalizeDigits(text);
@@ -74,9 +76,13 @@ double leadingNumber(std::u16string_view text) {
   return n == 0 ? 0.0 : toDouble(rest.substr(0, n));
 }
 
-double integerPart(double value) { return std::floor(value); }
+double integerPart(double value) {
+  return std::floor(value);
+}
 
-double roundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value) {
+  return std::nearbyint(value);
+}
 
 bool isAllDigits(std::u16string_view text) {
   if (text.empty()) return false;

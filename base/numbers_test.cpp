@@ -13,11 +13,11 @@ TEST(Numbers, IsNumberTable) {
     bool number;
     double value;
   } cases[] = {
-      {u"12", true, 12},     {u"-7", true, -7},      {u"+3", true, 3},    {u" 20.7 ", true, 20.7},
-      {u"5.", true, 5},      {u".5", true, 0.5},     {u"1e3", true, 1000}, {u"１２", true, 12},
-      {u"－３", true, -3},   {u"", false, 0},        {u"-", false, 0},    {u".", false, 0},
-      {u"1.2.3", false, 0},  {u"7a", false, 0},      {u"1 2", false, 0},  {u"0x10", false, 0},
-      {u"1e", false, 0},     {u"abc", false, 0},
+      {u"12", true, 12},    {u"-7", true, -7},  {u"+3", true, 3},     {u" 20.7 ", true, 20.7},
+      {u"5.", true, 5},     {u".5", true, 0.5}, {u"1e3", true, 1000}, {u"１２", true, 12},
+      {u"－３", true, -3},  {u"", false, 0},    {u"-", false, 0},     {u".", false, 0},
+      {u"1.2.3", false, 0}, {u"7a", false, 0},  {u"1 2", false, 0},   {u"0x10", false, 0},
+      {u"1e", false, 0},    {u"abc", false, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(isNumber(c.text), c.number) << toUtf8(c.text);
@@ -31,8 +31,8 @@ TEST(Numbers, LeadingNumberTable) {
   struct Case {
     std::u16string text;
     double value;
-  } cases[] = {{u"12abc", 12}, {u" -3.5x", -3.5}, {u"abc", 0}, {u"", 0}, {u"25.9", 25.9},
-               {u"1e2g", 100}, {u"1ex", 1}};
+  } cases[] = {{u"12abc", 12},  {u" -3.5x", -3.5}, {u"abc", 0}, {u"", 0},
+               {u"25.9", 25.9}, {u"1e2g", 100},    {u"1ex", 1}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << toUtf8(c.text);
 }
 

@@ -9,7 +9,10 @@ TEST(Text, Utf8RoundTripKeepsJapaneseAndAstralCharacters) {
   const std::u16string samples[] = {u"", u"abc", u"予定表ファイル", u"𠮷野家", u"ｺﾋﾟｰ"};
   for (const auto& s : samples) EXPECT_EQ(fromUtf8(toUtf8(s)), s);
   EXPECT_EQ(toUtf8(u"日"), "\xE6\x97\xA5");
-  EXPECT_EQ(fromUtf8("a\xFF" "b"), u"a\uFFFD" "b");  // invalid byte is marked, not dropped
+  EXPECT_EQ(fromUtf8("a\xFF"
+                     "b"),
+            u"a\uFFFD"
+            "b");  // invalid byte is marked, not dropped
 }
 
 TEST(Text, SplitLinesAcceptsEveryLineEnd) {
@@ -25,6 +28,18 @@ TEST(Text, SplitLinesAcceptsEveryLineEnd) {
       {u"\r\n\r\n", {u"", u""}},
   };
   for (const auto& c : cases) EXPECT_EQ(splitLines(c.in), c.out) << toUtf8(c.in);
+}
+
+TEST(Text, LineAndColumnOfACaret) {
+  const std::u16string text = u"ab\r\ncd\r\n\r\nefg";
+  const struct {
+    size_t caret, line, column;
+  } cases[] = {{0, 1, 1}, {2, 1, 3}, {4, 2, 1}, {5, 2, 2}, {8, 3, 1}, {13, 4, 4}, {99, 4, 4}};
+  for (const auto& c : cases) {
+    const LineColumn at = lineAndColumn(text, c.caret);
+    EXPECT_EQ(at.line, c.line) << c.caret;
+    EXPECT_EQ(at.column, c.column) << c.caret;
+  }
 }
 
 TEST(Text, TrimSplitAndNumbersAsText) {

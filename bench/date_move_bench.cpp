@@ -9,17 +9,10 @@
 #include "app/core/main_form.h"
 #include "app/core/note_files.h"
 #include "base/files.h"
+#include "quiet_speech.h"
 #include "ui/headless/headless_host.h"
 
 namespace {
-
-class Quiet final : public platform::SpeechEngine {
- public:
-  void cancel() override {}
-  void go(const std::u16string&) override {}
-  void busyWait() override {}
-  bool busy() override { return false; }
-};
 
 struct Book {
   explicit Book(bool withRecurringNotes) {
@@ -31,7 +24,8 @@ struct Book {
     // 10,000 daily notes from 1990 on, none after 2020.
     base::Date d = base::makeDate(1990, 1, 1);
     for (int i = 0; i < 10000; ++i, d = base::addDays(d, 1)) {
-      (void)base::writeText(holder + app::core::noteFileName(app::core::Pane::Daily, d), u"会議 10時\r\n資料を持参\r\n");
+      (void)base::writeText(holder + app::core::noteFileName(app::core::Pane::Daily, d),
+                            u"会議 10時\r\n資料を持参\r\n");
     }
     const base::Date full = base::makeDate(2001, 7, 31);
     for (app::core::Pane pane : app::core::kPanes) {
@@ -49,9 +43,7 @@ struct Book {
   }
   std::filesystem::path folder;
   platform::FixedClock clock{{base::makeDate(2025, 6, 1), 9, 0, 0}};
-  app::core::Speech speech{std::make_unique<Quiet>(), [] {
-                       return std::unique_ptr<platform::SpeechUserLibrary>();
-                     }};
+  app::core::Speech speech = bench::quietSpeech();
   ui::headless::HeadlessHost host;
   std::unique_ptr<app::core::Application> application;
   std::unique_ptr<app::core::MainForm> form;

@@ -12,19 +12,19 @@ void Almanac::set(double latitudeDeg, double longitudeDeg, double heightM, int y
   observer_.latitudeDeg = 1.00010696 * latitudeDeg - 0.000017467 * longitudeDeg - 0.0046024;
   observer_.longitudeDeg = 0.000046047 * latitudeDeg + 1.000083049 * longitudeDeg - 0.010041;
   observer_.heightM = heightM;
-  dayNumber_ = DayNumber(year, month, day);
-  term_ = SolarTermOfDay(dayNumber_);
+  dayNumber_ = dayNumberOf(year, month, day);
+  term_ = solarTermOfDay(dayNumber_);
 
   for (int kind = 1; kind <= 5; ++kind) {
-    sunEvents_[kind - 1] = SunEvent(observer_, dayNumber_, static_cast<SunEventKind>(kind));
+    sunEvents_[kind - 1] = koyomi::sunEvent(observer_, dayNumber_, static_cast<SunEventKind>(kind));
   }
-  const Event moonrise = MoonEvent(observer_, dayNumber_, MoonEventKind::kMoonrise, 12.0);
-  const Event moonset = MoonEvent(observer_, dayNumber_, MoonEventKind::kMoonset, 12.0);
+  const Event moonrise = koyomi::moonEvent(observer_, dayNumber_, MoonEventKind::kMoonrise, 12.0);
+  const Event moonset = koyomi::moonEvent(observer_, dayNumber_, MoonEventKind::kMoonset, 12.0);
   // The transit is looked for six hours after the whole hour of the moonrise.
   double transitStart = std::trunc(moonrise.time) + 6.0;
   if (transitStart > 24.0) transitStart = 1.0;
   moonEvents_ = {moonrise, moonset,
-                 MoonEvent(observer_, dayNumber_, MoonEventKind::kTransit, transitStart)};
+                 koyomi::moonEvent(observer_, dayNumber_, MoonEventKind::kTransit, transitStart)};
 }
 
 int Almanac::weekday() const {

@@ -32,7 +32,7 @@ class Almanac {
   std::optional<Event> moonEvent(int index) const;
 
   // Computed anew from the stored day at every call.
-  double moonAge(int hour) const { return MoonAge(dayNumber_, hour); }
+  double moonAge(int hour) const { return koyomi::moonAge(dayNumber_, hour); }
 
  private:
   Observer observer_;

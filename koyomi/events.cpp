@@ -29,7 +29,7 @@ double obliquityDeg(double t) {
 
 // Local sidereal angle at a fraction of the day.
 double siderealAngleDeg(double t, double dayFraction, double longitudeDeg) {
-  return NormalizeAngle(325.4606 + 360.007700536 * t + 0.00000003879 * (t * t) +
+  return normalizeAngle(325.4606 + 360.007700536 * t + 0.00000003879 * (t * t) +
                         360.0 * dayFraction + longitudeDeg);
 }
 
@@ -103,8 +103,8 @@ Event settle(double startHour, double toleranceDays, Evaluate evaluate) {
 // One pass of the sun's iteration at a fraction of the day.
 Pass sunPass(const Observer& observer, double dayNumber, SunEventKind kind, double dayFraction) {
   const double t = timeArgument(dayNumber, dayFraction);
-  const SunPlace sun = SunPosition(t);
-  const double longitude = NormalizeAngle(sun.longitudeDeg);
+  const SunPlace sun = sunPosition(t);
+  const double longitude = normalizeAngle(sun.longitudeDeg);
   const double obliquity = obliquityDeg(t);
   double rightAscension = atanDeg(cosDeg(obliquity) * tanDeg(longitude));
   if (longitude > 180.0) {
@@ -144,8 +144,8 @@ Pass sunPass(const Observer& observer, double dayNumber, SunEventKind kind, doub
 // One pass of the moon's iteration at a fraction of the day.
 Pass moonPass(const Observer& observer, double dayNumber, MoonEventKind kind, double dayFraction) {
   const double t = timeArgument(dayNumber, dayFraction);
-  const MoonPlace moon = MoonPosition(t);
-  const double lambda = NormalizeAngle(moon.longitudeDeg);
+  const MoonPlace moon = moonPosition(t);
+  const double lambda = normalizeAngle(moon.longitudeDeg);
   const double beta = moon.latitudeDeg;
   const double obliquity = obliquityDeg(t);
   const double x = cosDeg(beta) * cosDeg(lambda);
@@ -180,7 +180,7 @@ Pass moonPass(const Observer& observer, double dayNumber, MoonEventKind kind, do
 
 }  // namespace
 
-double MoonAge(double dayNumber, int hour) {
+double moonAge(double dayNumber, int hour) {
   // Walks back from the hour to the last new moon; the age is the sum of the
   // steps.
   double dayFraction = hour / 24.0;
@@ -188,7 +188,7 @@ double MoonAge(double dayNumber, int hour) {
   for (int pass = 1; pass <= kMaxPasses; ++pass) {
     const double t = timeArgument(dayNumber, dayFraction);
     double elongation =
-        NormalizeAngle(MoonPosition(t).longitudeDeg) - NormalizeAngle(SunPosition(t).longitudeDeg);
+        normalizeAngle(moonPosition(t).longitudeDeg) - normalizeAngle(sunPosition(t).longitudeDeg);
     if (pass == 1 && elongation < 0.0) elongation += 360.0;
     if (elongation < -180.0) elongation += 360.0;
     // Later passes only refine the new moon already found: an elongation just
@@ -202,7 +202,7 @@ double MoonAge(double dayNumber, int hour) {
   return kMoonAgeNotFound;
 }
 
-Event SunEvent(const Observer& observer, double dayNumber, SunEventKind kind) {
+Event sunEvent(const Observer& observer, double dayNumber, SunEventKind kind) {
   static constexpr double kStartHours[] = {4.0, 19.5, 12.0, 3.5, 21.0};
   const double toleranceDays = kind == SunEventKind::kTransit ? 0.000001 : 0.001;
   return settle(kStartHours[static_cast<int>(kind) - 1], toleranceDays, [&](double dayFraction) {
@@ -210,7 +210,7 @@ Event SunEvent(const Observer& observer, double dayNumber, SunEventKind kind) {
   });
 }
 
-Event MoonEvent(const Observer& observer, double dayNumber, MoonEventKind kind, double startHour) {
+Event moonEvent(const Observer& observer, double dayNumber, MoonEventKind kind, double startHour) {
   return settle(startHour, 0.000001, [&](double dayFraction) {
     return moonPass(observer, dayNumber, kind, dayFraction);
   });

@@ -27,15 +27,15 @@ enum class MoonEventKind { kMoonrise = 1, kMoonset = 2, kTransit = 3 };
 // The moon age in days at an hour of the day of day number K, rounded to a
 // tenth; kMoonAgeNotFound when the walk back to the new moon does not settle.
 inline constexpr double kMoonAgeNotFound = 99.0;
-double MoonAge(double dayNumber, int hour);
+double moonAge(double dayNumber, int hour);
 
 // Rise and set are for the upper limb with refraction; dawn and dusk for the
 // sun 7.36 degrees below the horizon. An event whose altitude the sun does not
 // reach that day is not found.
-Event SunEvent(const Observer& observer, double dayNumber, SunEventKind kind);
+Event sunEvent(const Observer& observer, double dayNumber, SunEventKind kind);
 
 // Rise and set are for the moon's centre, with refraction and parallax. The
 // iteration starts at `startHour` and settles on the nearest event.
-Event MoonEvent(const Observer& observer, double dayNumber, MoonEventKind kind, double startHour);
+Event moonEvent(const Observer& observer, double dayNumber, MoonEventKind kind, double startHour);
 
 }  // namespace koyomi

@@ -63,20 +63,20 @@ TEST_F(TokyoNewYear2024, MoonAgeAtNoon) {
 
 TEST(MoonAge, AroundTheNewMoonAndTheFullMoon) {
   // New moon on the evening of 2024-01-11; full moon on 2024-01-26.
-  EXPECT_DOUBLE_EQ(MoonAge(DayNumber(2024, 1, 11), 12), 29.1);
-  EXPECT_DOUBLE_EQ(MoonAge(DayNumber(2024, 1, 25), 12), 13.6);
-  EXPECT_DOUBLE_EQ(MoonAge(DayNumber(2024, 1, 12), 0), 0.1);
+  EXPECT_DOUBLE_EQ(moonAge(dayNumberOf(2024, 1, 11), 12), 29.1);
+  EXPECT_DOUBLE_EQ(moonAge(dayNumberOf(2024, 1, 25), 12), 13.6);
+  EXPECT_DOUBLE_EQ(moonAge(dayNumberOf(2024, 1, 12), 0), 0.1);
 }
 
 TEST(MoonAge, LaterPassNearTheNewMoonDoesNotGoBackAMonth) {
   // A later pass lands just before the new moon of 2028-03-26; the age is
   // counted from that new moon, not from the one a month earlier.
-  EXPECT_DOUBLE_EQ(MoonAge(DayNumber(2028, 4, 10), 12), 14.9);
+  EXPECT_DOUBLE_EQ(moonAge(dayNumberOf(2028, 4, 10), 12), 14.9);
 }
 
 TEST(MoonAge, StaysWithinOneMonthEveryDay) {
-  for (double k = DayNumber(2000, 1, 1); k < DayNumber(2051, 1, 1); k += 1.0) {
-    const double age = MoonAge(k, 12);
+  for (double k = dayNumberOf(2000, 1, 1); k < dayNumberOf(2051, 1, 1); k += 1.0) {
+    const double age = moonAge(k, 12);
     ASSERT_GE(age, 0.0) << k;
     ASSERT_LT(age, 30.0) << k;
   }
@@ -84,44 +84,44 @@ TEST(MoonAge, StaysWithinOneMonthEveryDay) {
 
 TEST(SunEvent, PolarNightHasNoRiseButATransit) {
   const Observer northern{80.0, 139.74, 0.0};
-  const double k = DayNumber(2024, 12, 21);
+  const double k = dayNumberOf(2024, 12, 21);
   for (SunEventKind kind :
        {SunEventKind::kSunrise, SunEventKind::kSunset, SunEventKind::kDawn, SunEventKind::kDusk}) {
-    const Event event = SunEvent(northern, k, kind);
+    const Event event = sunEvent(northern, k, kind);
     EXPECT_EQ(event.time, 0.0);
     EXPECT_EQ(event.value, 0.0);
   }
-  const Event transit = SunEvent(northern, k, SunEventKind::kTransit);
+  const Event transit = sunEvent(northern, k, SunEventKind::kTransit);
   EXPECT_NEAR(transit.time, hoursOf(11, 39), kMinute);
   EXPECT_NEAR(transit.value, 90.0 - 80.0 - 23.44, 0.05);  // below the horizon
 }
 
 TEST(SunEvent, MidnightSunHasNoSet) {
-  const Event set = SunEvent({80.0, 139.74, 0.0}, DayNumber(2024, 6, 21), SunEventKind::kSunset);
+  const Event set = sunEvent({80.0, 139.74, 0.0}, dayNumberOf(2024, 6, 21), SunEventKind::kSunset);
   EXPECT_EQ(set.time, 0.0);
   EXPECT_EQ(set.value, 0.0);
 }
 
 TEST(SunEvent, HeightLowersTheHorizon) {
-  const double k = DayNumber(2024, 1, 1);
+  const double k = dayNumberOf(2024, 1, 1);
   const Observer sea{35.66, 139.74, 0.0};
   const Observer mountain{35.66, 139.74, 3776.0};
-  EXPECT_LT(SunEvent(mountain, k, SunEventKind::kSunrise).time,
-            SunEvent(sea, k, SunEventKind::kSunrise).time - 5 * kMinute);
-  EXPECT_GT(SunEvent(mountain, k, SunEventKind::kSunset).time,
-            SunEvent(sea, k, SunEventKind::kSunset).time + 5 * kMinute);
+  EXPECT_LT(sunEvent(mountain, k, SunEventKind::kSunrise).time,
+            sunEvent(sea, k, SunEventKind::kSunrise).time - 5 * kMinute);
+  EXPECT_GT(sunEvent(mountain, k, SunEventKind::kSunset).time,
+            sunEvent(sea, k, SunEventKind::kSunset).time + 5 * kMinute);
 }
 
 TEST(MoonEvent, DayWithoutMoonriseGivesTheNextOne) {
   // No moonrise on 2024-01-04: the one just after midnight that follows.
   const Observer tokyo{35.66, 139.74, 0.0};
-  const Event rise = MoonEvent(tokyo, DayNumber(2024, 1, 4), MoonEventKind::kMoonrise, 12.0);
+  const Event rise = moonEvent(tokyo, dayNumberOf(2024, 1, 4), MoonEventKind::kMoonrise, 12.0);
   EXPECT_GT(rise.time, 24.0);
   EXPECT_NEAR(rise.time,
-              24.0 + MoonEvent(tokyo, DayNumber(2024, 1, 5), MoonEventKind::kMoonrise, 12.0).time,
+              24.0 + moonEvent(tokyo, dayNumberOf(2024, 1, 5), MoonEventKind::kMoonrise, 12.0).time,
               kMinute);
   // No moonset on 2024-01-18: the one of the night before.
-  EXPECT_LT(MoonEvent(tokyo, DayNumber(2024, 1, 18), MoonEventKind::kMoonset, 12.0).time, 0.0);
+  EXPECT_LT(moonEvent(tokyo, dayNumberOf(2024, 1, 18), MoonEventKind::kMoonset, 12.0).time, 0.0);
 }
 
 TEST(MoonEvent, MoonNeverRisingIsNotFound) {
@@ -130,7 +130,8 @@ TEST(MoonEvent, MoonNeverRisingIsNotFound) {
   const Observer northern{85.0, 0.0, 0.0};
   bool sawNotFound = false;
   for (int day = 1; day <= 31; ++day) {
-    const Event rise = MoonEvent(northern, DayNumber(2025, 1, day), MoonEventKind::kMoonrise, 12.0);
+    const Event rise =
+        moonEvent(northern, dayNumberOf(2025, 1, day), MoonEventKind::kMoonrise, 12.0);
     EXPECT_FALSE(std::isnan(rise.time) || std::isnan(rise.value));
     if (rise.time == 0.0 && rise.value == 0.0) sawNotFound = true;
   }

@@ -114,7 +114,7 @@ int64_t floorDiv(int64_t a, int64_t b) {
 
 }  // namespace
 
-double NormalizeAngle(double degrees) {
+double normalizeAngle(double degrees) {
   // fmod is exact, so this equals subtracting or adding 360 one step at a
   // time, without a loop whose length grows with the angle.
   if (degrees > 360.0) return std::fmod(degrees, 360.0);
@@ -125,7 +125,7 @@ double NormalizeAngle(double degrees) {
   return degrees;
 }
 
-double DayNumber(int year, int month, int day) {
+double dayNumberOf(int year, int month, int day) {
   // January and February count as months 13 and 14 of the year before, so the
   // leap day falls at the end of the counted year. 64-bit integers keep any
   // int date free of overflow.
@@ -143,8 +143,8 @@ double DayNumber(int year, int month, int day) {
   return static_cast<double>(wholeDays) - 33.875 + deltaTSeconds * kDaysPerSecond;
 }
 
-SunPlace SunPosition(double t) {
-  double longitude = NormalizeAngle(280.4603 + 360.00769 * t) +
+SunPlace sunPosition(double t) {
+  double longitude = normalizeAngle(280.4603 + 360.00769 * t) +
                      (1.9146 - 0.00005 * t) * sinDeg(357.538 + 359.991 * t);
   longitude = addTerms(longitude, kSunLongitudeTerms, t);
   double q = (0.007256 - 0.0000002 * t) * sinDeg(267.54 + 359.991 * t);
@@ -152,10 +152,10 @@ SunPlace SunPosition(double t) {
   return {longitude, q, std::exp(q)};
 }
 
-MoonPlace MoonPosition(double t) {
+MoonPlace moonPosition(double t) {
   const double a = addTerms(0.0, kMoonArgumentA, t);
   double longitude =
-      NormalizeAngle(218.3161 + 4812.67881 * t) + 6.2887 * sinDeg(134.961 + 4771.9886 * t + a);
+      normalizeAngle(218.3161 + 4812.67881 * t) + 6.2887 * sinDeg(134.961 + 4771.9886 * t + a);
   longitude = addTerms(longitude, kMoonLongitudeTerms, t);
   const double b = addTerms(0.0, kMoonArgumentB, t);
   double latitude = 5.1282 * sinDeg(93.273 + 4832.0202 * t + b);

@@ -17,24 +17,24 @@ inline double timeArgument(double dayNumber, double dayFraction) {
 
 // Brings an angle above 360 into 0 ... 360 and a negative one into 0 ... 360;
 // 0 ... 360 itself stays as it is (so exactly 360 stays 360).
-double NormalizeAngle(double degrees);
+double normalizeAngle(double degrees);
 
 // Day number K of 0 h JST of a Gregorian date, with the difference between
 // terrestrial and universal time (64 s in 2000, 0.64 s more each year).
-double DayNumber(int year, int month, int day);
+double dayNumberOf(int year, int month, int day);
 
 struct SunPlace {
   double longitudeDeg;  // apparent ecliptic longitude; may lie a little outside 0 ... 360
   double distanceTerm;  // q, the natural logarithm of the distance
   double distanceAu;    // r = e^q
 };
-SunPlace SunPosition(double t);
+SunPlace sunPosition(double t);
 
 struct MoonPlace {
   double longitudeDeg;  // apparent ecliptic longitude; may lie a little outside 0 ... 360
   double latitudeDeg;
   double parallaxDeg;  // horizontal parallax
 };
-MoonPlace MoonPosition(double t);
+MoonPlace moonPosition(double t);
 
 }  // namespace koyomi

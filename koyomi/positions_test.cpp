@@ -9,13 +9,13 @@ namespace koyomi {
 namespace {
 
 TEST(NormalizeAngle, BringsAnglesIntoOneTurnAndLeaves360) {
-  EXPECT_DOUBLE_EQ(NormalizeAngle(725.0), 5.0);
-  EXPECT_DOUBLE_EQ(NormalizeAngle(360.0), 360.0);
-  EXPECT_NEAR(NormalizeAngle(-17720.3), 279.7, 1e-9);
-  EXPECT_DOUBLE_EQ(NormalizeAngle(0.0), 0.0);
-  EXPECT_DOUBLE_EQ(NormalizeAngle(359.5), 359.5);
-  EXPECT_DOUBLE_EQ(NormalizeAngle(720.0), 0.0);
-  const double turns = NormalizeAngle(-720.0);
+  EXPECT_DOUBLE_EQ(normalizeAngle(725.0), 5.0);
+  EXPECT_DOUBLE_EQ(normalizeAngle(360.0), 360.0);
+  EXPECT_NEAR(normalizeAngle(-17720.3), 279.7, 1e-9);
+  EXPECT_DOUBLE_EQ(normalizeAngle(0.0), 0.0);
+  EXPECT_DOUBLE_EQ(normalizeAngle(359.5), 359.5);
+  EXPECT_DOUBLE_EQ(normalizeAngle(720.0), 0.0);
+  const double turns = normalizeAngle(-720.0);
   EXPECT_EQ(turns, 0.0);
   EXPECT_FALSE(std::signbit(turns));
 }
@@ -29,13 +29,13 @@ TEST(NormalizeAngle, EqualsStepsOf360) {
     } else {
       while (stepped < 0.0) stepped += 360.0;
     }
-    EXPECT_EQ(NormalizeAngle(angle), stepped) << angle;
+    EXPECT_EQ(normalizeAngle(angle), stepped) << angle;
   }
 }
 
 TEST(DayNumber, OfTheEpochDate) {
   // 2000-01-01 0 h JST is 0.875 days before the epoch, plus 64 s of ΔT.
-  const double k = DayNumber(2000, 1, 1);
+  const double k = dayNumberOf(2000, 1, 1);
   EXPECT_NEAR(k, -0.875 + 64.0 / 86400.0, 1e-12);
   EXPECT_NEAR(k, -0.8742593, 1e-7);
   EXPECT_NEAR(timeArgument(k, 0.0), -0.0023936, 1e-7);
@@ -55,8 +55,8 @@ TEST(DayNumber, ConsecutiveDatesAreOneApart) {
       {1999, 1, 31, 1999, 2, 1},  {2024, 12, 30, 2024, 12, 31},
   };
   for (const DayPair& p : pairs) {
-    EXPECT_NEAR(DayNumber(p.year2, p.month2, p.day2) - DayNumber(p.year1, p.month1, p.day1), 1.0,
-                1e-9)
+    EXPECT_NEAR(dayNumberOf(p.year2, p.month2, p.day2) - dayNumberOf(p.year1, p.month1, p.day1),
+                1.0, 1e-9)
         << p.year1 << "-" << p.month1 << "-" << p.day1;
   }
 }
@@ -71,7 +71,7 @@ TEST(DayNumber, CountsGregorianDaysFrom1800To2200) {
     const double deltaTDays = (64.0 + 0.64 * (y - 2000)) / 86400.0;
     const double expected = (d - epoch).count() - 0.875 + deltaTDays;
     ASSERT_NEAR(
-        DayNumber(y, static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())),
+        dayNumberOf(y, static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())),
         expected, 1e-8)
         << y << "-" << static_cast<unsigned>(date.month()) << "-"
         << static_cast<unsigned>(date.day());
@@ -79,13 +79,13 @@ TEST(DayNumber, CountsGregorianDaysFrom1800To2200) {
 }
 
 TEST(DayNumber, StaysFiniteForAnyIntDate) {
-  EXPECT_TRUE(std::isfinite(DayNumber(2147483647, 2147483647, 2147483647)));
-  EXPECT_TRUE(std::isfinite(DayNumber(-2147483647 - 1, -2147483647 - 1, -2147483647 - 1)));
+  EXPECT_TRUE(std::isfinite(dayNumberOf(2147483647, 2147483647, 2147483647)));
+  EXPECT_TRUE(std::isfinite(dayNumberOf(-2147483647 - 1, -2147483647 - 1, -2147483647 - 1)));
 }
 
 // Full-precision values: a change to any coefficient of the series shows here.
 TEST(SunPosition, PinnedAtFullPrecision) {
-  const SunPlace sun = SunPosition(0.24);
+  const SunPlace sun = sunPosition(0.24);
   EXPECT_EQ(sun.longitudeDeg, 8.7616732551916634);
   EXPECT_EQ(sun.distanceTerm, -0.00064911122926444018);
   EXPECT_EQ(sun.distanceAu, 0.9993510993978536);
@@ -93,7 +93,7 @@ TEST(SunPosition, PinnedAtFullPrecision) {
 }
 
 TEST(MoonPosition, PinnedAtFullPrecision) {
-  const MoonPlace moon = MoonPosition(0.24);
+  const MoonPlace moon = moonPosition(0.24);
   EXPECT_EQ(moon.longitudeDeg, 291.17717858139645);
   EXPECT_EQ(moon.latitudeDeg, 0.89133477466276867);
   EXPECT_EQ(moon.parallaxDeg, 0.90718569255886572);
@@ -101,8 +101,8 @@ TEST(MoonPosition, PinnedAtFullPrecision) {
 
 TEST(SunPosition, ReachesTheSolsticeAtItsHour) {
   // June solstice 2024: 20 June 20:51 UT = 21 June 5:51 JST.
-  const double k = DayNumber(2024, 6, 21);
-  EXPECT_NEAR(SunPosition(timeArgument(k, 5.85 / 24.0)).longitudeDeg, 90.0, 0.01);
+  const double k = dayNumberOf(2024, 6, 21);
+  EXPECT_NEAR(sunPosition(timeArgument(k, 5.85 / 24.0)).longitudeDeg, 90.0, 0.01);
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ int termIndexOfDegree(int degree) {
   return kNoTerm;
 }
 
-SolarTerm SolarTermOfDay(double dayNumber) {
-  const double startLongitude = SunPosition(timeArgument(dayNumber, 0.0)).longitudeDeg;
-  double endLongitude = SunPosition(timeArgument(dayNumber, 1.0)).longitudeDeg;
+SolarTerm solarTermOfDay(double dayNumber) {
+  const double startLongitude = sunPosition(timeArgument(dayNumber, 0.0)).longitudeDeg;
+  double endLongitude = sunPosition(timeArgument(dayNumber, 1.0)).longitudeDeg;
   // The mean longitude wraps from 360 to 0 on one day a little after the
   // vernal equinox; count that day's degrees on past 360.
   if (endLongitude < startLongitude) endLongitude += 360.0;

@@ -23,6 +23,6 @@ int termIndexOfDegree(int degree);
 // Every whole degree the sun crosses that day is looked at in order; the
 // first that begins a term is reported. (Near perihelion the sun crosses two
 // degrees on some days; a term on the first of them must not be lost.)
-SolarTerm SolarTermOfDay(double dayNumber);
+SolarTerm solarTermOfDay(double dayNumber);
 
 }  // namespace koyomi

@@ -10,7 +10,7 @@ namespace koyomi {
 namespace {
 
 SolarTerm termOf(int year, int month, int day) {
-  return SolarTermOfDay(DayNumber(year, month, day));
+  return solarTermOfDay(dayNumberOf(year, month, day));
 }
 
 TEST(SolarTermOfDay, RisshunOf2024BeginsInTheEvening) {
@@ -64,10 +64,10 @@ TEST(SolarTermOfDay, EveryTermOnceAYear) {
   // 土用 begins four times a year, every other index once.
   for (int year = 1901; year <= 2099; ++year) {
     std::array<int, kNoTerm + 1> count{};
-    const double first = DayNumber(year, 1, 1);
-    const double next = DayNumber(year + 1, 1, 1);
+    const double first = dayNumberOf(year, 1, 1);
+    const double next = dayNumberOf(year + 1, 1, 1);
     for (double k = first; k < next - 0.5; k += 1.0) {
-      const SolarTerm term = SolarTermOfDay(k);
+      const SolarTerm term = solarTermOfDay(k);
       ++count[term.index];
       if (term.index != kNoTerm) {
         ASSERT_GE(term.hour, 0.0);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "base/files.h"
+#include "platform/shell.h"
 #include "platform/single_instance.h"
 #include "platform/speech_engine.h"
 #include "platform/speech_log.h"
@@ -18,6 +21,16 @@ TEST(SingleInstance, SecondCopyForTheSameFolderIsRefusedUntilTheFirstEnds) {
   EXPECT_NE(SingleInstance::acquire(u"/tmp/dayleaf-test-folder-b"), nullptr);
   first.reset();
   EXPECT_NE(SingleInstance::acquire(u"/tmp/dayleaf-test-folder-a"), nullptr);
+}
+
+TEST(Shell, AStartedProgramRunsOnItsOwnAndAMissingOneIsReported) {
+  const auto path = std::filesystem::temp_directory_path() / "dayleaf shell test 'file'";
+  std::filesystem::remove(path);
+  ASSERT_TRUE(startMinimized(u"touch", base::fromPath(path)));
+  for (int i = 0; i < 500 && !std::filesystem::exists(path); ++i) usleep(10000);
+  EXPECT_TRUE(std::filesystem::exists(path)) << "the argument reaches the program unchanged";
+  std::filesystem::remove(path);
+  EXPECT_FALSE(startMinimized(u"dayleaf-no-such-program", u"x"));
 }
 
 TEST(SpeechLog, EnvironmentVariableSendsEveryCallToTheFile) {

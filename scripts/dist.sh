@@ -3,6 +3,8 @@
 # the 32-bit programs and libraries with the files that go beside them at the
 # root, the 64-bit build in dist/x64/. Whatever the CMake install rules name
 # is taken, so a new library or data file needs only its install() rule.
+# It also makes the installer build/dayleaf-setup-<version>.exe (NSIS) of
+# the same files.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -21,5 +23,9 @@ zip=$root/build/dayleaf-$version.zip
 rm -f "$zip"
 (cd dist && cmake -E tar cf "$zip" --format=zip -- *)
 
+setup=$root/build/dayleaf-setup-$version.exe
+bash setup/installer/build-installer.sh --version "$version" --out "$setup" \
+  --programs32 dist --programs64 dist/x64
+
 [[ -f dist/dayleaf.exe ]] || echo "dist: warning: dayleaf.exe is not in dist/ (no install rule for it?)" >&2
-echo "dist: $(find dist -type f | wc -l) files in dist/, packed as $zip"
+echo "dist: $(find dist -type f | wc -l) files in dist/, packed as $zip; installer $setup"

@@ -8,6 +8,16 @@ packages=(
   cmake g++ googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   g++-mingw-w64-x86-64 g++-mingw-w64-i686
   wine wine64 xvfb xauth x11-utils locales fonts-noto-cjk imagemagick
+  # makensis builds the Windows installer (scripts/dist.sh, the installer's Wine case).
+  nsis
+  # The clock synchronisation tests ask a chronyd of their own on 127.0.0.1;
+  # on a machine with systemd the package also becomes its time service.
+  chrony
+  # On Linux dayleaf plays wave files through ALSA's library, loaded at run time.
+  libasound2
+  # The mail tests run an SMTP server of their own on 127.0.0.1 (Python's
+  # aiosmtpd) with certificates made by openssl; BSMTP's TLS on Linux.
+  python3-aiosmtpd openssl libssl-dev
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }

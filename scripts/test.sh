@@ -66,10 +66,12 @@ win64_command='bash scripts/wine-prefix.sh build/win64/wineprefix build/win64/te
 
 build linux && run_tests linux ctest --preset linux -j"$jobs"
 build linux-asan && run_tests linux-asan ctest --preset linux-asan -j"$jobs"
-# The formula evaluator and the notice list reader under libFuzzer, briefly
-# (only the fuzz targets are built in that preset).
-if build fuzz evaluate_formula_fuzz notice_list_fuzz; then
-  run_tests fuzz ctest --test-dir build/fuzz -R _fuzz_smoke
+# The parsers of outside data under libFuzzer for a few seconds each (only the
+# fuzz targets are built in that preset).
+fuzz_targets=(evaluate_formula_fuzz sntp_answer_fuzz server_list_fuzz sound_settings_fuzz
+  wave_file_fuzz smtp_reply_fuzz mail_files_fuzz account_records_fuzz notice_list_fuzz)
+if build fuzz "${fuzz_targets[@]}"; then
+  run_tests fuzz ctest --test-dir build/fuzz -R '_fuzz_smoke$'
 fi
 # The 32-bit programs cannot run here: their tests check the export tables.
 build win32 && run_tests win32 ctest --test-dir build/win32

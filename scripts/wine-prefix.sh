@@ -16,8 +16,9 @@ prefix=$(realpath -m "$1")
 doubles=$(realpath "$2")
 
 export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all LANG=ja_JP.UTF-8
-# No Mono or Gecko install dialogs: the programs need neither.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko install dialogs: the programs need neither. No menu
+# builder: it would copy the prefix's Start menu to the desktop outside it.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 unset DISPLAY  # nothing here shows a window
 
 system32=$prefix/drive_c/windows/system32

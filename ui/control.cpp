@@ -15,20 +15,22 @@ void Control::notify(Property p) {
   if (observer != nullptr) observer->controlChanged(*this, p);
 }
 
-void Control::fire(const std::function<void()>& handler) { Form::guarded(handler); }
+void Control::fire(const std::function<void()>& handler, std::u16string_view event) {
+  form_.runHandler(name_, event, handler);
+}
 
 void Control::setText(std::u16string text) {
   if (text == text_) return;
   text_ = std::move(text);
   if (auto* box = dynamic_cast<TextBox*>(this)) box->setSelection(box->selStart(), 0);
   notify(Property::Text);
-  fire(onChange);
+  fire(onChange, u"onChange");
 }
 
 void Control::textChangedByUser(std::u16string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  fire(onChange);
+  fire(onChange, u"onChange");
 }
 
 void Control::setVisible(bool v) {
@@ -51,13 +53,13 @@ void Control::setBounds(int x, int y, int width, int height) {
 void Control::focus() { form_.host().setFocus(*this); }
 bool Control::hasFocus() const { return form_.focused() == this; }
 
-void Button::click() { fire(onClick); }
+void Button::click() { fire(onClick, u"onClick"); }
 
 void CheckBox::setChecked(bool c) {
   if (checked_ == c) return;
   checked_ = c;
   notify(Property::Checked);
-  fire(onChange);
+  fire(onChange, u"onChange");
 }
 
 void TextBox::setReadOnly(bool r) {
@@ -111,7 +113,7 @@ void TextBox::replaceSelection(const std::u16string& text) {
   selLength_ = 0;
   notify(Property::Text);
   notify(Property::Selection);
-  fire(onChange);
+  fire(onChange, u"onChange");
 }
 
 void ListBox::addItem(std::u16string item) {
@@ -138,12 +140,14 @@ void ListBox::setSelectedIndex(int index) {
   selected_ = index;
   if (kind() == Kind::ComboBox && index >= 0) text_ = items_[static_cast<size_t>(index)];
   notify(Property::Selection);
-  fire(onChange);
+  fire(onChange, u"onChange");
 }
 
 std::u16string ListBox::selectedItem() const {
   return selected_ < 0 ? std::u16string() : items_[static_cast<size_t>(selected_)];
 }
+
+void ComboBox::droppedDownFromHost(bool open) { droppedDown_ = open; }
 
 MonthCalendar::MonthCalendar(Form& form, std::u16string name)
     : Control(form, Kind::MonthCalendar, std::move(name)), date_(base::makeDate(2000, 1, 1)) {}
@@ -157,7 +161,7 @@ void MonthCalendar::setDate(const base::Date& d) {
 void MonthCalendar::dateChangedByUser(const base::Date& d) {
   if (!d.ok() || d == date_) return;
   date_ = d;
-  fire(onChange);
+  fire(onChange, u"onChange");
 }
 
 }  // namespace ui

@@ -8,7 +8,8 @@
 // every change of a text (by the user or the program, as the classic forms
 // do), of a list's selection and of a check box; a calendar fires it only
 // when the user moves it. onKeyDown may set KeyEvent::handled to swallow the
-// key. No handler may let an exception escape: the form catches and drops it.
+// key. A handler that lets an exception out is stopped there: the form
+// catches it and the host reports it (Form::runHandler).
 #pragma once
 
 #include <functional>
@@ -80,7 +81,7 @@ class Control {
 
  protected:
   void notify(Property p);
-  void fire(const std::function<void()>& handler);
+  void fire(const std::function<void()>& handler, std::u16string_view event);
   std::u16string text_;
 
  private:
@@ -171,6 +172,14 @@ class ComboBox : public ListBox {
  public:
   ComboBox(Form& form, std::u16string name) : ListBox(form, std::move(name), Kind::ComboBox) {}
   bool dropDownList = false;
+  // True while the list is dropped down (Alt+Down or F4 opens it, Enter and
+  // Esc close it); then Enter and Esc are the list's own keys.
+  bool droppedDown() const { return droppedDown_; }
+  // Host side: the native list opened or closed.
+  void droppedDownFromHost(bool open);
+
+ private:
+  bool droppedDown_ = false;
 };
 
 class MonthCalendar : public Control {

@@ -1,5 +1,9 @@
 #include "ui/form.h"
 
+#include <algorithm>
+
+#include "ui/key_policy.h"
+
 namespace ui {
 
 Timer::Timer(Form& form, std::u16string name) : form_(form), name_(std::move(name)) {
@@ -40,37 +44,107 @@ Control* Form::find(std::u16string_view name) const {
   return nullptr;
 }
 
+Control* Form::focusToRestore() {
+  if (focused_ != nullptr && focused_->canFocus()) return focused_;
+  return initialFocus();
+}
+
+Control* Form::nextInTabOrder(const Control* from, bool backwards) const {
+  const auto count = static_cast<std::ptrdiff_t>(controls_.size());
+  if (count == 0) return nullptr;
+  const auto at = std::find(controls_.begin(), controls_.end(), from);
+  std::ptrdiff_t index = at != controls_.end() ? at - controls_.begin() : (backwards ? 0 : -1);
+  for (std::ptrdiff_t step = 0; step < count; ++step) {
+    index = ((backwards ? index - 1 : index + 1) % count + count) % count;
+    Control* candidate = controls_[static_cast<size_t>(index)];
+    if (candidate->canFocus()) return candidate;
+  }
+  return nullptr;
+}
+
 void Form::guarded(const std::function<void()>& handler) {
   if (!handler) return;
   try {
     handler();
   } catch (...) {
-    // A failing handler must not take the window down; its own code reports
-    // what the user needs to know.
+  }
+}
+
+bool Form::runHandler(std::u16string_view source, std::u16string_view event,
+                      const std::function<void()>& handler) const {
+  if (!handler) return true;
+  try {
+    handler();
+    return true;
+  } catch (...) {
+    try {
+      std::u16string name(source);
+      if (!name.empty() && !event.empty()) name += u'.';
+      name += event;
+      host_.reportFailure(describeCurrentException(name_, std::move(name)));
+    } catch (...) {
+      // Out of memory even for the report: nothing more can be done.
+    }
+    return false;
   }
 }
 
 void Form::controlGotFocus(Control& control) {
   focused_ = &control;
-  guarded(control.onGotFocus);
+  runHandler(control.name(), u"onGotFocus", control.onGotFocus);
 }
 
 bool Form::dispatchKey(Control* target, KeyEvent& event) {
   if (!event.alt || event.ctrl || event.shift) {
     if (MenuItem* item = menuBar_.findShortcut(event.chord())) {
-      guarded([item] { item->click(); });
+      runHandler(item->name(), u"onClick", [item] { item->click(); });
       event.handled = true;
       return true;
     }
   }
   if (keyPreview && onKeyDown) {
-    guarded([&] { onKeyDown(event); });
+    runHandler(u"", u"onKeyDown", [&] { onKeyDown(event); });
     if (event.handled) return true;
   }
   if (target != nullptr && target->onKeyDown) {
-    guarded([&] { target->onKeyDown(event); });
+    runHandler(target->name(), u"onKeyDown", [&] { target->onKeyDown(event); });
   }
   return event.handled;
+}
+
+bool Form::applyStandardKey(Control* target, const KeyEvent& event) {
+  auto clickButton = [this](bool wantDefault) {
+    for (Control* control : controls_) {
+      auto* button = dynamic_cast<Button*>(control);
+      if (button != nullptr && button->visible() && button->enabled() &&
+          (wantDefault ? button->isDefault : button->isCancel)) {
+        button->click();
+        return true;
+      }
+    }
+    return false;
+  };
+  const StandardKey action = standardKeyFor(target, event);
+  switch (action) {
+    case StandardKey::NextControl:
+    case StandardKey::PreviousControl: {
+      const bool backwards = action == StandardKey::PreviousControl;
+      if (Control* next = nextInTabOrder(target != nullptr ? target : focused_, backwards)) {
+        next->focus();
+      }
+      return true;  // Tab never types into a control
+    }
+    case StandardKey::ClickFocused:
+      static_cast<Button*>(target)->click();
+      return true;
+    case StandardKey::ClickDefault:
+      return clickButton(true);
+    case StandardKey::ClickCancel:
+      return clickButton(false);
+    case StandardKey::None:
+      return false;
+  }
+  return false;
 }
 
 }  // namespace ui

@@ -17,6 +17,7 @@ namespace ui {
 class Timer {
  public:
   Timer(Form& form, std::u16string name);
+  Form& form() const { return form_; }
   const std::u16string& name() const { return name_; }
   int intervalMs() const { return intervalMs_; }
   bool enabled() const { return enabled_; }
@@ -42,7 +43,7 @@ class Form {
   const std::u16string& name() const { return name_; }
   const std::u16string& caption() const { return caption_; }
   void setCaption(std::u16string caption);
-  int width = 400;   // client size in pixels
+  int width = 400;  // client size in pixels
   int height = 300;
 
   // The form sees every key before its controls do.
@@ -53,6 +54,9 @@ class Form {
   virtual void load() {}
   // Called when the form is asked to close; closing is never cancelled.
   virtual void closing() {}
+  // Asked first when the user closes the window from outside (its close box,
+  // Alt+F4); false keeps it open. A close by the program is not asked.
+  virtual bool closeRequested() { return true; }
   // The control that gets the focus when the form is shown.
   virtual Control* initialFocus();
 
@@ -65,12 +69,30 @@ class Form {
   void close() { host_.closeForm(*this); }
   void showModal() { host_.showModal(*this); }
 
+  // The control that gets the focus back when a window this form owns
+  // closes: the one that had it, or the initial focus when that one cannot
+  // take it any more.
+  Control* focusToRestore();
+  // The next control in tab order after `from` (backwards: before it) that
+  // can take the focus, going round; nullptr when none can.
+  Control* nextInTabOrder(const Control* from, bool backwards) const;
+
   // Host side ------------------------------------------------------------
   void controlGotFocus(Control& control);
   // Dispatches a key-down aimed at `target`: menu shortcut, then the form's
   // preview, then the control's handler. True when it was handled.
   bool dispatchKey(Control* target, KeyEvent& event);
-  // Runs a handler, keeping any exception from leaving it.
+  // Does what every window does with Tab, Enter and Esc (ui/key_policy.h)
+  // after dispatchKey left the key alone. True when the key was used; else
+  // it belongs to the control itself.
+  bool applyStandardKey(Control* target, const KeyEvent& event);
+  // Runs one of this form's handlers. A failure it lets out goes no further:
+  // the host reports it (Host::reportFailure) naming the window and the
+  // handler ("<source>.<event>", or the event alone). False when it failed.
+  bool runHandler(std::u16string_view source, std::u16string_view event,
+                  const std::function<void()>& handler) const;
+  // Runs a handler and drops whatever it throws, unreported. Only for code
+  // without a form at hand; every handler of a form goes through runHandler.
   static void guarded(const std::function<void()>& handler);
 
   // Registration by the members' constructors.

@@ -33,10 +33,11 @@ struct KeyChord {
   std::u16string text() const;
 };
 
-inline KeyChord ctrl(int k) { return {k, true, false, false}; }
-inline KeyChord shift(int k) { return {k, false, true, false}; }
-inline KeyChord plain(int k) { return {k, false, false, false}; }
-inline KeyChord ctrlShift(int k) { return {k, true, true, false}; }
+constexpr KeyChord ctrl(int k) { return {k, true, false, false}; }
+constexpr KeyChord shift(int k) { return {k, false, true, false}; }
+constexpr KeyChord plain(int k) { return {k, false, false, false}; }
+constexpr KeyChord ctrlShift(int k) { return {k, true, true, false}; }
+constexpr KeyChord alt(int k) { return {k, false, false, true}; }
 
 // A key-down as a handler sees it; a handler sets `handled` to swallow it.
 struct KeyEvent {

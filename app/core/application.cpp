@@ -1,7 +1,11 @@
 #include "app/core/application.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "base/files.h"
 #include "platform/environment.h"
+#include "platform/shell.h"
 
 namespace app::core {
 
@@ -17,6 +21,10 @@ Application::Application(std::u16string folder, platform::Clock& c, Speech& s)
   holderFolder = defaultHolderFolder();
   scriptFolder = appFolder + u"script" + base::kPathSeparator;
   startDate = clock.today();
+  openInEditor = [folder = appFolder](const std::u16string& path) {
+    return platform::openWithAssociatedProgram(path, folder) ||
+           platform::startMinimized(u"notepad", path);
+  };
 }
 
 std::u16string Application::defaultHolderFolder() const {
@@ -29,6 +37,16 @@ std::u16string Application::appFile(std::u16string_view name) const {
 
 std::u16string Application::holderFile(std::u16string_view name) const {
   return holderFolder + std::u16string(name);
+}
+
+std::u16string temporaryFolder() {
+  for (const char* name : {"TMP", "TEMP"}) {
+    if (auto folder = platform::environmentVariable(name); folder && !folder->empty()) {
+      return withTrailingSeparator(*folder);
+    }
+  }
+  std::error_code ec;
+  return withTrailingSeparator(base::fromPath(std::filesystem::temp_directory_path(ec)));
 }
 
 std::u16string findAppFolder() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/core/option_flags.h"
@@ -45,10 +46,19 @@ class Application {
   Speech& speech;
   bool speechAvailable() const { return speech.available(); }
   base::Date today() const { return clock.today(); }
+
+  // Opens a file for the user in the program the system associates with it,
+  // or in Notepad when that cannot be started; does not wait. False when
+  // neither started. Tests put a recorder here.
+  std::function<bool(const std::u16string& path)> openInEditor;
 };
 
 // The program's folder: DAYLEAF_HOME when set, else the program file's own.
 std::u16string findAppFolder();
+
+// The folder for temporary files, with its trailing separator: TMP, else
+// TEMP, else the system's own.
+std::u16string temporaryFolder();
 
 // Appends the folder separator unless the text already ends in one.
 std::u16string withTrailingSeparator(std::u16string folder);

@@ -77,9 +77,9 @@ TEST_F(CalendarTest, DaysPrompt) {
     base::Date to;
     bool error;
   } cases[] = {
-      {u"-7", makeDate(2001, 7, 24), false}, {u" 10 ", makeDate(2001, 8, 10), false},
-      {u"-", makeDate(2001, 7, 31), false},  {u"", makeDate(2001, 7, 31), false},
-      {u"7a", makeDate(2001, 7, 31), true},  {u"0", makeDate(2001, 7, 31), true},
+      {u"-7", makeDate(2001, 7, 24), false},      {u" 10 ", makeDate(2001, 8, 10), false},
+      {u"-", makeDate(2001, 7, 31), false},       {u"", makeDate(2001, 7, 31), false},
+      {u"7a", makeDate(2001, 7, 31), true},       {u"0", makeDate(2001, 7, 31), true},
       {u"99999999", makeDate(2001, 7, 31), true}, {u"1.5", makeDate(2001, 7, 31), true},
   };
   for (const auto& c : cases) {

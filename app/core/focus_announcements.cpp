@@ -59,7 +59,7 @@ void MainForm::dailyPaneGotFocus() {
     pendingDateText_.clear();
   }
   if (app_.startedByOption && app_.speechAvailable()) {
-    while (app_.speech.busy()) host().doEvents();
+    app_.speech.waitWhileBusy(host());
     app_.speech.resetVoice();
     app_.speech.speak(u"今日の予定");
   }

@@ -95,7 +95,8 @@ TEST_F(FocusTest, TypedTextKeepsItsMarkWhenTheDailyPaneLoadsTheNotes) {
 TEST_F(FocusTest, TheDateLineWrittenOnTheFirstFocusMarksTheDailyPane) {
   for (bool speakOnFocus : {true, false}) {
     SCOPED_TRACE(speakOnFocus ? "SpeakOnFocus on" : "SpeakOnFocus off");
-    setOptions(speakOnFocus ? std::initializer_list<int>{1, 2, 6} : std::initializer_list<int>{1, 2});
+    setOptions(speakOnFocus ? std::initializer_list<int>{1, 2, 6}
+                            : std::initializer_list<int>{1, 2});
     start(makeDate(2024, 12, 23));
     form->dailyPane.focus();
     EXPECT_EQ(form->dailyPane.text(), u"2024年12月23日（月曜日） ");
@@ -131,9 +132,23 @@ TEST_F(FocusTest, DuringATimedStartTheDailyPaneReadsTodaysSchedule) {
   // A date move: nothing presented yet, and the calendar hands the focus on.
   form->moveTo(makeDate(2001, 7, 31));
   EXPECT_EQ(form->focused(), &form->dailyPane);
-  EXPECT_EQ(said(),
-            (std::vector<std::u16string>{u"今日の予定", u"会議\r\n\r\n\r\n\r\n\r\n\r\n"}));
+  EXPECT_EQ(said(), (std::vector<std::u16string>{u"今日の予定", u"会議\r\n\r\n\r\n\r\n\r\n\r\n"}));
   EXPECT_EQ(ended, 1);
+}
+
+TEST_F(FocusTest, ControlImeInputOpensTheInputMethodOfEveryPane) {
+  for (bool control : {true, false}) {
+    SCOPED_TRACE(control ? "ControlImeInput on" : "ControlImeInput off");
+    setOptions(control ? std::initializer_list<int>{2, 4, 6} : std::initializer_list<int>{2, 6});
+    start();
+    host.inputMethodChanges.clear();
+    for (Pane pane : kPanes) form->paneBox(pane).focus();
+    for (Pane pane : kPanes) {
+      EXPECT_EQ(host.inputMethodOpen(form->paneBox(pane)),
+                control ? std::optional<bool>(true) : std::nullopt);
+    }
+    form->close();
+  }
 }
 
 TEST_F(FocusTest, HolderListAndNoticesBox) {

@@ -174,7 +174,11 @@ void MainForm::load() {
 
   // "/p": the timed start takes over when it is there; until then the
   // program starts as usual.
-  if (timedStart_ && onTimedStart) onTimedStart();
+  if (timedStart_ && onTimedStart) {
+    onTimedStart();
+  } else if (onUsualStart) {
+    onUsualStart();
+  }
 }
 
 void MainForm::closing() {

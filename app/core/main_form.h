@@ -102,6 +102,8 @@ class MainForm : public ui::Form {
   // today's notes have been read.
   std::function<void()> onTimedStart;
   std::function<void()> onTimedStartRead;
+  // The end of a start that is not a timed one (the reminders start the chime).
+  std::function<void()> onUsualStart;
 
  private:
   void layout();

@@ -53,8 +53,7 @@ class MainFormTest : public ::testing::Test {
     connect();
     host.runMain(*form);
   }
-  // Connects the parts of the program under test to the main window, after
-  // it is made and before it loads.
+  // Connects what the program connects to a new main window before it shows.
   virtual void connect() {}
 
   // Writes option.dat with exactly these flags on.

@@ -71,9 +71,9 @@ MainMenu::MainMenu(ui::MenuItem& bar)
 
       optionsMenu(bar.add(u"mnuoption", u"オプション(&O)")),
       settingsMenu(optionsMenu.add(u"mnusettings", u"設定(&s)")),
-      environmentSettings(
-          settingsMenu.add(u"mnuenvironment", u"環境設定(&K)", shift(function(9)))),
-      startTimeSetting(settingsMenu.add(u"mnustarttime", u"起動時間の設定(&t)", shift(function(6)))),
+      environmentSettings(settingsMenu.add(u"mnuenvironment", u"環境設定(&K)", shift(function(9)))),
+      startTimeSetting(
+          settingsMenu.add(u"mnustarttime", u"起動時間の設定(&t)", shift(function(6)))),
       readingTimeSetting(settingsMenu.add(u"mnureadtime", u"読み上げ秒数の設定")),
       alarmSettings(
           settingsMenu.add(u"mnualarm", u"アラームとタイマー設定(&l)", shift(function(5)))),

@@ -78,8 +78,8 @@ struct MainMenu {
   ui::MenuItem& batteryCheck;  // Ctrl+F7
   ui::MenuItem& timeSync;      // F6
   ui::MenuItem& taskMenu;
-  ui::MenuItem& showWindow;   // Ctrl+Shift+F8
-  ui::MenuItem& stayInTray;   // Shift+F8
+  ui::MenuItem& showWindow;  // Ctrl+Shift+F8
+  ui::MenuItem& stayInTray;  // Shift+F8
   ui::MenuItem& scriptMenu;
   ui::MenuItem& newScript;
   ui::MenuItem& runScript;

@@ -23,6 +23,10 @@ void Speech::busyWait() {
 
 bool Speech::busy() { return engine_ && engine_->busy(); }
 
+void Speech::waitWhileBusy(ui::Host& host) {
+  host.waitUntil([this] { return !busy(); });
+}
+
 void Speech::resetVoice() {
   if (!userLibraryTried_ && loadUserLibrary_) {
     userLibraryTried_ = true;

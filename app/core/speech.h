@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/speech_engine.h"
+#include "ui/host.h"
 
 namespace app::core {
 
@@ -24,6 +25,9 @@ class Speech {
   void cancel();
   void busyWait();
   bool busy();
+  // Reads Busy until it is false, the windows working meanwhile and the
+  // processor left alone between readings.
+  void waitWhileBusy(ui::Host& host);
   // PCTKVRESET of the user library, loaded on first use; failures are silent.
   void resetVoice();
 

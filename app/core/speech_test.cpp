@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/headless/headless_host.h"
+
 namespace app::core {
 namespace {
 
@@ -21,7 +23,11 @@ class LoggingEngine final : public platform::SpeechEngine {
     log_.calls.push_back("Go " + std::to_string(text.size()));
   }
   void busyWait() override { log_.calls.push_back("BusyWait"); }
-  bool busy() override { return true; }
+  bool busy() override {
+    log_.calls.push_back("Busy");
+    return --busyReadings > 0;
+  }
+  int busyReadings = 1000;
 
  private:
   CallLog& log_;
@@ -66,6 +72,17 @@ TEST(Speech, WithoutTheSpeechObjectEverythingIsSilent) {
   speech.resetVoice();  // a missing library is not reported, nor looked for again
   speech.resetVoice();
   EXPECT_EQ(loads, 1);
+}
+
+TEST(Speech, WaitingWhileBusyLetsTheWindowsWorkUntilBusyIsFalse) {
+  CallLog log;
+  auto engine = std::make_unique<LoggingEngine>(log);
+  engine->busyReadings = 4;
+  Speech speech(std::move(engine));
+  ui::headless::HeadlessHost host;
+  speech.waitWhileBusy(host);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"Busy", "Busy", "Busy", "Busy"}));
+  EXPECT_GT(host.clockMs(), 0) << "the timers had their time meanwhile";
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 namespace app::tools::testing {
 namespace {
 
-
 const ui::KeyChord kOpenPostal = ui::ctrl(ui::key::function(9));
 
 class PostalTest : public ToolWindowTest {

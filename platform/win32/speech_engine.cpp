@@ -1,11 +1,13 @@
 // The screen reader's speech object, created by its identifier and called
 // late-bound through IDispatch, and its user library, loaded on first use.
+// The object keeps COM entered on its thread until it is released.
 #include <windows.h>
 #include <oleauto.h>
 
 #include "base/text.h"
 #include "platform/shared_library.h"
 #include "platform/speech_engine.h"
+#include "platform/win32/com.h"
 
 namespace platform {
 namespace {
@@ -13,17 +15,16 @@ namespace {
 class DispatchVoice final : public SpeechEngine {
  public:
   static std::unique_ptr<DispatchVoice> create() {
-    if (FAILED(CoInitialize(nullptr))) return nullptr;
+    std::unique_ptr<DispatchVoice> voice(new DispatchVoice);
+    if (!voice->apartment_.usable()) return nullptr;
     CLSID clsid{};
     if (FAILED(CLSIDFromProgID(L"VbPCTK.Voice", &clsid))) return nullptr;
-    IDispatch* dispatch = nullptr;
     if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                                IID_IDispatch, reinterpret_cast<void**>(&dispatch)))) {
+                                IID_IDispatch, voice->dispatch_.putVoid()))) {
       return nullptr;
     }
-    return std::unique_ptr<DispatchVoice>(new DispatchVoice(dispatch));
+    return voice;
   }
-  ~DispatchVoice() override { dispatch_->Release(); }
 
   void cancel() override { invoke(L"Cancel", DISPATCH_METHOD, nullptr); }
   void go(const std::u16string& text) override {
@@ -49,7 +50,7 @@ class DispatchVoice final : public SpeechEngine {
   }
 
  private:
-  explicit DispatchVoice(IDispatch* d) : dispatch_(d) {}
+  DispatchVoice() = default;
 
   bool invoke(const wchar_t* name, WORD flags, VARIANT* arg, VARIANT* result = nullptr) {
     DISPID id = 0;
@@ -63,7 +64,9 @@ class DispatchVoice final : public SpeechEngine {
                           nullptr));
   }
 
-  IDispatch* dispatch_;
+  // Declared first, so it is left last: after the object is released.
+  win32::ComApartment apartment_;
+  win32::ComPtr<IDispatch> dispatch_;
 };
 
 class PctkUserLibrary final : public SpeechUserLibrary {

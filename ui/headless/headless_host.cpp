@@ -1,6 +1,7 @@
 #include "ui/headless/headless_host.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/text.h"
 #include "ui/calendar_keys.h"
@@ -46,6 +47,12 @@ std::optional<std::u16string> HeadlessHost::inputBox(const std::u16string& promp
   return takeFront(inputs, {});
 }
 
+std::optional<std::u16string> HeadlessHost::passwordBox(const std::u16string& prompt,
+                                                       const std::u16string&) {
+  passwordPrompts.push_back(prompt);
+  return takeFront(inputs, {});
+}
+
 std::optional<std::u16string> HeadlessHost::openFileDialog(const FileDialogOptions& options) {
   fileDialogs.push_back(options);
   return takeFront(openFiles, {});
@@ -56,40 +63,71 @@ std::optional<std::u16string> HeadlessHost::saveFileDialog(const FileDialogOptio
   return takeFront(saveFiles, {});
 }
 
-void HeadlessHost::show(Form& form) {
-  stack_.push_back(&form);
-  Form::guarded([&] { form.load(); });
+void HeadlessHost::show(Form& form, Form* owner) {
+  open_.push_back({&form, owner});
+  form.runHandler(u"", u"load", [&] { form.load(); });
   if (!isOpen(form)) return;  // closed during load
   timersChanged(form);
   if (Control* first = form.initialFocus()) setFocus(*first);
 }
 
 void HeadlessHost::showModal(Form& form) {
+  if (isOpen(form)) return;  // already open: it cannot be shown twice
   modalForms.push_back(form.name());
-  show(form);
+  show(form, activeForm());
   if (!isOpen(form)) return;
   if (!modalScripts.empty()) {
     auto script = std::move(modalScripts.front());
     modalScripts.pop_front();
-    Form::guarded([&] { script(form); });
+    form.runHandler(u"", u"modal script", [&] { script(form); });
   }
   if (isOpen(form)) closeForm(form);
 }
 
-void HeadlessHost::runMain(Form& form) { show(form); }
+void HeadlessHost::runMain(Form& form) { show(form, nullptr); }
+
+bool HeadlessHost::owns(const Form& owner, const Form& form) const {
+  for (Form* o = ownerOf(form); o != nullptr; o = ownerOf(*o)) {
+    if (o == &owner) return true;
+  }
+  return false;
+}
+
+Form* HeadlessHost::ownerOf(const Form& form) const {
+  for (const OpenForm& open : open_) {
+    if (open.form == &form) return open.owner;
+  }
+  return nullptr;
+}
 
 void HeadlessHost::closeForm(Form& form) {
-  if (!isOpen(form)) return;
-  Form::guarded([&] { form.closing(); });
-  std::erase(stack_, &form);
+  if (!isOpen(form) || std::ranges::find(closing_, &form) != closing_.end()) return;
+  closing_.push_back(&form);
+  // The forms it owns go first, newest first, each hearing closing().
+  for (size_t i = open_.size(); i-- > 0;) {
+    if (i < open_.size() && owns(form, *open_[i].form)) closeForm(*open_[i].form);
+  }
+  form.runHandler(u"", u"closing", [&] { form.closing(); });
+  const bool wasActive = activeForm() == &form;
+  Form* owner = ownerOf(form);
+  forget(form);
+  std::erase(closing_, &form);
+  // The owner's control that had the focus gets it back and hears so.
+  if (!wasActive || owner == nullptr || !isOpen(*owner) ||
+      std::ranges::find(closing_, owner) != closing_.end()) {
+    return;
+  }
+  if (Control* control = owner->focusToRestore()) owner->controlGotFocus(*control);
+}
+
+void HeadlessHost::forget(Form& form) {
+  std::erase_if(open_, [&](const OpenForm& open) { return open.form == &form; });
   std::erase(hidden_, &form);
   std::erase_if(timerStates_, [&](const TimerState& s) {
-    return std::find(form.timers().begin(), form.timers().end(), s.timer) != form.timers().end();
+    return std::ranges::find(form.timers(), s.timer) != form.timers().end();
   });
-  // The owner gets the focus back, and its control hears about it.
-  if (Form* owner = activeForm()) {
-    if (Control* c = owner->focused()) owner->controlGotFocus(*c);
-  }
+  for (const Control* control : form.controls()) inputMethod_.erase(control);
+  trayIcons_.erase(&form);
 }
 
 void HeadlessHost::setFormVisible(Form& form, bool visible) {
@@ -98,11 +136,11 @@ void HeadlessHost::setFormVisible(Form& form, bool visible) {
 }
 
 bool HeadlessHost::isOpen(const Form& form) const {
-  return std::find(stack_.begin(), stack_.end(), &form) != stack_.end();
+  return std::ranges::any_of(open_, [&](const OpenForm& open) { return open.form == &form; });
 }
 
 bool HeadlessHost::isVisible(const Form& form) const {
-  return isOpen(form) && std::find(hidden_.begin(), hidden_.end(), &form) == hidden_.end();
+  return isOpen(form) && std::ranges::find(hidden_, &form) == hidden_.end();
 }
 
 Control* HeadlessHost::focused() const {
@@ -115,46 +153,38 @@ void HeadlessHost::setFocus(Control& control) {
   control.form().controlGotFocus(control);
 }
 
-void HeadlessHost::moveFocus(bool backwards) {
-  Form* form = activeForm();
-  if (form == nullptr) return;
-  const auto& controls = form->controls();
-  if (controls.empty()) return;
-  const auto n = static_cast<std::ptrdiff_t>(controls.size());
-  auto it = std::find(controls.begin(), controls.end(), form->focused());
-  std::ptrdiff_t i = it == controls.end() ? (backwards ? 0 : -1) : it - controls.begin();
-  for (std::ptrdiff_t step = 0; step < n; ++step) {
-    i = ((backwards ? i - 1 : i + 1) % n + n) % n;
-    if (controls[static_cast<size_t>(i)]->canFocus()) {
-      setFocus(*controls[static_cast<size_t>(i)]);
-      return;
-    }
-  }
-}
-
 void HeadlessHost::press(KeyChord chord) {
   Form* form = activeForm();
   if (form == nullptr) return;
   Control* target = form->focused();
   KeyEvent event{chord.keyCode, chord.shift, chord.ctrl, chord.alt, false};
   if (form->dispatchKey(target, event)) return;
-  defaultKeyAction(target, chord);
+  afterKey(*form, target, event);
 }
 
 void HeadlessHost::sendKeys(const KeyChord& chord) {
   sentKeys.push_back(chord);
-  defaultKeyAction(focused(), chord);
+  Form* form = activeForm();
+  if (form == nullptr) return;
+  // Sent keys skip the shortcuts and handlers, as on the screen.
+  afterKey(*form, form->focused(), KeyEvent{chord.keyCode, chord.shift, chord.ctrl, chord.alt});
+}
+
+void HeadlessHost::afterKey(Form& form, Control* target, const KeyEvent& event) {
+  if (!isOpen(form) || form.applyStandardKey(target, event)) return;
+  if (target != nullptr && form.focused() == target) controlKey(*target, event.chord(), edit_);
 }
 
 void HeadlessHost::type(const std::u16string& text) {
-  auto* box = dynamic_cast<TextBox*>(focused());
-  if (box != nullptr && !box->readOnly()) {
-    undoControl_ = box;
-    undoText_ = box->text();
-    box->replaceSelection(text);
-  } else if (auto* combo = dynamic_cast<ComboBox*>(focused()); combo && !combo->dropDownList) {
-    combo->setText(combo->text() + text);
-  }
+  if (Control* target = focused()) typeInto(*target, text, edit_);
+}
+
+void HeadlessHost::clickCloseBox() {
+  Form* form = activeForm();
+  if (form == nullptr) return;
+  bool allowed = true;
+  Form::guarded([&] { allowed = form->closeRequested(); });
+  if (allowed) closeForm(*form);
 }
 
 bool HeadlessHost::clickMenu(std::u16string_view name) {
@@ -163,120 +193,14 @@ bool HeadlessHost::clickMenu(std::u16string_view name) {
   MenuItem* item = form->menuBar().find(name);
   if (item == nullptr || !item->visible()) return false;
   bool clicked = false;
-  Form::guarded([&] { clicked = item->click(); });
+  form->runHandler(item->name(), u"onClick", [&] { clicked = item->click(); });
   return clicked;
-}
-
-void HeadlessHost::defaultKeyAction(Control* target, const KeyChord& chord) {
-  Form* form = activeForm();
-  if (form == nullptr) return;
-  const int k = chord.keyCode;
-  if (k == key::kTab && !chord.ctrl && !chord.alt) return moveFocus(chord.shift);
-  auto clickButton = [&](bool wantDefault) {
-    for (Control* c : form->controls()) {
-      auto* b = dynamic_cast<Button*>(c);
-      if (b && b->visible() && b->enabled() && (wantDefault ? b->isDefault : b->isCancel)) {
-        b->click();
-        return true;
-      }
-    }
-    return false;
-  };
-  if (k == key::kEscape) {
-    clickButton(false);
-    return;
-  }
-  if (auto* button = dynamic_cast<Button*>(target)) {
-    if (k == key::kReturn || k == key::kSpace) button->click();
-    return;
-  }
-  if (auto* check = dynamic_cast<CheckBox*>(target)) {
-    if (k == key::kSpace) check->setChecked(!check->checked());
-    return;
-  }
-  if (auto* box = dynamic_cast<TextBox*>(target)) {
-    if (k == key::kReturn && !box->multiLine) {
-      clickButton(true);
-      return;
-    }
-    const size_t start = box->selStart();
-    const size_t length = box->selLength();
-    const size_t size = box->text().size();
-    if (chord.ctrl && k == key::letter('A')) return box->setSelection(0, size);
-    if (chord.ctrl && k == key::letter('C')) {
-      if (length > 0) clipboard_ = box->selectedText();
-      return;
-    }
-    if (box->readOnly()) {
-      if (k == key::kLeft && start > 0) box->setSelection(start - 1);
-      if (k == key::kRight) box->setSelection(start + 1);
-      return;
-    }
-    auto edit = [&](const std::u16string& replacement) {
-      undoControl_ = box;
-      undoText_ = box->text();
-      box->replaceSelection(replacement);
-    };
-    if (chord.ctrl && k == key::letter('X')) {
-      if (length > 0) {
-        clipboard_ = box->selectedText();
-        edit(u"");
-      }
-    } else if (chord.ctrl && k == key::letter('V')) {
-      edit(clipboard_);
-    } else if (chord.ctrl && k == key::letter('Z')) {
-      if (undoControl_ == box) {
-        const std::u16string previous = undoText_;
-        undoText_ = box->text();
-        box->setText(previous);
-      }
-    } else if (k == key::kReturn) {
-      edit(u"\r\n");
-    } else if (k == key::kBack) {
-      if (length == 0 && start > 0) box->setSelection(start - 1, 1);
-      edit(u"");
-    } else if (k == key::kDelete) {
-      if (length == 0 && start < size) box->setSelection(start, 1);
-      edit(u"");
-    } else if (k == key::kLeft) {
-      box->setSelection(start > 0 ? start - 1 : 0);
-    } else if (k == key::kRight) {
-      box->setSelection(start + 1);
-    } else if (k == key::kHome) {
-      box->setSelection(chord.ctrl ? 0 : box->text().rfind(u'\n', start == 0 ? 0 : start - 1) + 1);
-    } else if (k == key::kEnd) {
-      const size_t end = box->text().find(u'\r', start);
-      box->setSelection(chord.ctrl || end == std::u16string::npos ? size : end);
-    }
-    return;
-  }
-  if (auto* list = dynamic_cast<ListBox*>(target)) {
-    if (k == key::kReturn) {
-      clickButton(true);
-      return;
-    }
-    const int n = static_cast<int>(list->count());
-    if (n == 0) return;
-    const int i = list->selectedIndex();
-    if (k == key::kUp) list->setSelectedIndex(std::max(0, i - 1));
-    if (k == key::kDown) list->setSelectedIndex(std::min(n - 1, i + 1));
-    if (k == key::kHome) list->setSelectedIndex(0);
-    if (k == key::kEnd) list->setSelectedIndex(n - 1);
-    return;
-  }
-  if (auto* calendar = dynamic_cast<MonthCalendar*>(target)) {
-    const KeyEvent event{k, chord.shift, chord.ctrl, chord.alt, false};
-    if (auto next = calendarKeyStep(calendar->date(), event)) calendar->dateChangedByUser(*next);
-    return;
-  }
-  if (k == key::kReturn) clickButton(true);
 }
 
 void HeadlessHost::timersChanged(Form& form) {
   if (!isOpen(form)) return;
   for (Timer* t : form.timers()) {
-    auto it = std::find_if(timerStates_.begin(), timerStates_.end(),
-                           [t](const TimerState& s) { return s.timer == t; });
+    auto it = std::ranges::find_if(timerStates_, [t](const TimerState& s) { return s.timer == t; });
     const bool running = t->enabled() && t->intervalMs() > 0;
     if (!running && it != timerStates_.end()) timerStates_.erase(it);
     if (running && it == timerStates_.end()) timerStates_.push_back({t, now_ + t->intervalMs()});
@@ -286,22 +210,74 @@ void HeadlessHost::timersChanged(Form& form) {
 void HeadlessHost::advance(int ms) {
   const long long end = now_ + ms;
   for (;;) {
-    auto next = std::min_element(timerStates_.begin(), timerStates_.end(),
-                                 [](const TimerState& a, const TimerState& b) {
-                                   return a.due < b.due;
-                                 });
+    auto next = std::ranges::min_element(
+        timerStates_, [](const TimerState& a, const TimerState& b) { return a.due < b.due; });
     if (next == timerStates_.end() || next->due > end) break;
     now_ = next->due;
     Timer* timer = next->timer;
     next->due += timer->intervalMs();
-    Form::guarded(timer->onTick);
+    timer->form().runHandler(timer->name(), u"onTick", timer->onTick);
   }
   now_ = end;
 }
 
+bool HeadlessHost::waitUntil(const std::function<bool()>& done, int timeoutMs) {
+  constexpr int kStepMs = 50;
+  constexpr long long kLongestOpenWaitMs = 60LL * 60 * 1000;
+  long long waited = 0;
+  for (;;) {
+    if (done()) return true;
+    if (timeoutMs != kNoTimeLimit && waited >= timeoutMs) return false;
+    if (timeoutMs == kNoTimeLimit && waited >= kLongestOpenWaitMs) {
+      throw std::logic_error("a wait without a time limit never ended");
+    }
+    const long long step =
+        timeoutMs == kNoTimeLimit ? kStepMs : std::min<long long>(kStepMs, timeoutMs - waited);
+    advance(static_cast<int>(step));
+    waited += step;
+  }
+}
+
+void HeadlessHost::setInputMethodOpen(Control& control, bool open) {
+  inputMethod_[&control] = open;
+  inputMethodChanges.emplace_back(&control, open);
+}
+
+std::optional<bool> HeadlessHost::inputMethodOpen(const Control& control) const {
+  const auto it = inputMethod_.find(&control);
+  if (it == inputMethod_.end()) return std::nullopt;
+  return it->second;
+}
+
+void HeadlessHost::addTrayIcon(Form& form, const std::u16string& tip,
+                               std::function<void(TrayButton)> onPress) {
+  if (!isOpen(form)) throw std::logic_error("a tray icon for a form that is not open");
+  trayIcons_[&form] = {tip, std::move(onPress)};
+}
+
+void HeadlessHost::removeTrayIcon(Form& form) { trayIcons_.erase(&form); }
+
+const HeadlessHost::TrayIcon* HeadlessHost::trayIcon(const Form& form) const {
+  const auto it = trayIcons_.find(&form);
+  return it != trayIcons_.end() ? &it->second : nullptr;
+}
+
+void HeadlessHost::pressTrayIcon(const Form& form, TrayButton button) {
+  const auto it = trayIcons_.find(&form);
+  if (it == trayIcons_.end() || !it->second.onPress) return;
+  const auto onPress = it->second.onPress;  // the handler may remove the icon
+  form.runHandler(u"trayIcon", u"onPress", [&] { onPress(button); });
+}
+
+void HeadlessHost::reportFailure(const Failure& failure) {
+  failures.push_back(failure);
+  Host::reportFailure(failure);
+}
+
 std::string describe(const std::vector<ShownMessage>& messages) {
   std::string out;
-  for (const auto& m : messages) out += "[" + base::toUtf8(m.title) + "] " + base::toUtf8(m.text) + "\n";
+  for (const auto& m : messages)
+    out += "[" + base::toUtf8(m.title) + "] " + base::toUtf8(m.text) + "\n";
   return out;
 }
 

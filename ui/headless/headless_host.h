@@ -1,16 +1,20 @@
 // A host with no screen, for tests. Message boxes, input boxes and file
 // dialogs are answered from queues; everything shown is recorded; modal
 // windows run a scripted callback; keys and text are typed into the focused
-// control; timers run on a fake clock.
+// control; timers run on a fake clock; failures, the input method and the
+// notification-area icon are recorded.
 #pragma once
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/form.h"
+#include "ui/headless/control_keys.h"
 #include "ui/host.h"
 
 namespace ui::headless {
@@ -38,21 +42,33 @@ class HeadlessHost final : public Host {
   std::deque<std::optional<std::u16string>> openFiles;
   std::deque<std::optional<std::u16string>> saveFiles;
   // Scripts run while a modal form is shown; each receives the form and
-  // should close it. A modal form with no script closes at once.
+  // should close it. A modal form with no script closes at once. A script
+  // may open further modal forms: they take the next scripts.
   std::deque<std::function<void(Form&)>> modalScripts;
 
   // Records.
   std::vector<ShownMessage> messages;
   std::vector<ShownInput> prompts;
+  std::vector<std::u16string> passwordPrompts;
   std::vector<FileDialogOptions> fileDialogs;
   std::vector<std::u16string> modalForms;  // names, in the order shown
   std::vector<KeyChord> sentKeys;
+  std::vector<std::pair<const Control*, bool>> inputMethodChanges;  // control, open
+  std::vector<Failure> failures;  // every failure reported, also when a reporter is set
+
+  struct TrayIcon {
+    std::u16string tip;
+    std::function<void(TrayButton)> onPress;
+  };
 
   Answer messageBox(const std::u16string& text, Buttons buttons, Icon icon,
                     const std::u16string& title) override;
   std::optional<std::u16string> inputBox(const std::u16string& prompt, const std::u16string& title,
                                          const std::u16string& defaultText,
                                          DefaultText how = DefaultText::Selected) override;
+  // Answered from `inputs` like an input box; recorded in `passwordPrompts`.
+  std::optional<std::u16string> passwordBox(const std::u16string& prompt,
+                                            const std::u16string& title) override;
   std::optional<std::u16string> openFileDialog(const FileDialogOptions& options) override;
   std::optional<std::u16string> saveFileDialog(const FileDialogOptions& options) override;
   void showModal(Form& form) override;
@@ -61,45 +77,71 @@ class HeadlessHost final : public Host {
   void setFormVisible(Form& form, bool visible) override;
   void setFocus(Control& control) override;
   void sendKeys(const KeyChord& chord) override;
-  std::u16string clipboardText() override { return clipboard_; }
-  void setClipboardText(const std::u16string& text) override { clipboard_ = text; }
+  std::u16string clipboardText() override { return edit_.clipboard; }
+  void setClipboardText(const std::u16string& text) override { edit_.clipboard = text; }
   void doEvents() override {}
+  // Advances the fake clock in steps until `done`. A wait without a time
+  // limit that lasts an hour of fake time throws std::logic_error: in a test
+  // it can only be a wait that never ends.
+  bool waitUntil(const std::function<bool()>& done, int timeoutMs = kNoTimeLimit) override;
   void timersChanged(Form& form) override;
+  void setInputMethodOpen(Control& control, bool open) override;
+  void addTrayIcon(Form& form, const std::u16string& tip,
+                   std::function<void(TrayButton)> onPress) override;
+  void removeTrayIcon(Form& form) override;
+  void reportFailure(const Failure& failure) override;
 
   // The user's side ---------------------------------------------------------
-  Form* activeForm() const { return stack_.empty() ? nullptr : stack_.back(); }
+  Form* activeForm() const { return open_.empty() ? nullptr : open_.back().form; }
   Control* focused() const;
   bool isOpen(const Form& form) const;
   bool isVisible(const Form& form) const;
-  // Presses a key on the focused control: menu shortcuts, the form's preview
-  // and handlers first, then what the control itself does with the key
-  // (typing keys in text boxes, Tab, Enter and Esc for buttons, calendar and
-  // list navigation, check box Space).
+  // The form whose window opened this one (nullptr for the main form).
+  Form* ownerOf(const Form& form) const;
+  // The input method's state last asked for on the control, if ever.
+  std::optional<bool> inputMethodOpen(const Control& control) const;
+  // The form's notification-area icon, or nullptr.
+  const TrayIcon* trayIcon(const Form& form) const;
+  // A press of a mouse button on the form's icon.
+  void pressTrayIcon(const Form& form, TrayButton button);
+  // Presses a key on the focused control of the active form: menu
+  // shortcuts, the form's preview and the control's handler first, then the
+  // window's keys (Tab, Enter, Esc: ui/key_policy.h), then what the control
+  // itself does with the key (control_keys.h).
   void press(KeyChord chord);
   void press(int keyCode) { press(plain(keyCode)); }
   // Types text into the focused text box at its caret, as the keyboard would.
   void type(const std::u16string& text);
+  // Clicks the close box of the active form.
+  void clickCloseBox();
   // Clicks a menu item of the active form by its name.
   bool clickMenu(std::u16string_view name);
   // Advances the fake clock, running due timer ticks in order.
   void advance(int ms);
+  long long clockMs() const { return now_; }
 
  private:
-  void show(Form& form);
-  void defaultKeyAction(Control* target, const KeyChord& chord);
-  void moveFocus(bool backwards);
-
+  struct OpenForm {
+    Form* form;
+    Form* owner;
+  };
   struct TimerState {
     Timer* timer;
     long long due;
   };
-  std::vector<Form*> stack_;
-  std::vector<Form*> hidden_;
+  void show(Form& form, Form* owner);
+  void afterKey(Form& form, Control* target, const KeyEvent& event);
+  bool owns(const Form& owner, const Form& form) const;
+  void forget(Form& form);
+
+  std::vector<OpenForm> open_;  // in the order opened; the last is active
+  std::vector<const Form*> hidden_;
+  std::vector<const Form*> closing_;
   std::vector<TimerState> timerStates_;
+  std::map<const Control*, bool> inputMethod_;
+  std::map<const Form*, TrayIcon> trayIcons_;
   long long now_ = 0;
-  std::u16string clipboard_;
-  std::u16string undoText_;
-  Control* undoControl_ = nullptr;
+  EditState edit_;
 };
 
 // Text of a message box or input prompt in test failure messages.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "ui/tests/modal_chain.h"
+
 namespace ui::headless {
 namespace {
 
@@ -34,6 +38,7 @@ class SampleForm : public Form {
     tick.onTick = [this] { ++ticks; };
   }
   void load() override { tick.setEnabled(true); }
+  bool closeRequested() override { return !keepOpen; }
 
   TextBox text1{*this, u"text1"};
   TextBox hidden{*this, u"hidden"};
@@ -44,6 +49,7 @@ class SampleForm : public Form {
   std::u16string log;
   int changes = 0;
   int ticks = 0;
+  bool keepOpen = false;
 };
 
 TEST(HeadlessHost, KeysGoToMenuThenPreviewThenControlThenTheControlItself) {
@@ -114,6 +120,21 @@ TEST(HeadlessHost, ModalScriptsDialogQueuesAndFocusReturn) {
   EXPECT_EQ(main.log, u"focus1;");  // the owner's control hears the focus come back
 }
 
+TEST(HeadlessHost, TheCloseBoxAsksTheFormAndTheProgramDoesNot) {
+  HeadlessHost host;
+  SampleForm main(host);
+  host.runMain(main);
+  main.keepOpen = true;
+  host.clickCloseBox();
+  EXPECT_TRUE(host.isOpen(main));
+  main.close();
+  EXPECT_FALSE(host.isOpen(main));
+  host.runMain(main);
+  main.keepOpen = false;
+  host.clickCloseBox();
+  EXPECT_FALSE(host.isOpen(main));
+}
+
 TEST(HeadlessHost, TimersTickOnTheFakeClockWhileEnabled) {
   HeadlessHost host;
   SampleForm form(host);
@@ -137,6 +158,139 @@ TEST(HeadlessHost, ShortcutTextAndDisabledItemsIgnored) {
   form.menuBar().find(u"mnusave")->setEnabled(false);
   host.press(key::function(2));
   EXPECT_EQ(form.log, u"focus1;");
+}
+
+TEST(HeadlessHost, ModalWindowsThreeDeepKeepTimersAndGiveTheFocusBack) {
+  HeadlessHost host;
+  tests::ChainForm main(host, u"main"), level1(host, u"level1"), level2(host, u"level2"),
+      level3(host, u"level3");
+  host.runMain(main);
+  main.second.focus();
+  // Each level moves its focus to its second box, then opens the next one.
+  auto openNext = [&](tests::ChainForm& next) {
+    return [&](Form& shown) {
+      auto& self = static_cast<tests::ChainForm&>(shown);
+      self.second.focus();
+      self.log.clear();
+      next.showModal();
+    };
+  };
+  int ticksBelow = 0;
+  host.modalScripts.push_back(openNext(level2));
+  host.modalScripts.push_back(openNext(level3));
+  host.modalScripts.push_back([&](Form&) {
+    EXPECT_EQ(host.ownerOf(level3), &level2);
+    EXPECT_EQ(host.ownerOf(level2), &level1);
+    EXPECT_EQ(host.ownerOf(level1), &main);
+    EXPECT_EQ(host.activeForm(), &level3);
+    const int before = main.ticks + level1.ticks + level2.ticks;
+    host.advance(500);
+    ticksBelow = main.ticks + level1.ticks + level2.ticks - before;
+    host.press(key::kEscape);
+  });
+  main.log.clear();
+  level1.showModal();
+  EXPECT_EQ(ticksBelow, 30) << "every window below the top one ticks";
+  EXPECT_EQ(level2.log, u"second;") << "level 2 heard its focus come back";
+  EXPECT_EQ(level1.log, u"second;");
+  EXPECT_EQ(main.log, u"second;");
+  EXPECT_EQ(host.focused(), &main.second);
+  EXPECT_FALSE(host.isOpen(level1));
+}
+
+TEST(HeadlessHost, ClosingAnOwnerClosesTheWindowsItOwnsNewestFirst) {
+  HeadlessHost host;
+  tests::ChainForm main(host, u"main"), level1(host, u"level1"), level2(host, u"level2");
+  std::u16string closed;
+  for (auto* form : {&main, &level1, &level2}) form->closingLog = &closed;
+  host.runMain(main);
+  host.modalScripts.push_back([&](Form&) { level2.showModal(); });
+  host.modalScripts.push_back([&](Form&) { main.close(); });
+  main.log.clear();
+  level1.showModal();
+  EXPECT_EQ(closed, u"level2;level1;main;");
+  EXPECT_EQ(main.log, u"") << "a closing owner does not get the focus back";
+}
+
+class Recorder final : public FailureReporter {
+ public:
+  void report(const Failure& failure) override { reported.push_back(failure); }
+  std::vector<Failure> reported;
+};
+
+TEST(HeadlessHost, FailuresAtHandlerBoundariesAreReportedAndTheWindowGoesOn) {
+  HeadlessHost host;
+  Recorder recorder;
+  SampleForm form(host);
+  form.ok.onClick = [] { throw std::runtime_error("disk on fire"); };
+  form.tick.onTick = [] { throw std::bad_alloc(); };
+  {
+    ScopedFailureReporter scope(host, recorder);
+    host.runMain(form);
+    form.text2.focus();
+    host.press(key::kReturn);
+    host.advance(1000);
+    host.type(u"続き");
+  }
+  EXPECT_EQ(host.failureReporter(), nullptr) << "the scope gives the reporter back";
+  ASSERT_EQ(recorder.reported.size(), 2u);
+  const Failure& click = recorder.reported[0];
+  EXPECT_EQ(click.window, u"sample");
+  EXPECT_EQ(click.handler, u"ok.onClick");
+  EXPECT_EQ(click.message, "disk on fire");
+  EXPECT_EQ(click.kind, FailureKind::Other);
+  EXPECT_EQ(recorder.reported[1].handler, u"tick.onTick");
+  EXPECT_EQ(recorder.reported[1].kind, FailureKind::OutOfMemory);
+  EXPECT_EQ(host.failures.size(), 2u);
+  EXPECT_EQ(form.text2.text(), u"続き") << "the window still works";
+}
+
+TEST(HeadlessHost, TrayIconBringsAHiddenWindowBackAndGoesWithTheWindow) {
+  HeadlessHost host;
+  SampleForm form(host);
+  host.runMain(form);
+  std::vector<TrayButton> presses;
+  host.addTrayIcon(form, u"デイリーフ", [&](TrayButton button) {
+    presses.push_back(button);
+    host.setFormVisible(form, true);
+  });
+  host.setFormVisible(form, false);
+  ASSERT_NE(host.trayIcon(form), nullptr);
+  EXPECT_EQ(host.trayIcon(form)->tip, u"デイリーフ");
+  EXPECT_FALSE(host.isVisible(form));
+  host.pressTrayIcon(form, TrayButton::Right);
+  EXPECT_TRUE(host.isVisible(form));
+  EXPECT_EQ(presses, std::vector<TrayButton>{TrayButton::Right});
+  host.removeTrayIcon(form);
+  EXPECT_EQ(host.trayIcon(form), nullptr);
+  host.addTrayIcon(form, u"デイリーフ", nullptr);
+  form.close();
+  EXPECT_EQ(host.trayIcon(form), nullptr) << "closing the window removes its icon";
+  EXPECT_THROW(host.addTrayIcon(form, u"x", nullptr), std::logic_error);
+}
+
+TEST(HeadlessHost, InputMethodStateIsRecordedPerControl) {
+  HeadlessHost host;
+  SampleForm form(host);
+  host.runMain(form);
+  EXPECT_EQ(host.inputMethodOpen(form.text1), std::nullopt);
+  host.setInputMethodOpen(form.text1, true);
+  host.setInputMethodOpen(form.text2, false);
+  EXPECT_EQ(host.inputMethodOpen(form.text1), true);
+  EXPECT_EQ(host.inputMethodOpen(form.text2), false);
+}
+
+TEST(HeadlessHost, WaitsMoveTheFakeClockUntilDoneOrTimedOut) {
+  HeadlessHost host;
+  SampleForm form(host);
+  host.runMain(form);  // its timer ticks every second
+  EXPECT_TRUE(host.waitUntil([&] { return form.ticks == 3; }));
+  EXPECT_EQ(host.clockMs(), 3000);
+  EXPECT_FALSE(host.waitUntil([] { return false; }, 420));
+  EXPECT_EQ(host.clockMs(), 3420);
+  host.wait(580);
+  EXPECT_EQ(form.ticks, 4);
+  EXPECT_THROW(host.waitUntil([] { return false; }), std::logic_error);
 }
 
 }  // namespace

@@ -3,10 +3,8 @@
 #include <commctrl.h>
 
 #include "ui/win32/callback_boundary.h"
-#include "ui/win32/control_events.h"
-#include "ui/win32/control_factory.h"
-#include "ui/win32/control_mirror.h"
-#include "ui/win32/key_routing.h"
+#include "ui/win32/dpi.h"
+#include "ui/win32/key_events.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_host.h"
 
@@ -42,16 +40,16 @@ POINT windowPosition(HWND owner, int width, int height) {
 
 }  // namespace
 
-FormWindow::FormWindow(Win32Host& host, Form& form, HWND owner, HFONT font)
-    : host_(host), form_(form), owner_(owner), font_(font) {}
+FormWindow::FormWindow(Win32Host& host, Form& form, HWND owner)
+    : host_(host), form_(form), owner_(owner) {}
 
 FormWindow::~FormWindow() {
   if (window_ != nullptr) destroy();
 }
 
-Win32Status FormWindow::create(Win32Host& host, Form& form, HWND owner, HFONT font,
+Win32Status FormWindow::create(Win32Host& host, Form& form, HWND owner,
                                std::unique_ptr<FormWindow>& out) {
-  std::unique_ptr<FormWindow> created(new FormWindow(host, form, owner, font));
+  std::unique_ptr<FormWindow> created(new FormWindow(host, form, owner));
   if (Win32Status status = registerFormClass(windowProc); !status.ok()) return status;
   if (Win32Status status = created->createWindow(); !status.ok()) return status;
   if (Win32Status status = created->createControls(); !status.ok()) return status;
@@ -66,8 +64,9 @@ Win32Status FormWindow::createWindow() {
            (owner_ == nullptr ? WS_MINIMIZEBOX : 0);
   exStyle_ = owner_ == nullptr ? 0 : WS_EX_DLGMODALFRAME;
   if (Win32Status status = buildMenuBar(form_.menuBar(), menuBar_); !status.ok()) return status;
-  RECT frame{0, 0, form_.width, form_.height};
-  AdjustWindowRectEx(&frame, style_, menuBar_.menu != nullptr, exStyle_);
+  dpi_ = owner_ != nullptr ? windowDpi(owner_) : systemDpi();
+  const RECT frame =
+      frameForClient(form_.width, form_.height, style_, menuBar_.menu != nullptr, exStyle_, dpi_);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
   const POINT at = windowPosition(owner_, width, height);
@@ -76,24 +75,25 @@ Win32Status FormWindow::createWindow() {
                       height, owner_, menuBar_.menu.get(), GetModuleHandleW(nullptr), this);
   if (window == nullptr) return Win32Status::lastError("CreateWindowExW(form)");
   menuBar_.menu.release();  // the window owns its menu bar now
+  // Placed on a screen of another DPI than its owner's: sized for that one.
+  if (const int shown = windowDpi(window_); shown != dpi_) {
+    dpi_ = shown;
+    fitClientSize();
+  }
   return {};
 }
 
 Win32Status FormWindow::createControls() {
   const auto& controls = form_.controls();
-  controls_.resize(controls.size());  // never resized again: the subclasses point into it
+  const HFONT font = host_.fontFor(dpi_);
+  controls_.reserve(controls.size());
   for (size_t i = 0; i < controls.size(); ++i) {
-    NativeControl& native = controls_[i];
-    native.form = this;
-    if (Win32Status status =
-            createControlWindow(window_, *controls[i], static_cast<int>(i), font_, native);
-        !status.ok()) {
-      return status;
-    }
-    if (Win32Status status = routeKeysToForm(native); !status.ok()) return status;
+    // Kept even when its creation fails: its window may exist and point to it.
+    controls_.push_back(makeNativeControl(*controls[i], *this));
     mirroring_ = true;
-    mirrorInitialState(native);
+    const Win32Status status = controls_.back()->create(window_, static_cast<int>(i), font, dpi_);
     mirroring_ = false;
+    if (!status.ok()) return status;
   }
   return {};
 }
@@ -115,23 +115,21 @@ void FormWindow::detachFromModel() {
 }
 
 HWND FormWindow::controlWindow(const Control& control) const {
-  for (const NativeControl& native : controls_) {
-    if (native.control == &control) return native.window;
+  const NativeControl* native = nativeOf(control);
+  return native != nullptr ? native->window() : nullptr;
+}
+
+NativeControl* FormWindow::nativeOf(const Control& control) const {
+  for (const auto& native : controls_) {
+    if (&native->control() == &control) return native.get();
   }
   return nullptr;
 }
 
-NativeControl* FormWindow::nativeOf(const Control& control) {
-  for (NativeControl& native : controls_) {
-    if (native.control == &control) return &native;
-  }
-  return nullptr;
-}
-
-NativeControl* FormWindow::nativeById(int id) {
+NativeControl* FormWindow::nativeById(int id) const {
   const int index = id - kFirstControlId;
   if (index < 0 || index >= static_cast<int>(controls_.size())) return nullptr;
-  return &controls_[static_cast<size_t>(index)];
+  return controls_[static_cast<size_t>(index)].get();
 }
 
 // --- showing, focus and closing ---------------------------------------------
@@ -168,26 +166,25 @@ void FormWindow::focus(Control& control) {
     pendingFocus_ = &control;  // loading or hidden: focus it when shown
     return;
   }
-  if (GetFocus() == native->focusWindow || !IsWindowEnabled(window_)) {
+  if (GetFocus() == native->focusWindow() || !IsWindowEnabled(window_)) {
     // Already there, or a modal form is above: the model moves now, the
     // native focus follows when this window is active again. A control that
     // already has the focus hears nothing, as on screen.
     if (form_.focused() != &control) form_.controlGotFocus(control);
     return;
   }
-  SetFocus(native->focusWindow);  // its WM_SETFOCUS tells the model
+  SetFocus(native->focusWindow());  // its WM_SETFOCUS tells the model
 }
 
 void FormWindow::focusReturned() {
   if (window_ == nullptr || !IsWindowVisible(window_)) return;
   SetActiveWindow(window_);
-  Control* target = form_.focused();
-  if (target == nullptr || !target->canFocus()) target = form_.initialFocus();
+  Control* target = form_.focusToRestore();
   if (target == nullptr) return;
   // Activation may have put the native focus back already; the control
   // still hears that the focus has come back to it.
   NativeControl* native = nativeOf(*target);
-  if (native != nullptr && GetFocus() == native->focusWindow) {
+  if (native != nullptr && GetFocus() == native->focusWindow()) {
     form_.controlGotFocus(*target);
     return;
   }
@@ -197,11 +194,12 @@ void FormWindow::focusReturned() {
 bool FormWindow::restoreFocus() {
   Control* control = form_.focused();
   NativeControl* native = control != nullptr ? nativeOf(*control) : nullptr;
-  if (native == nullptr || !IsWindowVisible(native->window) || !IsWindowEnabled(native->window)) {
+  if (native == nullptr || !IsWindowVisible(native->window()) ||
+      !IsWindowEnabled(native->window())) {
     return false;
   }
   restoringFocus_ = true;
-  SetFocus(native->focusWindow);
+  SetFocus(native->focusWindow());
   restoringFocus_ = false;
   return true;
 }
@@ -229,72 +227,10 @@ void FormWindow::destroy() {
 
 // --- keys ------------------------------------------------------------------
 
-bool FormWindow::comboDroppedDown(const Control* control) const {
-  if (control == nullptr || control->kind() != Control::Kind::ComboBox) return false;
-  const HWND combo = controlWindow(*control);
-  return combo != nullptr && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
-}
-
 bool FormWindow::keyDown(Control* target, KeyEvent event, bool sentByProgram) {
   if (!sentByProgram && form_.dispatchKey(target, event)) return true;
   if (window_ == nullptr) return true;  // the key closed the form
-  if (event.alt) return false;
-  switch (event.keyCode) {
-    case VK_TAB:
-      if (event.ctrl) return false;
-      moveFocus(target, event.shift);
-      return true;
-    case VK_RETURN:
-      if (event.ctrl || comboDroppedDown(target)) return false;
-      if (target != nullptr && target->kind() == Control::Kind::Button) {
-        static_cast<Button*>(target)->click();
-        return true;
-      }
-      if (target != nullptr && target->kind() == Control::Kind::TextBox &&
-          static_cast<TextBox*>(target)->multiLine) {
-        return false;  // a new line
-      }
-      return clickButton(true);
-    case VK_ESCAPE:
-      if (comboDroppedDown(target)) return false;
-      return clickButton(false);
-    default:
-      return false;
-  }
-}
-
-void FormWindow::moveFocus(Control* from, bool backwards) {
-  const auto& controls = form_.controls();
-  const auto count = static_cast<std::ptrdiff_t>(controls.size());
-  if (count == 0) return;
-  if (from == nullptr) from = form_.focused();
-  std::ptrdiff_t index = backwards ? 0 : -1;
-  for (std::ptrdiff_t i = 0; i < count; ++i) {
-    if (controls[static_cast<size_t>(i)] == from) index = i;
-  }
-  for (std::ptrdiff_t step = 0; step < count; ++step) {
-    index = ((backwards ? index - 1 : index + 1) % count + count) % count;
-    Control* candidate = controls[static_cast<size_t>(index)];
-    const HWND native = controlWindow(*candidate);
-    if (candidate->canFocus() && IsWindowVisible(native) && IsWindowEnabled(native)) {
-      focus(*candidate);
-      return;
-    }
-  }
-}
-
-bool FormWindow::clickButton(bool wantDefault) {
-  for (Control* control : form_.controls()) {
-    if (control->kind() != Control::Kind::Button || !control->visible() || !control->enabled()) {
-      continue;
-    }
-    auto* button = static_cast<Button*>(control);
-    if (wantDefault ? button->isDefault : button->isCancel) {
-      button->click();
-      return true;
-    }
-  }
-  return false;
+  return form_.applyStandardKey(target, event);
 }
 
 // --- model → native ----------------------------------------------------------
@@ -304,18 +240,12 @@ void FormWindow::controlChanged(Control& control, Property property) {
   if (native == nullptr || window_ == nullptr) return;
   const bool outer = !mirroring_;
   mirroring_ = true;
-  mirrorProperty(*native, property);
+  native->mirror(property);
   if (outer) mirroring_ = false;
 }
 
 void FormWindow::refreshSelection(Control& control) {
-  // While the model's own selection is being written, its values are the truth.
-  if (mirroring_ || control.kind() != Control::Kind::TextBox) return;
-  const HWND edit = controlWindow(control);
-  if (edit == nullptr) return;
-  DWORD start = 0, end = 0;
-  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  static_cast<TextBox&>(control).selectionFromHost(start, end - start);
+  if (NativeControl* native = nativeOf(control)) native->refreshModel();
 }
 
 void FormWindow::menuChanged(MenuItem&) {
@@ -338,10 +268,31 @@ Win32Status FormWindow::installMenuBar() {
 }
 
 void FormWindow::fitClientSize() {
-  RECT frame{0, 0, form_.width, form_.height};
-  AdjustWindowRectEx(&frame, style_, GetMenu(window_) != nullptr, exStyle_);
+  const RECT frame = frameForClient(form_.width, form_.height, style_, GetMenu(window_) != nullptr,
+                                    exStyle_, dpi_);
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::dpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  const HFONT font = host_.fontFor(dpi);
+  mirroring_ = true;
+  for (const auto& native : controls_) native->rescale(dpi, font);
+  mirroring_ = false;
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::showTrayIcon(const std::u16string& tip, std::function<void(TrayButton)> onPress) {
+  if (!trayIcon_) trayIcon_ = std::make_unique<NotificationIcon>(window_);
+  const Win32Status status = trayIcon_->show(tip, std::move(onPress));
+  if (!trayIcon_->shown()) trayIcon_.reset();
+  throwIfFailed(status);
+}
+
+void FormWindow::removeTrayIcon() {
+  trayIcon_.reset();
 }
 
 void FormWindow::timersChanged() {
@@ -378,25 +329,32 @@ void FormWindow::onTimer(UINT_PTR id) {
   // entered again by the ticks that come meanwhile.
   if (timers_[index].ticking) return;
   timers_[index].ticking = true;
-  Form::guarded(timers[index]->onTick);
+  form_.runHandler(timers[index]->name(), u"onTick", timers[index]->onTick);
   if (index < timers_.size()) timers_[index].ticking = false;
 }
 
 void FormWindow::onCommand(WPARAM wParam, LPARAM lParam) {
   if (lParam != 0) {
     NativeControl* native = nativeById(LOWORD(wParam));
-    if (native != nullptr && native->window == reinterpret_cast<HWND>(lParam) && !mirroring_) {
-      commandFromControl(*native, HIWORD(wParam));
+    if (native != nullptr && native->window() == reinterpret_cast<HWND>(lParam) && !mirroring_) {
+      native->command(HIWORD(wParam));
     }
     return;
   }
   if (HIWORD(wParam) != 0) return;
   if (MenuItem* item = menuBar_.command(LOWORD(wParam))) {
-    Form::guarded([item] { item->click(); });
+    form_.runHandler(item->name(), u"onClick", [item] { item->click(); });
   }
 }
 
 LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (trayIcon_ != nullptr) {
+    if (const std::optional<TrayButton> button = trayIcon_->pressed(message, wParam, lParam)) {
+      const auto onPress = trayIcon_->onPress();  // the handler may remove the icon
+      if (onPress) form_.runHandler(u"trayIcon", u"onPress", [&] { onPress(*button); });
+      return 0;
+    }
+  }
   switch (message) {
     case WM_COMMAND:
       onCommand(wParam, lParam);
@@ -404,11 +362,14 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NOTIFY: {
       const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
       NativeControl* native = nativeById(static_cast<int>(header.idFrom));
-      if (native != nullptr && native->window == header.hwndFrom && !mirroring_) {
-        notifyFromControl(*native, header);
+      if (native != nullptr && native->window() == header.hwndFrom && !mirroring_) {
+        native->notify(header);
       }
       return 0;
     }
+    case WM_DPICHANGED:
+      dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_TIMER:
       onTimer(wParam);
       return 0;
@@ -423,10 +384,14 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       restoreFocus();
       return 0;
-    case WM_CLOSE:
-      host_.closeForm(form_);
+    case WM_CLOSE: {
+      bool allowed = true;
+      Form::guarded([&] { allowed = form_.closeRequested(); });
+      if (allowed) host_.closeForm(form_);
       return 0;
+    }
     case WM_DESTROY:
+      trayIcon_.reset();
       detachFromModel();
       if (quitsOnDestroy_) PostQuitMessage(0);
       return 0;
@@ -451,8 +416,9 @@ LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam
     self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   }
   if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-  return callbackBoundary([&] { return self->handleMessage(message, wParam, lParam); },
-                          [&] { return DefWindowProcW(window, message, wParam, lParam); });
+  return callbackBoundary(
+      &self->form_, [&] { return self->handleMessage(message, wParam, lParam); },
+      [&] { return DefWindowProcW(window, message, wParam, lParam); });
 }
 
 }  // namespace ui::win32

@@ -22,14 +22,13 @@ bool faceInstalled(HDC dc, const wchar_t* face) {
 
 }  // namespace
 
-GuiFont createGuiFont() {
+GuiFont createGuiFont(int dpi) {
   GuiFont result;
   HDC dc = GetDC(nullptr);
   if (dc == nullptr) return result;
-  const int pixelsPerInch = GetDeviceCaps(dc, LOGPIXELSY);
   for (const wchar_t* face : kFaces) {
     if (!faceInstalled(dc, face)) continue;
-    const int height = -MulDiv(result.pointSize, pixelsPerInch, 72);
+    const int height = -MulDiv(result.pointSize, dpi, 72);
     result.font.reset(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
                                   DEFAULT_PITCH | FF_DONTCARE, face));

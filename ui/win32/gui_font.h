@@ -16,8 +16,9 @@ struct GuiFont {
   int pointSize = 9;
 };
 
-// Never fails: falls back to DEFAULT_GUI_FONT (not owned) when no face fits.
-GuiFont createGuiFont();
+// For a screen of `dpi` dots per inch. Never fails: falls back to
+// DEFAULT_GUI_FONT (not owned) when no face fits.
+GuiFont createGuiFont(int dpi);
 
 // The font to give a control: the created one, or the stock one.
 inline HFONT fontHandle(const GuiFont& font) {

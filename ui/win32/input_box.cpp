@@ -92,6 +92,7 @@ struct InputState {
   const std::u16string& prompt;
   const std::u16string& defaultText;
   bool selectDefault;
+  bool masked;  // a password: typing shows as bullets
   std::u16string answer;
 };
 
@@ -105,6 +106,7 @@ INT_PTR CALLBACK inputBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
             SetDlgItemTextW(dialog, kInputBoxPromptId, wide(state->prompt));
             HWND edit = GetDlgItem(dialog, kInputBoxEditId);
             SetWindowTextW(edit, wide(state->defaultText));
+            if (state->masked) SendMessageW(edit, EM_SETPASSWORDCHAR, L'\x25CF', 0);
             if (state->selectDefault) {
               SendMessageW(edit, EM_SETSEL, 0, -1);
             } else {
@@ -140,9 +142,9 @@ std::optional<std::u16string> showInputBox(HWND owner, const GuiFont& font,
                                            const std::u16string& prompt,
                                            const std::u16string& title,
                                            const std::u16string& defaultText,
-                                           bool selectDefault) {
+                                           bool selectDefault, bool masked) {
   const TemplateWriter dialogTemplate = buildTemplate(title, font);
-  InputState state{prompt, defaultText, selectDefault, {}};
+  InputState state{prompt, defaultText, selectDefault, masked, {}};
   const INT_PTR result =
       DialogBoxIndirectParamW(GetModuleHandleW(nullptr), dialogTemplate.data(), owner, inputBoxProc,
                               reinterpret_cast<LPARAM>(&state));

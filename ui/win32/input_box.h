@@ -18,7 +18,7 @@ std::optional<std::u16string> showInputBox(HWND owner, const GuiFont& font,
                                            const std::u16string& prompt,
                                            const std::u16string& title,
                                            const std::u16string& defaultText,
-                                           bool selectDefault = true);
+                                           bool selectDefault = true, bool masked = false);
 
 // Identifiers of the dialog's items, for drivers that fill it in.
 inline constexpr int kInputBoxPromptId = 100;

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "ui/win32/key_routing.h"
+#include "ui/win32/key_events.h"
 #include "ui/win32/win32_status.h"
 
 namespace ui::win32 {

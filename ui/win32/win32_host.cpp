@@ -3,11 +3,14 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "ui/win32/clipboard.h"
+#include "ui/win32/dpi.h"
 #include "ui/win32/file_dialogs.h"
 #include "ui/win32/form_window.h"
 #include "ui/win32/input_box.h"
+#include "ui/win32/input_method.h"
 #include "ui/win32/message_box.h"
 #include "ui/win32/send_keys.h"
 #include "ui/win32/win32_status.h"
@@ -20,14 +23,23 @@ Win32Host::Win32Host() {
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_DATE_CLASSES;
   // A failure here shows as a failure to create the first calendar.
   InitCommonControlsEx(&controls);
-  font_ = createGuiFont();
 }
 
 Win32Host::~Win32Host() = default;
 
+const GuiFont& Win32Host::guiFont(int dpi) {
+  auto it = fonts_.find(dpi);
+  if (it == fonts_.end()) it = fonts_.emplace(dpi, createGuiFont(dpi)).first;
+  return it->second;
+}
+
+HFONT Win32Host::fontFor(int dpi) {
+  return fontHandle(guiFont(dpi));
+}
+
 std::unique_ptr<FormWindow> Win32Host::open(Form& form, HWND owner) {
   std::unique_ptr<FormWindow> window;
-  throwIfFailed(FormWindow::create(*this, form, owner, fontHandle(font_), window));
+  throwIfFailed(FormWindow::create(*this, form, owner, window));
   open_.push_back(window.get());
   return window;
 }
@@ -78,8 +90,14 @@ std::optional<std::u16string> Win32Host::inputBox(const std::u16string& prompt,
                                                   const std::u16string& title,
                                                   const std::u16string& defaultText,
                                                   DefaultText how) {
-  return showInputBox(activeWindow(), font_, prompt, title, defaultText,
+  // A dialog scales its font itself: the face and point size are what it needs.
+  return showInputBox(activeWindow(), guiFont(systemDpi()), prompt, title, defaultText,
                       how == DefaultText::Selected);
+}
+
+std::optional<std::u16string> Win32Host::passwordBox(const std::u16string& prompt,
+                                                     const std::u16string& title) {
+  return showInputBox(activeWindow(), font_, prompt, title, u"", true, true);
 }
 
 std::optional<std::u16string> Win32Host::openFileDialog(const FileDialogOptions& options) {
@@ -96,7 +114,7 @@ void Win32Host::showModal(Form& form) {
   if (find(form) != nullptr) return;  // already open: it cannot be shown twice
   const HWND owner = activeWindow();
   const std::unique_ptr<FormWindow> window = open(form, owner);
-  Form::guarded([&] { form.load(); });
+  form.runHandler(u"", u"load", [&] { form.load(); });
   if (window->isOpen()) {
     window->disableOwner();
     window->show();
@@ -122,7 +140,7 @@ void Win32Host::showModal(Form& form) {
 void Win32Host::runMain(Form& form) {
   const std::unique_ptr<FormWindow> window = open(form, nullptr);
   window->setQuitsOnDestroy();
-  Form::guarded([&] { form.load(); });
+  form.runHandler(u"", u"load", [&] { form.load(); });
   if (window->isOpen()) window->show();
   MSG message;
   // Ends with the WM_QUIT the main window posts as it goes.
@@ -154,7 +172,7 @@ void Win32Host::closeForm(Form& form) {
       closeForm(open_[i]->form());
     }
   }
-  Form::guarded([&] { form.closing(); });
+  form.runHandler(u"", u"closing", [&] { form.closing(); });
   window->destroy();
 }
 
@@ -162,20 +180,62 @@ void Win32Host::setFormVisible(Form& form, bool visible) {
   if (FormWindow* window = find(form)) window->setVisible(visible);
 }
 
-void Win32Host::doEvents() {
+bool Win32Host::runPendingMessages() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that owns it
-      return;
+      return false;
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
+  }
+  return true;
+}
+
+void Win32Host::doEvents() {
+  runPendingMessages();
+}
+
+bool Win32Host::waitUntil(const std::function<bool()>& done, int timeoutMs) {
+  // How often `done` is asked when no message comes.
+  constexpr ULONGLONG kCheckEveryMs = 50;
+  const ULONGLONG start = GetTickCount64();
+  for (;;) {
+    if (!runPendingMessages()) return done();
+    if (done()) return true;
+    ULONGLONG sleep = kCheckEveryMs;
+    if (timeoutMs != kNoTimeLimit) {
+      const ULONGLONG waited = GetTickCount64() - start;
+      if (waited >= static_cast<ULONGLONG>(timeoutMs)) return false;
+      sleep = std::min(sleep, static_cast<ULONGLONG>(timeoutMs) - waited);
+    }
+    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(sleep), QS_ALLINPUT,
+                                MWMO_INPUTAVAILABLE);
   }
 }
 
 void Win32Host::timersChanged(Form& form) {
   if (FormWindow* window = find(form)) window->timersChanged();
+}
+
+// --- notification icon, input method -------------------------------------------
+
+void Win32Host::addTrayIcon(Form& form, const std::u16string& tip,
+                            std::function<void(TrayButton)> onPress) {
+  FormWindow* window = find(form);
+  if (window == nullptr) throw std::logic_error("a tray icon for a form that is not open");
+  window->showTrayIcon(tip, std::move(onPress));
+}
+
+void Win32Host::removeTrayIcon(Form& form) {
+  if (FormWindow* window = find(form)) window->removeTrayIcon();
+}
+
+void Win32Host::setInputMethodOpen(Control& control, bool open) {
+  const FormWindow* window = find(control.form());
+  const NativeControl* native = window != nullptr ? window->nativeOf(control) : nullptr;
+  if (native != nullptr) setInputMethodOpenFor(native->focusWindow(), open);
 }
 
 // --- focus, keys, clipboard ----------------------------------------------------

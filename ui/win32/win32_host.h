@@ -3,7 +3,9 @@
 // menus), so Windows screen readers read them natively.
 //
 // Modal forms and dialogs run nested message loops; the main form runs the
-// program's loop until it closes. A window or dialog that cannot be created
+// program's loop until it closes. A modal form is owned by the newest
+// visible form, which stays disabled while it is open; the timers of every
+// window tick in whichever loop is running. A window or dialog that cannot be created
 // throws std::system_error from the Host call that wanted it, into the
 // calling handler's guard. Child controls have the ids described in
 // native_control.h.
@@ -11,6 +13,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,6 +34,8 @@ class Win32Host final : public Host {
 
   Answer messageBox(const std::u16string& text, Buttons buttons, Icon icon,
                     const std::u16string& title) override;
+  std::optional<std::u16string> passwordBox(const std::u16string& prompt,
+                                            const std::u16string& title) override;
   std::optional<std::u16string> inputBox(const std::u16string& prompt, const std::u16string& title,
                                          const std::u16string& defaultText,
                                          DefaultText how = DefaultText::Selected) override;
@@ -45,12 +50,21 @@ class Win32Host final : public Host {
   std::u16string clipboardText() override;
   void setClipboardText(const std::u16string& text) override;
   void doEvents() override;
+  // Sleeps in MsgWaitForMultipleObjectsEx between checks. Ends early, false,
+  // when the program is asked to end (the quit stays for the main loop).
+  bool waitUntil(const std::function<bool()>& done, int timeoutMs = kNoTimeLimit) override;
   void timersChanged(Form& form) override;
+  void setInputMethodOpen(Control& control, bool open) override;
+  void addTrayIcon(Form& form, const std::u16string& tip,
+                   std::function<void(TrayButton)> onPress) override;
+  void removeTrayIcon(Form& form) override;
 
   // The native windows of an open form and its controls (nullptr when the
   // form is not open), for drivers and checks.
   HWND formWindow(const Form& form) const;
   HWND controlWindow(const Control& control) const;
+  // The forms' font for a screen of this DPI.
+  HFONT fontFor(int dpi);
 
  private:
   friend class FormWindow;
@@ -62,8 +76,11 @@ class Win32Host final : public Host {
   bool owns(const FormWindow& owner, const FormWindow& window) const;
   // The owner for a new modal form or dialog: the newest visible form.
   HWND activeWindow() const;
+  // Runs the messages waiting now; false when one of them was the quit.
+  bool runPendingMessages();
+  const GuiFont& guiFont(int dpi);
 
-  GuiFont font_;
+  std::map<int, GuiFont> fonts_;   // by DPI
   std::vector<FormWindow*> open_;  // in the order opened
 };
 

@@ -4,6 +4,7 @@
 
 #include "check.h"
 #include "probe.h"
+#include "wait.h"
 
 namespace e2e {
 namespace {
@@ -54,8 +55,14 @@ std::optional<Exchange> tryAsk(HWND window, const Exchange& question) {
   return answer;
 }
 
+// A program still starting (or speaking) has not looked at its messages for
+// a while, and Wine then takes it for hung: ask again until it answers.
 Exchange ask(HWND window, const Exchange& question) {
-  std::optional<Exchange> answer = tryAsk(window, question);
+  std::optional<Exchange> answer;
+  waitUntil([&] {
+    answer = tryAsk(window, question);
+    return answer.has_value() || !IsWindow(window);
+  });
   require(answer.has_value(), "the probe answers from inside the program");
   return *answer;
 }

@@ -1,5 +1,7 @@
 #include "check.h"
 
+#include <windows.h>
+
 #include <cstdio>
 #include <string>
 
@@ -32,6 +34,15 @@ void require(bool ok, std::string_view what, std::source_location where) {
 
 int failureCount() {
   return failures;
+}
+
+std::string utf8(std::wstring_view text) {
+  const int length = static_cast<int>(text.size());
+  const int size =
+      WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, out.data(), size, nullptr, nullptr);
+  return out;
 }
 
 }  // namespace e2e

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <source_location>
+#include <string>
 #include <string_view>
 
 namespace e2e {
@@ -16,5 +17,11 @@ void require(bool ok, std::string_view what,
 struct CaseStopped {};
 
 int failureCount();
+
+// Program text in UTF-8, for what a check says.
+std::string utf8(std::wstring_view text);
+inline std::string utf8(std::u16string_view text) {
+  return utf8(std::wstring_view(reinterpret_cast<const wchar_t*>(text.data()), text.size()));
+}
 
 }  // namespace e2e

@@ -63,12 +63,10 @@ void calculatorRefusesUnbalancedParentheses(const fs::path& folder) {
   calculator->type(u"(1+2");
   calculator->press({VK_RETURN});
 
-  std::optional<ProgramWindow> refusal = ProgramWindow::waitFor(dayleaf, L"入力エラー");
-  require(refusal.has_value(), "a message box titled 入力エラー shows");
-  expect(messageText(*refusal) == u"( と ) の数が一致しません",
-         "the box says ( と ) の数が一致しません");
-  refusal->press({VK_RETURN});
-  expect(waitUntil([&] { return !refusal->exists(); }), "Enter closes the box");
+  const std::optional<ShownMessageBox> refusal = answerMessageBox(dayleaf);  // with Enter
+  require(refusal.has_value(), "a message box shows");
+  expect(refusal->title == u"入力エラー" && refusal->text == u"( と ) の数が一致しません",
+         "the box 入力エラー says ( と ) の数が一致しません: " + describe(refusal));
   expect(waitUntil([&] { return calculator->focusedControl() == kResult; }),
          "the result field has the focus");
   expect(calculator->text(kResult).empty(), "the result field is empty");
@@ -93,6 +91,7 @@ void postalWindowAnswersFromTheInstalledTable(const fs::path& folder) {
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
 
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
   main.press(withCtrl(VK_F9));
   std::optional<ProgramWindow> postal = ProgramWindow::waitFor(dayleaf, L"郵便料金");
   require(postal.has_value(), "Ctrl+F9 opens the window \"郵便料金\"");
@@ -106,7 +105,7 @@ void postalWindowAnswersFromTheInstalledTable(const fs::path& folder) {
   // From youbin.dat as installed: a missing table would show a message instead.
   expect(waitUntil([&] { return postal->text(kPostage) == u"定型文　110圓\r\n定形外　140圓\r\n"; }),
          "20 g costs 110 圓 as a standard letter and 140 圓 otherwise");
-  expect(!ProgramWindow::waitFor(dayleaf, L"デイリーフ", 0).has_value(), "no message shows");
+  expect(showsNoMessageBox(dayleaf, 0), "no message shows");
   expect(postal->focusedControl() == kWeight, "the focus stays in the weight field");
 
   postal->press({VK_ESCAPE});

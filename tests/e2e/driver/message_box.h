@@ -1,15 +1,29 @@
-// A message box the program under test shows: found like any of its windows,
-// by its title (ProgramWindow::waitFor), and answered with the keyboard.
+// Message boxes a program under test shows, read and answered from outside
+// like a user does: the box is found among the program's top-level windows,
+// its title and text read, and Enter pressed on it.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "program_window.h"
+#include "child_process.h"
 
 namespace e2e {
 
-// The message the box shows (its static text, the icon aside); empty when
-// there is none.
-std::u16string messageText(const ProgramWindow& box);
+struct ShownMessageBox {
+  std::u16string title;
+  std::u16string text;
+};
+
+// Waits for a message box of `process`, reads it and closes it with Enter;
+// nothing when none showed in time.
+std::optional<ShownMessageBox> answerMessageBox(const Process& process,
+                                                DWORD timeoutMs = kDefaultWaitMs);
+
+// True when `process` shows no message box within `timeoutMs`.
+bool showsNoMessageBox(const Process& process, DWORD timeoutMs);
+
+// "title: text" in UTF-8, for check messages.
+std::string describe(const std::optional<ShownMessageBox>& box);
 
 }  // namespace e2e

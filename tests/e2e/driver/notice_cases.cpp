@@ -30,13 +30,7 @@ std::string spokenForm(std::u16string_view text) {
     if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
     flat += text[i] == u'\n' ? u"\\n" : std::u16string(1, text[i]);
   }
-  const std::wstring wide(flat.begin(), flat.end());
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
-                      nullptr, nullptr);
-  return utf8;
+  return utf8(flat);
 }
 
 std::u16string wide(const std::wstring& text) {

@@ -118,11 +118,12 @@ void exitAsksToSaveTypedText(const fs::path& folder) {
   main.type(u"会議 10時");
 
   require(main.chooseMenu({u"ファイル(&F)", u"終了(&X)"}), "menu item ファイル > 終了 exists");
-  std::optional<ProgramWindow> question = ProgramWindow::waitFor(dayleaf, L"デイリーフ");
-  require(question.has_value(), "a message box titled デイリーフ shows");
-  expect(messageText(*question) == u"保存されていないテキストがあります　保存しますか",
-         "the box asks 保存されていないテキストがあります　保存しますか");
-  question->press({VK_RETURN});  // Yes, the default button
+  const std::optional<ShownMessageBox> question = answerMessageBox(dayleaf);  // Enter: Yes
+  require(question.has_value(), "a message box shows");
+  expect(question->title == u"デイリーフ" &&
+             question->text == u"保存されていないテキストがあります　保存しますか",
+         "the box デイリーフ asks 保存されていないテキストがあります　保存しますか: " +
+             describe(question));
   expect(dayleaf.waitForExit(), "dayleaf ends after the answer");
   expect(readFile(folder / L"yorozu" / dailyNoteName(day)) ==
              std::string("\x89\xEF\x8B\x63 10\x8E\x9E\r\n"),

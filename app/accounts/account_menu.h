@@ -1,0 +1,12 @@
+// Opens the account book from the main window's Options menu.
+#pragma once
+
+#include "app/core/application.h"
+#include "app/core/main_form.h"
+
+namespace app::accounts {
+
+// Connects "簡易家計簿" (mnumoney, F7): the book of the current holder.
+void connectAccountBook(core::MainForm& form, core::Application& app);
+
+}  // namespace app::accounts

@@ -1,0 +1,140 @@
+#include "app/accounts/report_form.h"
+
+#include "app/accounts/account_messages.h"
+#include "base/files.h"
+#include "base/text.h"
+
+namespace app::accounts {
+
+using ui::ctrl;
+using ui::plain;
+namespace key = ui::key;
+
+ReportForm::ReportForm(ui::Host& host, core::Application& app, const std::u16string& title,
+                       const std::u16string& text)
+    : ui::Form(host, u"ReportWindow", title), app_(app) {
+  layout();
+  buildMenu();
+  heading.setText(title);
+  reportText.multiLine = true;
+  reportText.scrollBars = true;
+  reportText.onChange = [this] { changed_ = true; };
+  reportText.onGotFocus = [this] {
+    changed_ = false;
+    app_.speech.speak(reportText.text());
+  };
+  reportText.onKeyDown = [this](ui::KeyEvent& e) {
+    if (e.keyCode == key::kEscape && !e.ctrl && !e.alt && !e.shift) {
+      e.handled = true;
+      close();
+    }
+  };
+  reportText.setText(text);
+}
+
+void ReportForm::layout() {
+  width = 480;
+  height = 360;
+  heading.setBounds(8, 8, 464, 16);
+  reportText.setBounds(8, 28, 464, 324);
+}
+
+void ReportForm::buildMenu() {
+  ui::MenuItem& file = menuBar().add(u"mnufile", u"ファイル(&F)");
+  file.add(u"mnusaveas", u"名前を付けて保存(&S)", plain(key::function(2))).onClick = [this] {
+    saveAs();
+  };
+  file.add(u"mnusave", u"上書き保存(&S)", ctrl(key::function(2))).onClick = [this] {
+    overwriteSave();
+  };
+  file.add(u"mnuclose", u"家計簿に戻る(&X)").onClick = [this] { close(); };
+
+  ui::MenuItem& edit = menuBar().add(u"mnuedit", u"編集(&E)");
+  edit.add(u"mnuselectall", u"全て選択(&a)", ctrl(key::letter('A'))).onClick = [this] {
+    reportText.setSelection(0, reportText.text().size());
+  };
+  auto sendKey = [this](char letter) {
+    return [this, letter] { host().sendKeys(ctrl(key::letter(letter))); };
+  };
+  edit.add(u"mnuundo", u"元に戻す(&U)").onClick = sendKey('Z');
+  edit.addSeparator();
+  edit.add(u"mnucut", u"切り取り(&X)").onClick = sendKey('X');
+  edit.add(u"mnucopy", u"ｺﾋﾟｰ(&C)").onClick = sendKey('C');
+  edit.add(u"mnupaste", u"貼り付け(&P)").onClick = sendKey('V');
+  edit.add(u"mnuexternaledit", u"外部エディタで編集(&e)", ctrl(key::letter('E'))).onClick = [this] {
+    openElsewhere();
+  };
+
+  ui::MenuItem& read = menuBar().add(u"mnuread", u"読み上げ(&y)");
+  read.add(u"mnulinepos", u"行位置読み(&y)", plain(key::function(9))).onClick = [this] {
+    speakLinePosition();
+  };
+}
+
+bool ReportForm::writeTo(const std::u16string& path) {
+  if (!base::writeText(path, reportText.text() + std::u16string(base::kCrLf))) {
+    showWriteFailure(host(), path);
+    return false;
+  }
+  changed_ = false;
+  app_.speech.speak(u"保存しました");
+  return true;
+}
+
+void ReportForm::saveAs() {
+  if (!changed_) return;
+  ui::FileDialogOptions options;
+  options.fileName = fileName_;
+  const auto chosen = host().saveFileDialog(options);
+  if (!chosen || chosen->empty()) return;
+  if (host().messageBox(u"上書きしますか", ui::Buttons::YesNo, ui::Icon::None, u"上書き") !=
+      ui::Answer::Yes) {
+    return;
+  }
+  if (writeTo(*chosen)) fileName_ = *chosen;
+}
+
+void ReportForm::overwriteSave() {
+  if (fileName_.empty()) return saveAs();
+  writeTo(fileName_);
+}
+
+void ReportForm::openElsewhere() {
+  temporaryFile_ = core::temporaryFolder() + u"temp.txt";
+  if (!base::writeText(temporaryFile_, reportText.text() + std::u16string(base::kCrLf))) {
+    return showWriteFailure(host(), temporaryFile_);
+  }
+  if (!app_.openInEditor(temporaryFile_)) {
+    host().messageBox(u"ファイルを開くプログラムを起動できませんでした", ui::Buttons::Ok,
+                      ui::Icon::Error, u"エラー");
+  }
+  // What the file holds now: its lines joined by CR LF, no line end after the last.
+  const auto lines = base::readLines(temporaryFile_);
+  if (!lines) return;
+  std::u16string refilled;
+  for (size_t i = 0; i < lines->size(); ++i) {
+    if (i > 0) refilled += base::kCrLf;
+    refilled += (*lines)[i];
+  }
+  reportText.setText(refilled);
+}
+
+void ReportForm::speakLinePosition() {
+  const base::LineColumn at =
+      base::lineAndColumn(reportText.text(), reportText.selStart() + reportText.selLength());
+  std::u16string column = base::toText(static_cast<int64_t>(at.column));
+  if (column.size() < 4) column.insert(0, 4 - column.size(), u' ');
+  app_.speech.speak(base::toText(static_cast<int64_t>(at.line)) + u"の" + column);
+}
+
+void ReportForm::closing() {
+  if (changed_ && reportText.text() != textAtLoad_ &&
+      host().messageBox(u"保存されていないテキストがあります　保存しますか", ui::Buttons::YesNo,
+                        ui::Icon::Warning, u"デイリーフ") == ui::Answer::Yes) {
+    // The window has no file of its own: the last saved one, or a new choice.
+    overwriteSave();
+  }
+  if (!temporaryFile_.empty()) (void)base::removeFile(temporaryFile_);
+}
+
+}  // namespace app::accounts

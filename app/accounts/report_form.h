@@ -1,0 +1,51 @@
+// The report window: one total or balance in a text box, read line by line
+// with the screen reader, edited, saved to a file or opened in another
+// program.
+#pragma once
+
+#include <string>
+
+#include "app/core/application.h"
+#include "ui/form.h"
+
+namespace app::accounts {
+
+class ReportForm : public ui::Form {
+ public:
+  // The window's caption and heading are the report's title.
+  ReportForm(ui::Host& host, core::Application& app, const std::u16string& title,
+             const std::u16string& text);
+
+  ui::Control* initialFocus() override { return &reportText; }
+  void closing() override;
+
+  // Controls in tab order.
+  ui::Label heading{*this, u"heading"};
+  ui::TextBox reportText{*this, u"reportText"};
+
+  // F2: asks for a file (after a change only) and whether to overwrite it.
+  void saveAs();
+  // Ctrl+F2: writes the file chosen before without asking, else as saveAs.
+  void overwriteSave();
+  // Ctrl+E: writes temp.txt in the temporary folder and opens it in the
+  // program the system associates with it.
+  void openElsewhere();
+  // F9: the caret's line and column.
+  void speakLinePosition();
+
+  bool changed() const { return changed_; }
+  const std::u16string& fileName() const { return fileName_; }
+
+ private:
+  void buildMenu();
+  void layout();
+  bool writeTo(const std::u16string& path);
+
+  core::Application& app_;
+  bool changed_ = false;       // set by every change of the text
+  std::u16string textAtLoad_;  // the box was empty when the window was made
+  std::u16string fileName_;    // the file of the last save
+  std::u16string temporaryFile_;
+};
+
+}  // namespace app::accounts

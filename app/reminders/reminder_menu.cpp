@@ -1,0 +1,17 @@
+#include "app/reminders/reminder_menu.h"
+
+#include "app/reminders/alarm_form.h"
+
+namespace app::reminders {
+
+void connectReminders(core::MainForm& form, core::Application& app, SoundReminders& reminders) {
+  reminders.readSettings();
+  form.onUsualStart = [&reminders] { reminders.startChime(); };
+  ui::Host& host = form.host();
+  form.menu.alarmSettings.onClick = [&host, &app, &reminders] {
+    AlarmForm settings(host, app, reminders);
+    settings.showModal();
+  };
+}
+
+}  // namespace app::reminders

@@ -1,0 +1,14 @@
+// Connects the sound reminders to the main window: the settings window on
+// "アラームとタイマー設定" (mnualarm, Shift+F5) and the chime's start at the
+// end of an ordinary start-up. Reads their settings files at once.
+#pragma once
+
+#include "app/core/application.h"
+#include "app/core/main_form.h"
+#include "app/reminders/sound_reminders.h"
+
+namespace app::reminders {
+
+void connectReminders(core::MainForm& form, core::Application& app, SoundReminders& reminders);
+
+}  // namespace app::reminders

@@ -1,0 +1,25 @@
+// A label as a system static control.
+#include <windows.h>
+// after windows.h, which it needs
+#include <commctrl.h>
+
+#include "ui/win32/native_control.h"
+
+namespace ui::win32 {
+namespace {
+
+class NativeLabel final : public NativeControl {
+ public:
+  using NativeControl::NativeControl;
+
+ private:
+  CreateArgs createArgs() const override { return {WC_STATICW, SS_LEFT}; }
+};
+
+}  // namespace
+
+std::unique_ptr<NativeControl> makeNativeLabel(Label& label, FormWindow& form) {
+  return std::make_unique<NativeLabel>(label, form);
+}
+
+}  // namespace ui::win32
