@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/program.h"
-#include "platform/win32/com.h"
+#include "platform/win32/com_pointer.h"
 #include "ui/win32/win32_host.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int) {

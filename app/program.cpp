@@ -8,6 +8,7 @@
 #include "app/netsync/mail_menu.h"
 #include "app/netsync/time_sync_menu.h"
 #include "app/reminders/anniversary_menu.h"
+#include "app/reminders/notice_menu.h"
 #include "app/reminders/reminder_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
@@ -39,6 +40,8 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   netsync::connectMail(form, application);
   accounts::connectAccountBook(form, application);
   reminders::connectAnniversaries(form, application, anniversaries);
+  reminders::NoticeTables notices(application.appFolder);
+  reminders::connectNotices(form, application, notices);
   host.runMain(form);
   return 0;
 }

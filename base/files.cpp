@@ -111,6 +111,19 @@ bool startsWithUtf8Bom(std::u16string_view path) {
   return firstBytes(path, kUtf8Bom.size()) == kUtf8Bom;
 }
 
+// True when the file holds a line whose line end is missing: it has text and
+// its last byte ends no line.
+bool endsWithoutLineEnd(std::u16string_view path) {
+  std::ifstream in(toPath(path), std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return false;
+  in.seekg(size - 1);
+  const int last = in.get();
+  if (last == '\n' || last == '\r') return false;
+  return !(size == static_cast<std::streamoff>(kUtf8Bom.size()) && startsWithUtf8Bom(path));
+}
+
 }  // namespace
 
 bool fileHoldsText(std::u16string_view path) {
@@ -174,7 +187,9 @@ bool writeText(std::u16string_view path, std::u16string_view text) {
 }
 
 bool appendLine(std::u16string_view path, std::u16string_view line) {
-  std::u16string text(line);
+  // A last line without its line end (written by hand) keeps its own line.
+  std::u16string text = endsWithoutLineEnd(path) ? u"\r\n" : u"";
+  text += line;
   text += kCrLf;
   // A file kept as UTF-8 stays UTF-8; otherwise a line the code page cannot
   // hold turns the whole file into UTF-8 so nothing is lost.

@@ -69,6 +69,15 @@ TEST_F(FilesTest, AppendCreatesKeepsAndSwitchesToUtf8WhenNeeded) {
   EXPECT_EQ(readLines(path("d.txt")), (std::vector<std::u16string>{u"一", u"二", u"𠮷"}));
 }
 
+TEST_F(FilesTest, AppendAfterALastLineWithoutLineEndStartsANewLine) {
+  ASSERT_TRUE(replaceFile(path("e.txt"), "abc"));
+  ASSERT_TRUE(appendLine(path("e.txt"), u"def"));
+  EXPECT_EQ(readBytes(path("e.txt")), std::string("abc\r\ndef\r\n"));
+  ASSERT_TRUE(replaceFile(path("f.txt"), "\xEF\xBB\xBF"));
+  ASSERT_TRUE(appendLine(path("f.txt"), u"予定"));
+  EXPECT_EQ(readLines(path("f.txt")), (std::vector<std::u16string>{u"予定"}));
+}
+
 TEST_F(FilesTest, AppendToAUtf8FileKeepsItUtf8) {
   ASSERT_TRUE(writeLines(path("u.txt"), {u"𠮷"}));
   ASSERT_TRUE(appendLine(path("u.txt"), u"予定"));

@@ -77,10 +77,12 @@ class Host {
   // Waits with the windows working (messages, timers) but without using the
   // processor: sleeps until a message arrives or a short time has passed,
   // then asks `done` again. True as soon as `done` is; false when
-  // `timeoutMs` passed first. The headless host moves its fake clock on.
+  // `timeoutMs` passed first. For what another thread, another program or
+  // the speech object does; the headless host's fake clock stands still
+  // meanwhile (see there).
   virtual bool waitUntil(const std::function<bool()>& done, int timeoutMs = kNoTimeLimit) = 0;
   // Waits `ms` milliseconds with the windows working.
-  void wait(int ms) {
+  virtual void wait(int ms) {
     waitUntil([] { return false; }, ms);
   }
   // Starts, restarts or stops the form's timers after a change.

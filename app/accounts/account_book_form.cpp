@@ -68,10 +68,18 @@ void AccountBookForm::fieldKeyDown(ui::KeyEvent& e) {
   const size_t count = records().size();
   switch (e.keyCode) {
     case ui::key::kPageDown:
-      e.ctrl&& count > 1 ? moveLast() : moveNext();
+      if (e.ctrl && count > 1) {
+        moveLast();
+      } else {
+        moveNext();
+      }
       break;
     case ui::key::kPageUp:
-      e.ctrl&& count > 1 ? moveFirst() : movePrevious();
+      if (e.ctrl && count > 1) {
+        moveFirst();
+      } else {
+        movePrevious();
+      }
       break;
     case ui::key::kEscape:
       if (e.ctrl || entryMode != EntryMode::Browse) return;

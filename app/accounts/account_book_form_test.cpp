@@ -78,7 +78,7 @@ TEST_F(AccountBookFormTest, OpensOnThisYearsFilesWithTheSideListSpeaking) {
 }
 
 TEST_F(AccountBookFormTest, ANewEntryOnAnEmptySideBecomesRecordOne) {
-  form->MonthView1.setDate(base::makeDate(2024, 4, 30));
+  form->moveTo(base::makeDate(2024, 4, 30));
   openBook([&](AccountBookForm& f) {
     said();
     host.press(kNew);

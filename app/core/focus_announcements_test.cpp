@@ -136,6 +136,21 @@ TEST_F(FocusTest, DuringATimedStartTheDailyPaneReadsTodaysSchedule) {
   EXPECT_EQ(ended, 1);
 }
 
+TEST_F(FocusTest, ControlImeInputOpensTheInputMethodOfEveryPane) {
+  for (bool control : {true, false}) {
+    SCOPED_TRACE(control ? "ControlImeInput on" : "ControlImeInput off");
+    setOptions(control ? std::initializer_list<int>{2, 4, 6} : std::initializer_list<int>{2, 6});
+    start();
+    host.inputMethodChanges.clear();
+    for (Pane pane : kPanes) form->paneBox(pane).focus();
+    for (Pane pane : kPanes) {
+      EXPECT_EQ(host.inputMethodOpen(form->paneBox(pane)),
+                control ? std::optional<bool>(true) : std::nullopt);
+    }
+    form->close();
+  }
+}
+
 TEST_F(FocusTest, HolderListAndNoticesBox) {
   setOptions({2, 6, 10});
   start();

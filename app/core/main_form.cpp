@@ -167,6 +167,7 @@ void MainForm::load() {
 
   showDate(a.today());
   clearPanes();
+  if (readNoticeTables) readNoticeTables();
   composeNoticesBox(a.today());
 
   a.startHour = readStartHour(a.appFile(u"time.dat"));

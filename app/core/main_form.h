@@ -87,12 +87,18 @@ class MainForm : public ui::Form {
 
   // The notices box. The reminders set the texts it is made of when they are
   // present: the anniversaries due on a date at its top, then the notices due
-  // on it (each empty when there are none or they are switched off).
+  // on it (each empty when there are none or they are switched off), and the
+  // reading of the notice lists at start-up, before today's text.
   std::function<std::u16string(const base::Date&)> anniversaryText;
   std::function<std::u16string(const base::Date&)> noticesText;
+  std::function<void()> readNoticeTables;
   // Shows the anniversaries and notices of the date while the default
   // holder is current; an empty box is hidden and disabled.
   void composeNoticesBox(const base::Date& date);
+  // After a window that may have changed note files or notices (the notice
+  // editor): every pane the user has not changed is read again from its
+  // file, and the notices box is composed again for the selected date.
+  void refreshNotesAndNotices();
 
   // The holders (holder_commands.cpp): the File menu's commands.
   void createHolder();

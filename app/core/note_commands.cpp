@@ -58,6 +58,12 @@ void MainForm::composeNoticesBox(const base::Date& date) {
   showNoticesText(std::move(text));
 }
 
+void MainForm::refreshNotesAndNotices() {
+  notes_.reloadUnchanged();
+  showNotes();
+  composeNoticesBox(selectedDate());
+}
+
 void MainForm::loadPane(Pane pane) {
   if (notes_.load(pane)) paneBox(pane).setText(notes_.text(pane));
 }

@@ -12,7 +12,7 @@
 #include "app/netsync/mail_menu.h"
 #include "test_smtp_server.h"
 
-namespace app::testing {
+namespace app::netsync::testing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,7 +22,7 @@ using testing_smtp::TestSmtpServer;
 
 const ui::KeyChord kOpenMail = ui::plain(ui::key::function(4));
 
-class MailWindowTest : public MainFormTest {
+class MailWindowTest : public core::testing::MainFormTest {
  protected:
   static void SetUpTestSuite() {
     serverFolder_ = fs::temp_directory_path() / ("dayleaf_mail_smtp_" + std::to_string(getpid()));
@@ -296,4 +296,4 @@ TEST_F(MailWindowTest, TheAttachmentIsAnExistingFileChosenInTheDialog) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::netsync::testing

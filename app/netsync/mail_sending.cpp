@@ -51,11 +51,18 @@ std::u16string MailSending::send(const MailFields& fields) {
         result = u"送信できませんでした";
       }
     });
+    auto asked = [&question] {
+      return question.state.load(std::memory_order_acquire) == PasswordQuestion::Asked;
+    };
     while (!task.finished()) {
-      if (question.state.load(std::memory_order_acquire) == PasswordQuestion::Asked) {
+      // The window works on, without the processor, until the thread ends or asks.
+      const bool working = host_.waitUntil([&] { return task.finished() || asked(); });
+      if (asked()) {
         try {
-          if (std::optional<std::u16string> known =
-                  passwords_.find(question.server, question.login)) {
+          if (!working) {
+            question.answer.reset();  // the program is ending: nobody to ask
+          } else if (std::optional<std::u16string> known =
+                         passwords_.find(question.server, question.login)) {
             fromMemory = true;
             question.answer = std::move(known);
           } else {
@@ -69,9 +76,9 @@ std::u16string MailSending::send(const MailFields& fields) {
           question.answer.reset();
         }
         question.state.store(PasswordQuestion::Answered, std::memory_order_release);
+      } else if (!working) {
+        platform::sleepMilliseconds(kPollMs);  // ending: only the thread is left to wait for
       }
-      host_.doEvents();
-      platform::sleepMilliseconds(kPollMs);
     }
   }
   if (failure) std::rethrow_exception(failure);

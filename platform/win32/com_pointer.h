@@ -1,6 +1,10 @@
-// An owned COM interface pointer, released once when it goes.
+// COM owned by RAII: an interface pointer released once when it goes, and
+// the calling thread's apartment entered while an object lives.
 #pragma once
 
+#include <windows.h>
+// after windows.h, which they need
+#include <objbase.h>
 #include <unknwn.h>
 
 #include <memory>
@@ -17,18 +21,23 @@ template <typename Interface>
 using ComPointer = std::unique_ptr<Interface, ComRelease>;
 
 // COM for the calling thread while the object lives (single-threaded
-// apartment, as the shell's objects want).
+// apartment, as the shell's objects and a window thread want). Nests: each
+// object that entered leaves once.
 class ComApartment {
  public:
-  ComApartment() : owned_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ComApartment() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
   ~ComApartment() {
-    if (owned_) CoUninitialize();
+    if (SUCCEEDED(result_)) CoUninitialize();
   }
   ComApartment(const ComApartment&) = delete;
   ComApartment& operator=(const ComApartment&) = delete;
 
+  // False when COM could not be entered; a thread already in another kind
+  // of apartment (RPC_E_CHANGED_MODE) can still use it.
+  bool usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
+
  private:
-  bool owned_;
+  HRESULT result_;
 };
 
 }  // namespace platform::win32

@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "platform/shared_library.h"
 #include "platform/speech_engine.h"
-#include "platform/win32/com.h"
+#include "platform/win32/com_pointer.h"
 
 namespace platform {
 namespace {
@@ -19,10 +19,12 @@ class DispatchVoice final : public SpeechEngine {
     if (!voice->apartment_.usable()) return nullptr;
     CLSID clsid{};
     if (FAILED(CLSIDFromProgID(L"VbPCTK.Voice", &clsid))) return nullptr;
+    IDispatch* dispatch = nullptr;
     if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                                IID_IDispatch, voice->dispatch_.putVoid()))) {
+                                IID_IDispatch, reinterpret_cast<void**>(&dispatch)))) {
       return nullptr;
     }
+    voice->dispatch_.reset(dispatch);
     return voice;
   }
 
@@ -66,7 +68,7 @@ class DispatchVoice final : public SpeechEngine {
 
   // Declared first, so it is left last: after the object is released.
   win32::ComApartment apartment_;
-  win32::ComPtr<IDispatch> dispatch_;
+  win32::ComPointer<IDispatch> dispatch_;
 };
 
 class PctkUserLibrary final : public SpeechUserLibrary {

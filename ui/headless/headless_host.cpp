@@ -1,7 +1,9 @@
 #include "ui/headless/headless_host.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "base/text.h"
 #include "ui/calendar_keys.h"
@@ -222,20 +224,21 @@ void HeadlessHost::advance(int ms) {
 }
 
 bool HeadlessHost::waitUntil(const std::function<bool()>& done, int timeoutMs) {
-  constexpr int kStepMs = 50;
-  constexpr long long kLongestOpenWaitMs = 60LL * 60 * 1000;
-  long long waited = 0;
-  for (;;) {
-    if (done()) return true;
-    if (timeoutMs != kNoTimeLimit && waited >= timeoutMs) return false;
-    if (timeoutMs == kNoTimeLimit && waited >= kLongestOpenWaitMs) {
-      throw std::logic_error("a wait without a time limit never ended");
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  const auto realLimit = std::chrono::milliseconds(
+      timeoutMs == kNoTimeLimit ? longestOpenWaitMs : std::min(timeoutMs, kLongestRealWaitMs));
+  while (!done()) {
+    if (Clock::now() - start >= realLimit) {
+      if (timeoutMs == kNoTimeLimit) {
+        throw std::logic_error("a wait without a time limit never ended");
+      }
+      advance(timeoutMs);
+      return false;
     }
-    const long long step =
-        timeoutMs == kNoTimeLimit ? kStepMs : std::min<long long>(kStepMs, timeoutMs - waited);
-    advance(static_cast<int>(step));
-    waited += step;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  return true;
 }
 
 void HeadlessHost::setInputMethodOpen(Control& control, bool open) {

@@ -80,10 +80,18 @@ class HeadlessHost final : public Host {
   std::u16string clipboardText() override { return edit_.clipboard; }
   void setClipboardText(const std::u16string& text) override { edit_.clipboard = text; }
   void doEvents() override {}
-  // Advances the fake clock in steps until `done`. A wait without a time
-  // limit that lasts an hour of fake time throws std::logic_error: in a test
-  // it can only be a wait that never ends.
+  // Asks `done` again and again, giving other threads real time between
+  // the questions, while the fake clock stands still: timers do not tick
+  // while a test waits for real work. A time limit is real time, at most
+  // kLongestRealWaitMs of it; when it passes, the fake clock moves on by the
+  // whole limit (its timers tick) and the wait answers false. A wait without
+  // a limit that lasts longestOpenWaitMs of real time throws
+  // std::logic_error: in a test it can only be a wait that never ends.
   bool waitUntil(const std::function<bool()>& done, int timeoutMs = kNoTimeLimit) override;
+  // Moves the fake clock on at once.
+  void wait(int ms) override { advance(ms); }
+  static constexpr int kLongestRealWaitMs = 200;
+  int longestOpenWaitMs = 60000;
   void timersChanged(Form& form) override;
   void setInputMethodOpen(Control& control, bool open) override;
   void addTrayIcon(Form& form, const std::u16string& tip,

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "ui/tests/modal_chain.h"
 
@@ -280,16 +283,24 @@ TEST(HeadlessHost, InputMethodStateIsRecordedPerControl) {
   EXPECT_EQ(host.inputMethodOpen(form.text2), false);
 }
 
-TEST(HeadlessHost, WaitsMoveTheFakeClockUntilDoneOrTimedOut) {
+TEST(HeadlessHost, WaitsGiveOtherThreadsTimeAndMoveTheFakeClockOnlyByTheirLimit) {
   HeadlessHost host;
   SampleForm form(host);
   host.runMain(form);  // its timer ticks every second
-  EXPECT_TRUE(host.waitUntil([&] { return form.ticks == 3; }));
-  EXPECT_EQ(host.clockMs(), 3000);
-  EXPECT_FALSE(host.waitUntil([] { return false; }, 420));
-  EXPECT_EQ(host.clockMs(), 3420);
-  host.wait(580);
-  EXPECT_EQ(form.ticks, 4);
+  std::atomic<bool> finished = false;
+  std::thread worker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    finished = true;
+  });
+  EXPECT_TRUE(host.waitUntil([&] { return finished.load(); }));
+  worker.join();
+  EXPECT_EQ(host.clockMs(), 0) << "no tick while a test waits for real work";
+  EXPECT_FALSE(host.waitUntil([] { return false; }, 2500));
+  EXPECT_EQ(host.clockMs(), 2500);
+  EXPECT_EQ(form.ticks, 2);
+  host.wait(500);
+  EXPECT_EQ(form.ticks, 3);
+  host.longestOpenWaitMs = 30;
   EXPECT_THROW(host.waitUntil([] { return false; }), std::logic_error);
 }
 

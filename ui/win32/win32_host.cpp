@@ -97,7 +97,7 @@ std::optional<std::u16string> Win32Host::inputBox(const std::u16string& prompt,
 
 std::optional<std::u16string> Win32Host::passwordBox(const std::u16string& prompt,
                                                      const std::u16string& title) {
-  return showInputBox(activeWindow(), font_, prompt, title, u"", true, true);
+  return showInputBox(activeWindow(), guiFont(systemDpi()), prompt, title, u"", true, true);
 }
 
 std::optional<std::u16string> Win32Host::openFileDialog(const FileDialogOptions& options) {

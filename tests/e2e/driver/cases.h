@@ -19,6 +19,7 @@ std::span<const Case> deskToolCases();
 std::span<const Case> scheduleBookCases();
 std::span<const Case> holderCases();
 std::span<const Case> reminderCases();
+std::span<const Case> noticeCases();
 std::span<const Case> timeSyncCases();
 std::span<const Case> setupToolCases();
 std::span<const Case> installerCases();

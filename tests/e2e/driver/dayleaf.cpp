@@ -1,7 +1,5 @@
 #include "dayleaf.h"
 
-#include <windows.h>
-
 #include <fstream>
 #include <string>
 
@@ -9,28 +7,8 @@
 
 namespace e2e::dayleaf {
 
-std::chrono::year_month_day today() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  return std::chrono::year_month_day{std::chrono::year{now.wYear}, std::chrono::month{now.wMonth},
-                                     std::chrono::day{now.wDay}};
-}
-
-namespace {
-
-std::wstring twoDigits(unsigned n) {
-  return (n < 10 ? L"0" : L"") + std::to_wstring(n);
-}
-
-}  // namespace
-
-std::wstring dailyNoteName(const std::chrono::year_month_day& d) {
-  return std::to_wstring(static_cast<int>(d.year())) + twoDigits(static_cast<unsigned>(d.month())) +
-         twoDigits(static_cast<unsigned>(d.day())) + L".txt";
-}
-
-// Sixteen little-endian 16-bit records, 0 or 1.
 void writeOptions(const std::filesystem::path& programFolder, std::initializer_list<int> flagsOn) {
+  // Sixteen little-endian 16-bit records, 1 for a flag that is on.
   std::string records(32, '\0');
   for (int flag : flagsOn) records[static_cast<size_t>(2 * (flag - 1))] = '\1';
   std::ofstream file(programFolder / L"option.dat", std::ios::binary);

@@ -1,10 +1,8 @@
 // dayleaf as the cases drive it: how it starts and what its main window holds.
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
 #include "child_process.h"
@@ -33,12 +31,26 @@ enum MainControl : int {
   kNotices,
 };
 
-// Today's date on this machine (the program under test sees the same).
-std::chrono::year_month_day today();
-// The daily note's file name: "20261216.txt".
-std::wstring dailyNoteName(const std::chrono::year_month_day& d);
+// The notice editor "お知らせ日付の設定と編集" (Shift+F4) and its controls.
+inline constexpr wchar_t kNoticeEditorCaption[] = L"お知らせ日付の設定と編集";
+enum NoticeEditorControl : int {
+  kKindLabel,
+  kKindList,
+  kEditorCalendarLabel,
+  kEditorCalendar,
+  kPositionLabel,
+  kPositionList,
+  kDateLabel,
+  kDateEntry,
+  kDaysLabel,
+  kDaysEntry,
+  kContentLabel,
+  kContentBox,
+  kNoticeListLabel,
+  kNoticeList,
+};
 
-// Writes option.dat with exactly these flags on (numbered from 1).
+// Writes option.dat into the program folder with exactly these flags on.
 void writeOptions(const std::filesystem::path& programFolder, std::initializer_list<int> flagsOn);
 
 // Starts dayleaf.exe of `programFolder`. Its working folder is another one,

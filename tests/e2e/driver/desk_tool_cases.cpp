@@ -91,6 +91,7 @@ void postalWindowAnswersFromTheInstalledTable(const fs::path& folder) {
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
 
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
   main.press(withCtrl(VK_F9));
   std::optional<ProgramWindow> postal = ProgramWindow::waitFor(dayleaf, L"郵便料金");
   require(postal.has_value(), "Ctrl+F9 opens the window \"郵便料金\"");

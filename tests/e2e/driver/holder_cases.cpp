@@ -11,6 +11,7 @@
 
 #include "cases.h"
 #include "check.h"
+#include "dates.h"
 #include "dayleaf.h"
 #include "files.h"
 #include "message_box.h"
@@ -86,7 +87,7 @@ void holderCreatedSwitchedAndSavedInto(const fs::path& folder) {
   main.press({VK_F2});
   expect(waitUntil([] { return wasSaid("予定表ファイルを保存しました"); }),
          "F2 says 予定表ファイルを保存しました");
-  const std::wstring note = dayleaf::dailyNoteName(dayleaf::today());
+  const std::wstring note = dailyNoteName(today());
   expect(readFile(folder / L"仕事" / note) == std::string("\x89\xEF\x8B\x63 10\x8E\x9E\r\n"),
          "the note is saved in the holder's folder");
   expect(!fs::exists(folder / L"yorozu" / note), "and not in yorozu");
@@ -95,7 +96,7 @@ void holderCreatedSwitchedAndSavedInto(const fs::path& folder) {
 
 // "yyyy/mm/dd" and "yyyymmdd" of the date `years` years before today.
 std::string yearsAgo(int years, bool slashed) {
-  const year_month_day t = dayleaf::today();
+  const year_month_day t = today();
   char text[16];
   std::snprintf(text, sizeof text, slashed ? "%04d/%02u/%02u" : "%04d%02u%02u",
                 static_cast<int>(t.year()) - years, static_cast<unsigned>(t.month()),

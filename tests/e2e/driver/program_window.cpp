@@ -59,6 +59,27 @@ std::u16string ProgramWindow::text(int index) const {
   return text;
 }
 
+std::vector<std::u16string> ProgramWindow::listItems(int index) const {
+  HWND list = control(index);
+  DWORD_PTR count = 0;
+  if (list == nullptr ||
+      !SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &count)) {
+    return {};
+  }
+  std::vector<std::u16string> items;
+  for (WPARAM i = 0; i < count; ++i) {
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(list, LB_GETTEXTLEN, i, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &length);
+    std::u16string item(length + 1, u'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()),
+                        SMTO_ABORTIFHUNG, kMessageTimeoutMs, &copied);
+    item.resize(copied == static_cast<DWORD_PTR>(LB_ERR) ? 0 : copied);
+    items.push_back(item);
+  }
+  return items;
+}
+
 bool ProgramWindow::isVisible(int index) const {
   HWND target = control(index);
   return target != nullptr && IsWindowVisible(target);

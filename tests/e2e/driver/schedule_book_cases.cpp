@@ -5,10 +5,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "cases.h"
 #include "check.h"
+#include "dates.h"
 #include "dayleaf.h"
 #include "files.h"
 #include "message_box.h"
@@ -18,15 +20,7 @@ namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
-using std::chrono::sys_days;
 using std::chrono::year_month_day;
-
-using dayleaf::dailyNoteName;
-using dayleaf::today;
-
-year_month_day daysAfter(const year_month_day& d, int days) {
-  return year_month_day{sys_days{d} + std::chrono::days{days}};
-}
 
 // How the calendar reads a date: "2026年 12月 17日 ".
 std::string dateReading(const year_month_day& d) {
