@@ -3,6 +3,8 @@
 // up to date when the notice editor closes.
 #include <gtest/gtest.h>
 
+#include "app/reminders/anniversary_form.h"
+#include "app/reminders/anniversary_menu.h"
 #include "app/reminders/notice_editor_form.h"
 #include "app/reminders/notices_fixture.h"
 
@@ -127,6 +129,53 @@ TEST_F(NoticesBoxTest, APaneTheUserChangedKeepsItsTextAfterTheEditor) {
   EXPECT_TRUE(form->notes().changed(core::Pane::Daily));
   EXPECT_EQ(form->yearlyPane.text(), u"新しい年別\r\n");
   EXPECT_FALSE(form->notes().changed(core::Pane::Yearly));
+}
+
+// The box as the program composes it: the anniversaries of the date at its
+// top, then its notices.
+class AnniversariesAndNoticesTest : public NoticesBoxTest {
+ protected:
+  void connect() override {
+    NoticesBoxTest::connect();
+    connectAnniversaries(*form, *application, anniversaries);
+  }
+  AnniversaryTable anniversaries{base::fromPath(folder_ / "yorozu") + base::kPathSeparator};
+  static constexpr char16_t kBirthdays[] =
+      u"田中,さん,1980/08/02,歳のお誕生日です\r\n母,,1970/07/31,歳のお誕生日です\r\n";
+};
+
+TEST_F(AnniversariesAndNoticesTest, AnniversariesComeFirstThenTheNotices) {
+  setOptions({2, 6, 7, 11});
+  writeNote(u"birthday.dat", kBirthdays);
+  start(makeDate(2001, 8, 2));
+  const std::u16string box = std::u16string(u"田中さん21歳のお誕生日です\r\n") + kAugustFifthText;
+  EXPECT_EQ(form->noticesBox.text(), box);
+  EXPECT_TRUE(lastSaid().ends_with(box));
+  moveByPrompt(u"20010731");
+  EXPECT_EQ(form->noticesBox.text(), u"母31歳のお誕生日です\r\n");
+}
+
+TEST_F(AnniversariesAndNoticesTest, EitherWindowClosingComposesTheWholeBoxForTheShownDate) {
+  setOptions({2, 6, 7, 11});
+  writeNote(u"birthday.dat", kBirthdays);
+  start(makeDate(2001, 7, 31));
+  moveByPrompt(u"20010802");
+  const std::u16string box = std::u16string(u"田中さん21歳のお誕生日です\r\n") + kAugustFifthText;
+  // After the notice editor: the shown date's anniversaries, not today's.
+  host.modalScripts.push_back([](ui::Form& window) { window.close(); });
+  host.press(ui::shift(ui::key::function(4)));
+  EXPECT_EQ(form->noticesBox.text(), box);
+  // After the anniversary window: its notices stay below the anniversaries.
+  host.modalScripts.push_back([&](ui::Form& window) {
+    auto& anniversaryWindow = dynamic_cast<AnniversaryForm&>(window);
+    anniversaryWindow.nameBox.setText(u"鈴木");
+    anniversaryWindow.dateBox.setText(u"19910802");
+    host.press(ui::key::function(4));
+    window.close();
+  });
+  host.press(ui::shift(ui::key::function(3)));
+  EXPECT_EQ(form->noticesBox.text(),
+            std::u16string(u"田中さん21歳のお誕生日です\r\n鈴木10\r\n") + kAugustFifthText);
 }
 
 }  // namespace
