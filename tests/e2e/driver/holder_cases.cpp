@@ -105,8 +105,16 @@ std::string yearsAgo(int years, bool slashed) {
 }
 
 void birthdayAtTheTopOfTheNoticesBox(const fs::path& folder) {
-  dayleaf::writeOptions(folder, {2, 6, 11});  // anniversaries switched on
-  fs::create_directories(folder / L"yorozu");
+  dayleaf::writeOptions(folder, {2, 6, 7, 11});  // notices and anniversaries switched on
+  // A daily notice due today, for tomorrow's note: below the birthdays.
+  const year_month_day tomorrow = daysAfter(today(), 1);
+  writeAnsiFile(folder / L"yotei.dat",
+                programText(compactDate(today()) + L"," + compactDate(tomorrow) + L"," +
+                            dailyNoteName(tomorrow) + L",") +
+                    japaneseDate(today()) + u"," + japaneseDate(tomorrow) + u"\r\n");
+  writeAnsiFile(folder / L"yorozu" / dailyNoteName(tomorrow), u"会議\r\n");
+  const std::u16string notice = japaneseDate(tomorrow) + u"の予定を" + japaneseDate(today()) +
+                                u"にお知らせ\r\n明日は\r\n会議\r\n";
   {
     std::ofstream file(folder / L"yorozu" / L"birthday.dat", std::ios::binary);
     // 田中,さん,<44 years ago>,歳のお誕生日です
@@ -117,15 +125,17 @@ void birthdayAtTheTopOfTheNoticesBox(const fs::path& folder) {
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
   require(focusIs(main, dayleaf::kCalendar), "the calendar has the focus at start");
-  expect(
-      waitUntil([&] { return main.text(dayleaf::kNotices) == u"田中さん44歳のお誕生日です\r\n"; }),
-      "the notices box shows 田中さん44歳のお誕生日です");
-  expect(main.isVisible(dayleaf::kNotices), "the notices box shows");
-  expect(waitUntil([] {
-           const auto said = spokenTexts();
-           return !said.empty() && said.front().ends_with("田中さん44歳のお誕生日です\\n");
+  expect(waitUntil([&] {
+           return main.text(dayleaf::kNotices) == u"田中さん44歳のお誕生日です\r\n" + notice;
          }),
-         "today's reading ends with the birthday");
+         "the notices box shows 田中さん44歳のお誕生日です, then the notice");
+  expect(main.isVisible(dayleaf::kNotices), "the notices box shows");
+  expect(waitUntil([&] {
+           const auto said = spokenTexts();
+           return !said.empty() &&
+                  said.front().ends_with(spokenForm(u"田中さん44歳のお誕生日です\r\n" + notice));
+         }),
+         "today's reading ends with the birthday and the notice");
 
   main.press(withShift(VK_F3));
   std::optional<ProgramWindow> window = ProgramWindow::waitFor(dayleaf, L"お誕生日設定");
@@ -150,9 +160,10 @@ void birthdayAtTheTopOfTheNoticesBox(const fs::path& folder) {
           "menu item ファイル > 予定表に戻る exists");
   expect(waitUntil([&] { return !window->exists(); }), "予定表に戻る closes the window");
   expect(waitUntil([&] {
-           return main.text(dayleaf::kNotices) == u"田中さん44歳のお誕生日です\r\n鈴木様20\r\n";
+           return main.text(dayleaf::kNotices) ==
+                  u"田中さん44歳のお誕生日です\r\n鈴木様20\r\n" + notice;
          }),
-         "the notices box shows the new birthday too");
+         "the notices box shows the new birthday too, above the notice");
   const std::optional<std::string> saved = readFile(folder / L"yorozu" / L"birthday.dat");
   expect(saved && saved->ends_with("\x97\xE9\x96\xD8,\x97\x6C," + yearsAgo(20, true) + ",\r\n"),
          "birthday.dat gets the new line");

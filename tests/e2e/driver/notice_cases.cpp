@@ -23,20 +23,6 @@ namespace fs = std::filesystem;
 using std::chrono::year_month_day;
 using Lines = std::vector<std::u16string>;
 
-// How the speech log holds a text: UTF-8, each line break as "\n".
-std::string spokenForm(std::u16string_view text) {
-  std::u16string flat;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
-    flat += text[i] == u'\n' ? u"\\n" : std::u16string(1, text[i]);
-  }
-  return utf8(flat);
-}
-
-std::u16string wide(const std::wstring& text) {
-  return std::u16string(text.begin(), text.end());
-}
-
 size_t timesSaid(const std::string& text) {
   const auto said = spokenTexts();
   return static_cast<size_t>(std::count(said.begin(), said.end(), text));
@@ -59,7 +45,7 @@ Lines listFile(const fs::path& path) {
   for (size_t start = 0; start < text.size();) {
     const size_t end = text.find(L"\r\n", start);
     if (end == std::wstring::npos) break;
-    lines.push_back(wide(text.substr(start, end - start)));
+    lines.push_back(programText(text.substr(start, end - start)));
     start = end + 2;
   }
   return lines;
@@ -84,7 +70,7 @@ void moveByDatePrompt(ProgramWindow& main, const Process& dayleaf, const std::ws
   main.press({VK_RETURN});
   std::optional<ProgramWindow> prompt = ProgramWindow::waitFor(dayleaf, L"dayleaf");
   require(prompt.has_value(), "Enter opens the date prompt");
-  prompt->type(wide(date));
+  prompt->type(programText(date));
   prompt->press({VK_RETURN});
   require(waitUntil([&] { return !prompt->exists(); }), "the date prompt closes");
 }
@@ -99,7 +85,8 @@ void noticeRegisteredWithF4IsHeardOnItsDate(const fs::path& folder) {
 
   editor.press({VK_TAB});  // the calendar, on tomorrow
   for (int i = 0; i < 4; ++i) editor.press({VK_RIGHT});
-  expect(waitUntil([&] { return editor.text(dayleaf::kDateEntry) == wide(compactDate(target)); }),
+  expect(waitUntil(
+             [&] { return editor.text(dayleaf::kDateEntry) == programText(compactDate(target)); }),
          "the calendar keys write the date entry");
   editor.press({VK_TAB});  // the date entry
   editor.press({VK_TAB});  // the days
@@ -116,8 +103,8 @@ void noticeRegisteredWithF4IsHeardOnItsDate(const fs::path& folder) {
                                                       japaneseDate(noticeDay) + u"にお知らせ"},
       "the registered notice is listed");
   expect(listFile(folder / L"yotei.dat") ==
-             Lines{wide(compactDate(noticeDay) + L"," + compactDate(target) + L"," +
-                        compactDate(target) + L".txt,") +
+             Lines{programText(compactDate(noticeDay) + L"," + compactDate(target) + L"," +
+                               compactDate(target) + L".txt,") +
                    japaneseDate(noticeDay) + u"," + japaneseDate(target)},
          "yotei.dat holds the notice");
   editor.press({VK_ESCAPE});
@@ -197,12 +184,12 @@ void noticeEditorRegistersListsAndDeletesEveryKind(const fs::path& folder) {
       {L"yotei.dat", true,
        u"1 " + japaneseDate(daily) + u"の予定表を" + japaneseDate(daysAfter(today(), -1)) +
            u"にお知らせ",
-       wide(compactDate(daysAfter(today(), -1)) + L"," + compactDate(daily) + L"," +
-            compactDate(daily) + L".txt,") +
+       programText(compactDate(daysAfter(today(), -1)) + L"," + compactDate(daily) + L"," +
+                   compactDate(daily) + L".txt,") +
            japaneseDate(daysAfter(today(), -1)) + u"," + japaneseDate(daily),
        "予定表のお知らせリストを削除しました"},
       {L"year.dat", true, u"1 " + monthDay + u"の年別を3日前にお知らせ",
-       u"3," + wide(mmdd) + u"," + wide(mmdd) + u".txt,3日前," + monthDay,
+       u"3," + programText(mmdd) + u"," + programText(mmdd) + u".txt,3日前," + monthDay,
        "年別のお知らせリストを削除しました"},
       {L"month.dat", false, u"1 5日の月別を3日前にお知らせ", u"3,05,05.txt,3日前,5日",
        "月別のお知らせリストを削除しました"},
