@@ -37,18 +37,9 @@ const NoticeKindInfo& kindInfo(NoteKind kind) {
 }
 
 NoticeRecord splitNoticeLine(std::u16string_view line) {
-  std::array<std::u16string, 5> fields;
-  size_t pos = 0;
-  for (auto& field : fields) {
-    const size_t comma = line.find(u',', pos);
-    if (comma == std::u16string_view::npos) {
-      field = line.substr(pos);
-    } else {
-      field = line.substr(pos, comma - pos);
-      pos = comma + 1;
-    }
-  }
-  return {fields[0], fields[1], fields[2], fields[3], fields[4]};
+  auto fields = base::splitListFields(line, 5);
+  return {std::move(fields[0]), std::move(fields[1]), std::move(fields[2]), std::move(fields[3]),
+          std::move(fields[4])};
 }
 
 std::u16string noticeLine(const NoticeRecord& r) {
