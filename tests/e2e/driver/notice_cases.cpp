@@ -123,6 +123,58 @@ void noticeRegisteredWithF4IsHeardOnItsDate(const fs::path& folder) {
   dayleaf::closeByMenu(main, dayleaf);
 }
 
+// The notice editor changes the note and the notices of the date the main
+// window shows: both are there as soon as the editor closes.
+void noticeEditorChangesShowWhenItCloses(const fs::path& folder) {
+  dayleaf::writeOptions(folder, {2, 6, 7});
+  const year_month_day shown = daysAfter(today(), 2);
+  const year_month_day target = daysAfter(today(), 4);  // 2 days after the shown date
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([&] { return main.focusedControl() == dayleaf::kCalendar; }),
+          "the calendar has the focus");
+  moveByDatePrompt(main, dayleaf, compactDate(shown));
+  ProgramWindow editor = openNoticeEditor(main, dayleaf);
+
+  editor.press({VK_TAB});  // the calendar, on tomorrow
+  for (int i = 0; i < 3; ++i) editor.press({VK_RIGHT});
+  editor.press({VK_TAB});
+  editor.press({VK_TAB});  // the days
+  editor.type(u"2");
+  editor.press({VK_TAB});
+  editor.type(u"準備");
+  editor.press({VK_F2});
+  editor.press({VK_F4});
+  expect(waitUntil([] { return wasSaid("お知らせリストを保存しました"); }),
+         "F4 registers the notice");
+  for (int i = 0; i < 3; ++i) editor.press(withShift(VK_TAB));  // back to the calendar
+  editor.press({VK_LEFT});
+  editor.press({VK_LEFT});  // the date the main window shows
+  for (int i = 0; i < 3; ++i) editor.press({VK_TAB});
+  require(waitUntil([&] { return editor.focusedControl() == dayleaf::kContentBox; }),
+          "Tab reaches the content box");
+  editor.type(u"買い物");
+  editor.press({VK_F2});
+  expect(waitUntil([&] { return fs::exists(folder / L"yorozu" / dailyNoteName(shown)); }),
+         "F2 saves the shown date's note");
+  editor.press({VK_ESCAPE});
+  require(waitUntil([&] { return !editor.exists(); }), "Esc closes the notice editor");
+
+  const std::u16string notices = japaneseDate(target) + u"の予定を" + japaneseDate(shown) +
+                                 u"にお知らせ\r\nあさっては\r\n準備\r\n";
+  expect(waitUntil([&] { return main.text(dayleaf::kDaily) == u"買い物\r\n"; }),
+         "the daily pane shows the note saved in the editor");
+  expect(waitUntil([&] { return main.text(dayleaf::kNotices) == notices; }),
+         "the notices box shows the notice registered in the editor");
+  expect(waitUntil([&] {
+           const auto said = spokenTexts();
+           return !said.empty() &&
+                  said.back().ends_with(spokenForm(u"買い物\r\n\r\n\r\n\r\n\r\n\r\n" + notices));
+         }),
+         "the calendar reads the date again with the note and the notice");
+  dayleaf::closeByMenu(main, dayleaf);
+}
+
 void noticesWrittenByHandAreReadOnTheirDate(const fs::path& folder) {
   dayleaf::writeOptions(folder, {2, 6, 7});
   // Friday 1 March 2030 and a notice of every kind due on it.
@@ -253,6 +305,7 @@ void noticeEditorRegistersListsAndDeletesEveryKind(const fs::path& folder) {
 
 constexpr Case kCases[] = {
     {"notice_registered_with_f4_is_heard_on_its_date", noticeRegisteredWithF4IsHeardOnItsDate},
+    {"notice_editor_changes_show_when_it_closes", noticeEditorChangesShowWhenItCloses},
     {"notices_written_by_hand_are_read_on_their_date", noticesWrittenByHandAreReadOnTheirDate},
     {"notice_editor_handles_every_kind", noticeEditorRegistersListsAndDeletesEveryKind},
 };
