@@ -20,6 +20,7 @@ std::span<const Case> scheduleBookCases();
 std::span<const Case> holderCases();
 std::span<const Case> reminderCases();
 std::span<const Case> noticeCases();
+std::span<const Case> loreCases();
 std::span<const Case> timeSyncCases();
 std::span<const Case> setupToolCases();
 std::span<const Case> installerCases();
