@@ -8,6 +8,7 @@
 
 #include "cases.h"
 #include "check.h"
+#include "dates.h"
 #include "dayleaf.h"
 #include "files.h"
 #include "message_box.h"
@@ -81,7 +82,7 @@ void ctrlRightStopsOnADateWithANote(const fs::path& folder) {
 }
 
 void exitAsksToSaveTypedText(const fs::path& folder) {
-  writeOptions(folder, {2, 6, 8});  // AskSaveOnExit (8) with the defaults
+  dayleaf::writeOptions(folder, {2, 6, 8});  // AskSaveOnExit (8) with the defaults
   const year_month_day day = today();
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
