@@ -49,12 +49,12 @@ bool isLocalPartChar(char c) {
 
 }  // namespace
 
-std::optional<ServerSpec> parseServer(std::string_view text) {
+std::optional<ServerAddress> parseServer(std::string_view text) {
   text = trimSpaces(text);
-  ServerSpec spec;
+  ServerAddress server;
   if (const size_t at = text.rfind('@'); at != std::string_view::npos) {
-    spec.login = std::string(text.substr(0, at));
-    if (spec.login.empty() || hasLineBreak(spec.login)) return std::nullopt;
+    server.login = std::string(text.substr(0, at));
+    if (server.login.empty() || hasLineBreak(server.login)) return std::nullopt;
     text = text.substr(at + 1);
   }
   std::string_view host = text;
@@ -82,10 +82,10 @@ std::optional<ServerSpec> parseServer(std::string_view text) {
   if (!port.empty()) {
     const std::optional<uint16_t> number = parsePort(port);
     if (!number) return std::nullopt;
-    spec.port = *number;
+    server.port = *number;
   }
-  spec.host = std::string(host);
-  return spec;
+  server.host = std::string(host);
+  return server;
 }
 
 bool isPlainAddress(std::string_view address) {

@@ -13,7 +13,7 @@ namespace bsmtp {
 inline constexpr uint16_t kSubmissionPort = 587;   // when the server names none
 inline constexpr uint16_t kImplicitTlsPort = 465;  // TLS from the first byte
 
-struct ServerSpec {
+struct ServerAddress {
   std::string host;  // a name, an IPv4 address or an IPv6 address (no brackets)
   uint16_t port = kSubmissionPort;
   std::string login;  // empty: the sender's address logs in
@@ -22,7 +22,7 @@ struct ServerSpec {
 
 // "host", "host:port", "[v6]", "[v6]:port", each optionally after "login@".
 // Nothing for an empty host, a bad port or characters no host name has.
-std::optional<ServerSpec> parseServer(std::string_view text);
+std::optional<ServerAddress> parseServer(std::string_view text);
 
 // A plain address "local@domain": no spaces, quotes, brackets or commas, one
 // "@", a domain of letters, digits, hyphens and dots; at most 254 characters.

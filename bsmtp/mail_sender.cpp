@@ -88,7 +88,7 @@ std::string sendMail(const MailRequest& request, const TransportOptions& options
       hasLineBreak(request.sender) || hasLineBreak(request.subject)) {
     return "サーバー名、アドレスと件名に改行は使えません";
   }
-  const std::optional<ServerSpec> server = parseServer(request.server);
+  const std::optional<ServerAddress> server = parseServer(request.server);
   if (!server) return "smtpサーバー名が正しくありません: " + request.server;
   if (!isPlainAddress(request.recipient)) {
     return "宛先のアドレスが正しくありません: " + request.recipient;

@@ -10,7 +10,7 @@ namespace {
 
 class Dialogue {
  public:
-  Dialogue(Transport& transport, const ServerSpec& server)
+  Dialogue(Transport& transport, const ServerAddress& server)
       : transport_(transport), server_(server) {}
 
   // The next reply; nothing when the connection failed (error() then says why).
@@ -49,7 +49,7 @@ class Dialogue {
 
  private:
   Transport& transport_;
-  const ServerSpec& server_;
+  const ServerAddress& server_;
   std::string buffer_;
   std::string error_;
 };
@@ -64,7 +64,7 @@ bool positive(const SmtpReply& reply) {
 
 }  // namespace
 
-std::string runSession(Transport& transport, const ServerSpec& server, const MailContent& content,
+std::string runSession(Transport& transport, const ServerAddress& server, const MailContent& content,
                        const MessageStamp& stamp, const LoginHandler& login) {
   Dialogue smtp(transport, server);
   std::optional<SmtpReply> reply = smtp.reply();

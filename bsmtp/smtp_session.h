@@ -25,7 +25,7 @@ struct LoginHandler {
 
 // Sends the message; empty when the server took it, else why not (Japanese,
 // UTF-8, with the server's reply where there is one).
-std::string runSession(Transport& transport, const ServerSpec& server, const MailContent& content,
+std::string runSession(Transport& transport, const ServerAddress& server, const MailContent& content,
                        const MessageStamp& stamp, const LoginHandler& login);
 
 }  // namespace bsmtp

@@ -34,12 +34,12 @@ TEST(MailFieldsTest, ServerTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text));
-    const std::optional<ServerSpec> spec = parseServer(c.text);
-    ASSERT_EQ(spec.has_value(), c.valid);
-    if (!spec) continue;
-    EXPECT_EQ(spec->host, c.host);
-    EXPECT_EQ(spec->port, c.port);
-    EXPECT_EQ(spec->login, c.login);
+    const std::optional<ServerAddress> server = parseServer(c.text);
+    ASSERT_EQ(server.has_value(), c.valid);
+    if (!server) continue;
+    EXPECT_EQ(server->host, c.host);
+    EXPECT_EQ(server->port, c.port);
+    EXPECT_EQ(server->login, c.login);
   }
   EXPECT_TRUE(parseServer("mail.example.com:465")->implicitTls());
   EXPECT_FALSE(parseServer("mail.example.com")->implicitTls());

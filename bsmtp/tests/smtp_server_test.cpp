@@ -140,7 +140,7 @@ TEST_F(SmtpServerTest, StartTlsThenLogin) {
 TEST_F(SmtpServerTest, ImplicitTlsWithALoginOfItsOwn) {
   // Port 465 is not free for a test: the steps SendMail takes for it, on the
   // test server's port.
-  const bsmtp::ServerSpec server{"127.0.0.1", server_->port("implicit_tls"), "bob"};
+  const bsmtp::ServerAddress server{"127.0.0.1", server_->port("implicit_tls"), "bob"};
   ASSERT_FALSE(server.implicitTls());
   bsmtp::TransportOptions options;
   options.extraCaFile = server_->caFile().string();
