@@ -67,24 +67,26 @@ void editMenuWorksOnTheLastFocusedPane(const fs::path& folder) {
   dayleaf::closeByMenu(main, dayleaf);
 }
 
+struct CaptionSearch {
+  std::wstring_view part;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK matchCaptionPart(HWND window, LPARAM context) {
+  auto& search = *reinterpret_cast<CaptionSearch*>(context);
+  wchar_t caption[256] = {};
+  GetWindowTextW(window, caption, 256);
+  if (!IsWindowVisible(window) || std::wstring_view(caption).find(search.part) == search.part.npos) {
+    return TRUE;
+  }
+  search.found = window;
+  return FALSE;
+}
+
 // The visible top-level window whose caption holds `part`.
 HWND windowCaptioned(std::wstring_view part) {
-  struct Search {
-    std::wstring_view part;
-    HWND found = nullptr;
-  } search{part};
-  EnumWindows(
-      [](HWND window, LPARAM context) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(context);
-        wchar_t caption[256] = {};
-        GetWindowTextW(window, caption, 256);
-        if (!IsWindowVisible(window) || std::wstring_view(caption).find(s.part) == s.part.npos) {
-          return TRUE;
-        }
-        s.found = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  CaptionSearch search{part};
+  EnumWindows(matchCaptionPart, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
