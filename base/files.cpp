@@ -55,6 +55,31 @@ bool makeFolder(std::u16string_view path) {
   return folderExists(path);
 }
 
+bool renameFolder(std::u16string_view from, std::u16string_view to) {
+  std::error_code ec;
+  if (!folderExists(from) || fs::exists(toPath(to), ec)) return false;
+  fs::rename(toPath(from), toPath(to), ec);
+  return !ec;
+}
+
+bool removeEmptyFolder(std::u16string_view path) {
+  std::error_code ec;
+  const fs::path folder = toPath(path);
+  if (!fs::exists(folder, ec)) return true;
+  if (!fs::is_directory(folder, ec) || !fs::is_empty(folder, ec)) return false;
+  return fs::remove(folder, ec) && !ec;
+}
+
+std::vector<std::u16string> fileNamesIn(std::u16string_view folder) {
+  std::vector<std::u16string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(toPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kindError;
+    if (it->is_regular_file(kindError)) names.push_back(fromPath(it->path().filename()));
+  }
+  return names;
+}
+
 std::optional<std::string> readBytes(std::u16string_view path) {
   // Unbuffered, the reads go straight into the block: the open, one read for
   // a note file, one more that finds the end, the close.
@@ -88,6 +113,19 @@ std::string firstBytes(std::u16string_view path, size_t count) {
 
 bool startsWithUtf8Bom(std::u16string_view path) {
   return firstBytes(path, kUtf8Bom.size()) == kUtf8Bom;
+}
+
+// True when the file holds a line whose line end is missing: it has text and
+// its last byte ends no line.
+bool endsWithoutLineEnd(std::u16string_view path) {
+  std::ifstream in(toPath(path), std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return false;
+  in.seekg(size - 1);
+  const int last = in.get();
+  if (last == '\n' || last == '\r') return false;
+  return !(size == static_cast<std::streamoff>(kUtf8Bom.size()) && startsWithUtf8Bom(path));
 }
 
 }  // namespace
@@ -170,7 +208,9 @@ bool writeText(std::u16string_view path, std::u16string_view text) {
 }
 
 bool appendLine(std::u16string_view path, std::u16string_view line) {
-  std::u16string text(line);
+  // A last line without its line end (written by hand) keeps its own line.
+  std::u16string text = endsWithoutLineEnd(path) ? u"\r\n" : u"";
+  text += line;
   text += kCrLf;
   // A file kept as UTF-8 stays UTF-8; otherwise a line the code page cannot
   // hold turns the whole file into UTF-8 so nothing is lost.

@@ -42,7 +42,7 @@ void SearchCommands::search() {
 }
 
 void SearchCommands::refreshNotices() {
-  if (form_.composeNotices) form_.composeNotices(form_.selectedDate());
+  form_.composeNoticesBox(form_.selectedDate());
 }
 
 void SearchCommands::moveToHit(size_t index) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 #include "child_process.h"
@@ -30,6 +31,28 @@ enum MainControl : int {
   kNoticesLabel,
   kNotices,
 };
+
+// The notice editor "お知らせ日付の設定と編集" (Shift+F4) and its controls.
+inline constexpr wchar_t kNoticeEditorCaption[] = L"お知らせ日付の設定と編集";
+enum NoticeEditorControl : int {
+  kKindLabel,
+  kKindList,
+  kEditorCalendarLabel,
+  kEditorCalendar,
+  kPositionLabel,
+  kPositionList,
+  kDateLabel,
+  kDateEntry,
+  kDaysLabel,
+  kDaysEntry,
+  kContentLabel,
+  kContentBox,
+  kNoticeListLabel,
+  kNoticeList,
+};
+
+// Writes option.dat into the program folder with exactly these flags on.
+void writeOptions(const std::filesystem::path& programFolder, std::initializer_list<int> flagsOn);
 
 // Starts dayleaf.exe of `programFolder`. Its working folder is another one,
 // so the program has to find its data beside itself.

@@ -9,9 +9,9 @@
 
 #include "cases.h"
 #include "check.h"
+#include "dates.h"
 #include "dayleaf.h"
 #include "files.h"
-#include "schedule_data.h"
 #include "speech_log.h"
 
 namespace e2e {
@@ -66,11 +66,8 @@ void editMenuWorksOnTheLastFocusedPane(const fs::path& folder) {
          "after the jump to line 1 no character is before the caret");
 
   require(main.chooseMenu({u"編集(&E)", u"日付の挿入(&D)"}), "the menu has 日付の挿入");
-  const std::u16string year = [] {
-    std::u16string digits;
-    for (char c : std::to_string(static_cast<int>(today().year()))) digits += c;
-    return digits + u"年";
-  }();
+  const std::u16string date = japaneseDate(today());
+  const std::u16string year = date.substr(0, date.find(u'年') + 1);
   expect(waitUntil([&] {
            const std::u16string text = main.text(dayleaf::kYearly);
            return text.starts_with(year) && text.ends_with(u"ABC１時３０分");
@@ -112,7 +109,7 @@ HWND windowCaptioned(std::wstring_view part) {
 }
 
 void externalEditorGetsThePaneAndGivesItBack(const fs::path& folder) {
-  writeOptions(folder, {2, 3, 6});  // UseExternalEditor (3) with the defaults
+  dayleaf::writeOptions(folder, {2, 3, 6});  // UseExternalEditor (3) with the defaults
   {
     std::ofstream editor(folder / L"editname.dat", std::ios::binary);
     editor << "notepad\r\n";
