@@ -81,30 +81,22 @@ std::vector<std::u16string> fileNamesIn(std::u16string_view folder) {
 }
 
 std::optional<std::string> readBytes(std::u16string_view path) {
-  std::ifstream in(toPath(path), std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  // Opened at its end for the size, without a second look-up of the path: a
-  // file of a plausible size is read in one go, as it is now. Anything else
-  // (an unknown size, a folder opened as a file) is read block by block to
-  // its end. istream::read turns a failing read into the bad bit; stream
-  // iterators would throw instead.
-  constexpr std::streamoff kOneReadLimit = 64 << 20;
-  const std::streamoff size = in.tellg();
-  in.clear();
-  in.seekg(0);
+  // Unbuffered, the reads go straight into the block: the open, one read for
+  // a note file, one more that finds the end, the close.
+  std::filebuf file;
+  file.pubsetbuf(nullptr, 0);
+  if (file.open(toPath(path), std::ios::in | std::ios::binary) == nullptr) return std::nullopt;
   std::string bytes;
-  if (size > 0 && size <= kOneReadLimit) {
-    bytes.resize(static_cast<size_t>(size));
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return bytes;
-  }
   char block[1 << 16];
-  while (in.read(block, sizeof block) || in.gcount() > 0) {
-    bytes.append(block, static_cast<size_t>(in.gcount()));
+  try {
+    for (;;) {
+      const std::streamsize got = file.sgetn(block, sizeof block);
+      if (got > 0) bytes.append(block, static_cast<size_t>(got));
+      if (got < static_cast<std::streamsize>(sizeof block)) break;  // the end
+    }
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;  // a read that failed (a folder opened as a file)
   }
-  if (in.bad()) return std::nullopt;
   return bytes;
 }
 

@@ -34,7 +34,7 @@ TEST(Shell, AStartedProgramRunsOnItsOwnAndAMissingOneIsReported) {
   EXPECT_FALSE(startMinimized(u"dayleaf-no-such-program", u"x"));
 }
 
-TEST(Programs, AWatchedCommandLineGetsItsQuotedFileAndAMissingProgramIsReported) {
+TEST(Programs, AWatchedCommandLineGetsItsQuotedFileAndAMissingProgramIsReportedAtOnce) {
   const auto path = std::filesystem::temp_directory_path() / "dayleaf programs test 'file' $x";
   std::filesystem::remove(path);
   auto programs = systemPrograms();
@@ -43,14 +43,10 @@ TEST(Programs, AWatchedCommandLineGetsItsQuotedFileAndAMissingProgramIsReported)
   ASSERT_NE(touch, nullptr);
   for (int i = 0; i < 500 && !touch->finished(); ++i) usleep(10000);
   ASSERT_TRUE(touch->finished());
-  EXPECT_FALSE(touch->failedToRun());
   EXPECT_TRUE(std::filesystem::exists(path)) << "the quoted path names only the file";
   std::filesystem::remove(path);
 
-  auto missing = programs->startWatched(u"dayleaf-no-such-program x", WindowShow::Normal);
-  ASSERT_NE(missing, nullptr);
-  for (int i = 0; i < 500 && !missing->finished(); ++i) usleep(10000);
-  EXPECT_TRUE(missing->failedToRun());
+  EXPECT_EQ(programs->startWatched(u"dayleaf-no-such-program x", WindowShow::Normal), nullptr);
   EXPECT_FALSE(programs->start(u"dayleaf-no-such-program x", WindowShow::Minimized));
 }
 

@@ -15,10 +15,11 @@ class RunningProgram {
   virtual ~RunningProgram() = default;
   // Asks without waiting.
   [[nodiscard]] virtual bool finished() = 0;
-  // Once finished: the command named no program that could be run.
-  [[nodiscard]] virtual bool failedToRun() const = 0;
 };
 
+// A command line is the program (found on the search path) and its
+// arguments, split as the system splits command lines; nothing else in it is
+// interpreted. A program that cannot be started is reported at once.
 class Programs {
  public:
   virtual ~Programs() = default;

@@ -48,13 +48,11 @@ void EditCommands::editExternally() {
     box->setText(before);
     return;
   }
-  const auto lines = editor->failedToRun() ? std::nullopt : base::readLines(path);
+  const auto lines = base::readLines(path);
   (void)base::removeFile(path);
   if (!lines) {
     box->setText(before);
-    app_.speech.speak(editor->failedToRun()
-                          ? u"外部エディタを起動できませんでした"
-                          : u"編集したファイルが読めないため元のテキストに戻しました");
+    app_.speech.speak(u"編集したファイルが読めないため元のテキストに戻しました");
     return;
   }
   // The pane's change handler marks the note changed when the text differs.

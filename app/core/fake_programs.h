@@ -38,7 +38,6 @@ class FakePrograms final : public platform::Programs {
       if (work_) std::exchange(work_, nullptr)();
       return true;
     }
-    bool failedToRun() const override { return false; }
 
    private:
     std::function<void()> work_;

@@ -15,8 +15,6 @@ class Win32RunningProgram final : public RunningProgram {
   Win32RunningProgram& operator=(const Win32RunningProgram&) = delete;
 
   bool finished() override { return WaitForSingleObject(process_, 0) != WAIT_TIMEOUT; }
-  // CreateProcessW has already refused what it could not run.
-  bool failedToRun() const override { return false; }
 
  private:
   HANDLE process_;

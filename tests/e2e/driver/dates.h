@@ -14,6 +14,8 @@ std::chrono::year_month_day daysAfter(const std::chrono::year_month_day& d, int 
 std::wstring compactDate(const std::chrono::year_month_day& d);
 // The daily note's file name: "20261216.txt".
 std::wstring dailyNoteName(const std::chrono::year_month_day& d);
+// How the calendar reads a date: "2026年 12月 16日 ".
+std::string dateReading(const std::chrono::year_month_day& d);
 // "2026年12月16日", numbers without leading zeros.
 std::u16string japaneseDate(const std::chrono::year_month_day& d);
 

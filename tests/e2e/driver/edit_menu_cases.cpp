@@ -1,7 +1,7 @@
 // The Edit menu on the pane that had the focus last: select all and convert,
 // the character count, the time window, the line position, the jump to a
-// line; and the external editor, which gets the pane's text in a temporary
-// file while the main window waits disabled, and gives it back.
+// line, the date line, copy, paste and undo; and the external editor, which gets the pane's text in
+// a temporary file while the main window waits disabled, and gives it back.
 #include <windows.h>
 
 #include <fstream>
@@ -9,9 +9,9 @@
 
 #include "cases.h"
 #include "check.h"
+#include "dates.h"
 #include "dayleaf.h"
 #include "files.h"
-#include "schedule_data.h"
 #include "speech_log.h"
 
 namespace e2e {
@@ -64,6 +64,26 @@ void editMenuWorksOnTheLastFocusedPane(const fs::path& folder) {
   main.press(withCtrl('P'));
   expect(waitUntil([] { return wasSaid("0文字"); }),
          "after the jump to line 1 no character is before the caret");
+
+  require(main.chooseMenu({u"編集(&E)", u"日付の挿入(&D)"}), "the menu has 日付の挿入");
+  const std::u16string date = japaneseDate(today());
+  const std::u16string year = date.substr(0, date.find(u'年') + 1);
+  expect(waitUntil([&] {
+           const std::u16string text = main.text(dayleaf::kYearly);
+           return text.starts_with(year) && text.ends_with(u"ABC１時３０分");
+         }),
+         "the date line is put at the caret");
+
+  // Copy, paste and undo reach the pane as the keys Ctrl+C, Ctrl+V, Ctrl+Z.
+  const std::u16string before = main.text(dayleaf::kYearly);
+  main.press(withCtrl('A'));
+  require(main.chooseMenu({u"編集(&E)", u"ｺﾋﾟｰ(&C)"}), "the menu has ｺﾋﾟｰ");
+  main.press(withCtrl(VK_END));
+  require(main.chooseMenu({u"編集(&E)", u"貼り付け(&P)"}), "the menu has 貼り付け");
+  expect(waitUntil([&] { return main.text(dayleaf::kYearly) == before + before; }),
+         "the copied text is pasted at the end");
+  require(main.chooseMenu({u"編集(&E)", u"元に戻す(&U)"}), "the menu has 元に戻す");
+  expect(waitUntil([&] { return main.text(dayleaf::kYearly) == before; }), "undo takes it back");
   dayleaf::closeByMenu(main, dayleaf);
 }
 
@@ -91,7 +111,7 @@ HWND windowCaptioned(std::wstring_view part) {
 }
 
 void externalEditorGetsThePaneAndGivesItBack(const fs::path& folder) {
-  writeOptions(folder, {2, 3, 6});  // UseExternalEditor (3) with the defaults
+  dayleaf::writeOptions(folder, {2, 3, 6});  // UseExternalEditor (3) with the defaults
   {
     std::ofstream editor(folder / L"editname.dat", std::ios::binary);
     editor << "notepad\r\n";

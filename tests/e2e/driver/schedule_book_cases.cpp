@@ -12,7 +12,6 @@
 #include "dayleaf.h"
 #include "files.h"
 #include "message_box.h"
-#include "schedule_data.h"
 #include "speech_log.h"
 
 namespace e2e {
@@ -66,7 +65,7 @@ void calendarKeyMovesAndReadsTheDate(const fs::path& folder) {
 
 void ctrlRightStopsOnADateWithANote(const fs::path& folder) {
   const year_month_day noted = daysAfter(today(), 10);
-  writeNote(folder, dailyNoteName(noted), "\x96\xBE\x93\xFA\r\n");  // 明日
+  writeAnsiFile(folder / L"yorozu" / dailyNoteName(noted), u"明日\r\n");
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
   require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");

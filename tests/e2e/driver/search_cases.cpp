@@ -9,8 +9,9 @@
 
 #include "cases.h"
 #include "check.h"
+#include "dates.h"
 #include "dayleaf.h"
-#include "schedule_data.h"
+#include "files.h"
 #include "speech_log.h"
 
 namespace e2e {
@@ -30,10 +31,10 @@ void f3FindsNotesAndTheWeeklyHitMovesToItsWeekday(const fs::path& folder) {
                                                L"thursday", L"friday", L"saturday"};
   static constexpr const char16_t* kWeekdayNames[] = {u"日曜日", u"月曜日", u"火曜日", u"水曜日",
                                                       u"木曜日", u"金曜日", u"土曜日"};
-  const std::string meeting = "\x89\xEF\x8B\x63";  // 会議 in the code page
-  writeNote(folder, kWeekly[weekday] + std::wstring(L".txt"), "w " + meeting + "\r\n");
-  writeNote(folder, yearlyNoteName(day), "y " + meeting + "\r\n");
-  writeNote(folder, dailyNoteName(day), "d " + meeting + "\r\n");
+  const fs::path notes = folder / L"yorozu";
+  writeAnsiFile(notes / (kWeekly[weekday] + std::wstring(L".txt")), u"w 会議\r\n");
+  writeAnsiFile(notes / (compactDate(day).substr(4) + L".txt"), u"y 会議\r\n");
+  writeAnsiFile(notes / dailyNoteName(day), u"d 会議\r\n");
 
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
@@ -47,17 +48,12 @@ void f3FindsNotesAndTheWeeklyHitMovesToItsWeekday(const fs::path& folder) {
 
   std::optional<ProgramWindow> results = ProgramWindow::waitFor(dayleaf, L"検索");
   require(results.has_value(), "the results window 検索 shows");
-  auto digits = [](int n) {
-    std::u16string out;
-    for (char c : std::to_string(n)) out += static_cast<char16_t>(c);
-    return out;
-  };
-  const std::u16string monthDay =
-      digits(static_cast<int>(static_cast<unsigned>(day.month()))) + u"月" +
-      digits(static_cast<int>(static_cast<unsigned>(day.day()))) + u"日";
+  // "2026年12月16日" without its year is the yearly note's name.
+  const std::u16string daily = japaneseDate(day);
+  const std::u16string yearly = daily.substr(daily.find(u'年') + 1);
   const std::vector<std::u16string> expected = {
-      u"1 " + digits(static_cast<int>(day.year())) + u"年" + monthDay + u"\r\nd 会議",
-      u"2 " + monthDay + u"\r\ny 会議",
+      u"1 " + daily + u"\r\nd 会議",
+      u"2 " + yearly + u"\r\ny 会議",
       u"3 " + std::u16string(kWeekdayNames[weekday]) + u"\r\nw 会議",
   };
   expect(results->listItems(kHitList) == expected,
@@ -73,9 +69,7 @@ void f3FindsNotesAndTheWeeklyHitMovesToItsWeekday(const fs::path& folder) {
   expect(waitUntil([&] { return main.focusedControl() == dayleaf::kWeekly; }),
          "the weekly pane has the focus");
   // A jump reads the date as "2026年12月19日(土曜日)", then the pane.
-  const std::string jumpReading = std::to_string(static_cast<int>(weeklyDay.year())) + "年" +
-                                  std::to_string(static_cast<unsigned>(weeklyDay.month())) + "月" +
-                                  std::to_string(static_cast<unsigned>(weeklyDay.day())) + "日(";
+  const std::string jumpReading = utf8(japaneseDate(weeklyDay)) + "(";
   expect(waitUntil([&] {
            const auto said = spokenTexts();
            return !said.empty() && said.back().starts_with(jumpReading) &&
