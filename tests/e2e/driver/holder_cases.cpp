@@ -15,6 +15,7 @@
 #include "dayleaf.h"
 #include "files.h"
 #include "message_box.h"
+#include "schedule_data.h"
 #include "speech_log.h"
 
 namespace e2e {
@@ -45,7 +46,7 @@ bool focusIs(const ProgramWindow& window, int control) {
 }
 
 void holderCreatedSwitchedAndSavedInto(const fs::path& folder) {
-  dayleaf::writeOptions(folder, {2, 6, 10});  // the holder list switched on
+  writeOptions(folder, {2, 6, 10});  // the holder list switched on
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
   require(focusIs(main, dayleaf::kCalendar), "the calendar has the focus at start");
@@ -105,7 +106,7 @@ std::string yearsAgo(int years, bool slashed) {
 }
 
 void birthdayAtTheTopOfTheNoticesBox(const fs::path& folder) {
-  dayleaf::writeOptions(folder, {2, 6, 7, 11});  // notices and anniversaries switched on
+  writeOptions(folder, {2, 6, 7, 11});  // notices and anniversaries switched on
   // A daily notice due today, for tomorrow's note: below the birthdays.
   const year_month_day tomorrow = daysAfter(today(), 1);
   writeAnsiFile(folder / L"yotei.dat",

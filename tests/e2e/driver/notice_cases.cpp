@@ -14,6 +14,7 @@
 #include "dates.h"
 #include "dayleaf.h"
 #include "files.h"
+#include "schedule_data.h"
 #include "speech_log.h"
 
 namespace e2e {
@@ -76,7 +77,7 @@ void moveByDatePrompt(ProgramWindow& main, const Process& dayleaf, const std::ws
 }
 
 void noticeRegisteredWithF4IsHeardOnItsDate(const fs::path& folder) {
-  dayleaf::writeOptions(folder, {2, 6, 7});  // notices on, with the defaults
+  writeOptions(folder, {2, 6, 7});  // notices on, with the defaults
   const year_month_day target = daysAfter(today(), 5);
   const year_month_day noticeDay = daysAfter(today(), 2);  // 3 days before
   Process dayleaf = dayleaf::start(folder);
@@ -126,7 +127,7 @@ void noticeRegisteredWithF4IsHeardOnItsDate(const fs::path& folder) {
 // The notice editor changes the note and the notices of the date the main
 // window shows: both are there as soon as the editor closes.
 void noticeEditorChangesShowWhenItCloses(const fs::path& folder) {
-  dayleaf::writeOptions(folder, {2, 6, 7});
+  writeOptions(folder, {2, 6, 7});
   const year_month_day shown = daysAfter(today(), 2);
   const year_month_day target = daysAfter(today(), 4);  // 2 days after the shown date
   Process dayleaf = dayleaf::start(folder);
@@ -176,7 +177,7 @@ void noticeEditorChangesShowWhenItCloses(const fs::path& folder) {
 }
 
 void noticesWrittenByHandAreReadOnTheirDate(const fs::path& folder) {
-  dayleaf::writeOptions(folder, {2, 6, 7});
+  writeOptions(folder, {2, 6, 7});
   // Friday 1 March 2030 and a notice of every kind due on it.
   writeAnsiFile(folder / L"yotei.dat",
                 u"20300301,20300304,20300304.txt,2030年3月1日,2030年3月4日\r\n");
