@@ -32,12 +32,11 @@ void SearchCommands::search() {
   form_.noticesBox.setEnabled(false);
   SearchResultsForm results(form_.host(), app_, hits_, searchText_);
   results.showModal();
-  form_.noticesBox.setEnabled(true);
-  form_.noticesBox.setVisible(true);
   if (const auto choice = results.choice()) {
     form_.skipNextCalendarReading();
     moveToHit(*choice);
   }
+  // The box comes back with what it holds for the date shown now.
   refreshNotices();
 }
 

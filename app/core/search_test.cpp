@@ -46,6 +46,9 @@ class SearchTest : public MainFormTest {
 TEST_F(SearchTest, HitsAreListedDailyYearlyWeeklyAndTheChoiceMovesToItsNextDate) {
   writeThreeHits();
   start(base::makeDate(2001, 7, 27));  // a Friday
+  form->noticesText = [](const base::Date& d) {
+    return std::u16string(d == base::makeDate(2001, 7, 31) ? u"お知らせ\r\n" : u"");
+  };
   std::vector<std::u16string> items;
   searchFor(u"会議", [&](SearchResultsForm& w) {
     EXPECT_EQ(w.caption(), u"検索");
@@ -59,8 +62,9 @@ TEST_F(SearchTest, HitsAreListedDailyYearlyWeeklyAndTheChoiceMovesToItsNextDate)
                                          u"3 火曜日\r\n週の会議"}));
   EXPECT_EQ(form->selectedDate(), base::makeDate(2001, 7, 31));
   EXPECT_EQ(commands().currentHit(), 2u);
-  // The box is composed again for the new date: nothing is due, so it stays hidden.
-  EXPECT_FALSE(form->noticesBox.visible());
+  // The notices box is back, composed for the date moved to.
+  EXPECT_TRUE(form->noticesBox.visible());
+  EXPECT_EQ(form->noticesBox.text(), u"お知らせ\r\n");
 }
 
 TEST_F(SearchTest, KindsAndDisplayNames) {

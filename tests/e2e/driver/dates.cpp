@@ -28,6 +28,10 @@ std::wstring dailyNoteName(const year_month_day& d) {
   return compactDate(d) + L".txt";
 }
 
+std::wstring yearlyNoteName(const year_month_day& d) {
+  return compactDate(d).substr(4) + L".txt";
+}
+
 std::string dateReading(const year_month_day& d) {
   return std::to_string(static_cast<int>(d.year())) + "年 " +
          std::to_string(static_cast<unsigned>(d.month())) + "月 " +

@@ -1,5 +1,5 @@
-// Dates as the cases work them out: the system's today and the forms the
-// program writes and reads.
+// Dates as the cases work them out: the system's today (as dayleaf sees it)
+// and the forms the program writes, reads and speaks.
 #pragma once
 
 #include <chrono>
@@ -12,8 +12,9 @@ std::chrono::year_month_day daysAfter(const std::chrono::year_month_day& d, int 
 
 // "20261216".
 std::wstring compactDate(const std::chrono::year_month_day& d);
-// The daily note's file name: "20261216.txt".
+// The daily and the yearly note's file names: "20261216.txt", "1216.txt".
 std::wstring dailyNoteName(const std::chrono::year_month_day& d);
+std::wstring yearlyNoteName(const std::chrono::year_month_day& d);
 // How the calendar reads a date: "2026年 12月 16日 ".
 std::string dateReading(const std::chrono::year_month_day& d);
 // "2026年12月16日", numbers without leading zeros.

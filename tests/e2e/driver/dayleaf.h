@@ -51,9 +51,6 @@ enum NoticeEditorControl : int {
   kNoticeList,
 };
 
-// Writes option.dat into the program folder with exactly these flags on.
-void writeOptions(const std::filesystem::path& programFolder, std::initializer_list<int> flagsOn);
-
 // Starts dayleaf.exe of `programFolder`. Its working folder is another one,
 // so the program has to find its data beside itself.
 Process start(const std::filesystem::path& programFolder, std::wstring_view arguments = L"");
