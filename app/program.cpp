@@ -5,6 +5,7 @@
 #include "app/core/failure_log.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/core/timed_start.h"
 #include "app/netsync/mail_menu.h"
 #include "app/netsync/time_sync_menu.h"
 #include "app/reminders/reminder_menu.h"
@@ -28,6 +29,7 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   core::FailureLog failureLog(application, host);
   ui::ScopedFailureReporter reportFailures(host, failureLog);
   core::MainForm form(host, application, commandLine == u"/p");
+  core::connectTimedStart(form, application);
   tools::connectTools(form, application);
   const auto player = platform::createSoundPlayer();
   reminders::SoundReminders soundReminders(application, *player, form.alarmTimer, form.chimeTimer,

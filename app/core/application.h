@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/core/option_flags.h"
 #include "app/core/speech.h"
 #include "base/dates.h"
 #include "platform/clock.h"
+#include "platform/programs.h"
 
 namespace app::core {
 
@@ -44,6 +46,9 @@ class Application {
 
   platform::Clock& clock;
   Speech& speech;
+  // Other programs (the external editor, files opened by the tag jump);
+  // tests put their own in.
+  std::unique_ptr<platform::Programs> programs = platform::systemPrograms();
   bool speechAvailable() const { return speech.available(); }
   base::Date today() const { return clock.today(); }
 

@@ -34,7 +34,10 @@ class MainForm : public ui::Form {
 
   void load() override;
   void closing() override;
-  ui::Control* initialFocus() override { return &calendar; }
+  // The calendar, or the daily pane while a timed start hides the calendar.
+  ui::Control* initialFocus() override {
+    return calendar.canFocus() ? static_cast<ui::Control*>(&calendar) : &dailyPane;
+  }
 
   // Controls in focus order, each after its label.
   ui::Label calendarLabel{*this, u"calendarLabel", u"カレンダー"};

@@ -23,5 +23,6 @@ std::span<const Case> setupToolCases();
 std::span<const Case> installerCases();
 std::span<const Case> mailCases();
 std::span<const Case> accountBookCases();
+std::span<const Case> timedStartCases();
 
 }  // namespace e2e
