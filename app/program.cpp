@@ -4,6 +4,7 @@
 #include "app/core/application.h"
 #include "app/core/failure_log.h"
 #include "app/core/main_form.h"
+#include "app/core/menu_commands.h"
 #include "app/core/speech.h"
 #include "app/core/timed_start.h"
 #include "app/netsync/mail_menu.h"
@@ -30,12 +31,14 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   ui::ScopedFailureReporter reportFailures(host, failureLog);
   core::MainForm form(host, application, commandLine == u"/p");
   core::connectTimedStart(form, application);
+  core::connectSettingsMenu(form, application);
   tools::connectTools(form, application);
   const auto player = platform::createSoundPlayer();
   reminders::SoundReminders soundReminders(application, *player, form.alarmTimer, form.chimeTimer,
                                            form.countdownTimer);
   reminders::connectReminders(form, application, soundReminders);
   netsync::connectTimeSync(form, application, utcClock);
+  core::connectTaskMenu(form, application);  // after the time-sync window: F6 falls back to it
   netsync::connectMail(form, application);
   accounts::connectAccountBook(form, application);
   host.runMain(form);

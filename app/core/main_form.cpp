@@ -107,7 +107,7 @@ void MainForm::layout() {
   holderList.multiSelect = true;
 }
 
-void MainForm::startAutoSaveTimer() {
+bool MainForm::startAutoSaveTimer() {
   // A timer takes at most about 24.8 days; zero, negative and larger
   // intervals leave automatic saving stopped.
   constexpr long long kMaxTimerMs = 0x7FFFFFFF;
@@ -115,9 +115,10 @@ void MainForm::startAutoSaveTimer() {
   if (ms > 0 && ms <= kMaxTimerMs) {
     autoSaveTimer.setInterval(static_cast<int>(ms));
     autoSaveTimer.setEnabled(true);
-  } else {
-    autoSaveTimer.setEnabled(false);
+    return true;
   }
+  autoSaveTimer.setEnabled(false);
+  return false;
 }
 
 // A folder that cannot be made is reported once; start-up goes on.
@@ -155,7 +156,7 @@ void MainForm::load() {
 
   if (a.on(Flag::AutoSave)) {
     a.autoSaveSeconds = readAutoSaveSeconds(a.appFile(u"autosave.dat"));
-    startAutoSaveTimer();
+    (void)startAutoSaveTimer();
   } else {
     a.autoSaveSeconds = 30;
   }
