@@ -33,7 +33,7 @@ ReadingWaitForm::ReadingWaitForm(ui::Host& host, Application& app)
   secondsBox.onGotFocus = [this] {
     app_.speech.speak(secondsLabel.text() + u"の文字入力\r\nまたは　選択\r\n" + secondsBox.text());
   };
-  secondsBox.onKeyDown = [this](ui::KeyEvent& e) { pageKey(e); };
+  secondsBox.onKeyDown = [this](ui::KeyEvent& e) { listKey(e); };
   setButton.onClick = [this] { storeWait(); };
   cancelButton.onClick = [this] { close(); };
 }
@@ -57,8 +57,13 @@ void ReadingWaitForm::speakText() {
 }
 
 // Page Up and Page Down move through the list and say where it is; with
-// Ctrl they go to its first or last entry.
-void ReadingWaitForm::pageKey(ui::KeyEvent& e) {
+// Ctrl they go to its first or last entry. Enter sets, as the button does.
+void ReadingWaitForm::listKey(ui::KeyEvent& e) {
+  if (e.keyCode == ui::key::kReturn && !e.alt && !e.ctrl && !e.shift && !secondsBox.droppedDown()) {
+    e.handled = true;
+    storeWait();
+    return;
+  }
   if (e.alt || e.shift || (e.keyCode != ui::key::kPageUp && e.keyCode != ui::key::kPageDown)) {
     return;
   }

@@ -24,7 +24,7 @@ class ReadingWaitForm : public ui::Form {
   void storeWait();
 
  private:
-  void pageKey(ui::KeyEvent& event);
+  void listKey(ui::KeyEvent& event);
   void speakText();
   Application& app_;
 };

@@ -260,8 +260,8 @@ TEST_F(SettingsWindowsTest, ReadingWaitIsStoredInMillisecondsOrRefused) {
     f.setButton.click();
     EXPECT_TRUE(host.isOpen(f)) << "the window stays open";
     f.secondsBox.setText(u"2.5");
-    f.setButton.click();
-    EXPECT_FALSE(host.isOpen(f));
+    host.press(ui::key::kReturn);
+    EXPECT_FALSE(host.isOpen(f)) << "Enter in the list sets";
   });
   ASSERT_EQ(host.messages.size(), 1U);
   EXPECT_EQ(host.messages[0].text, u"数字ではありません");

@@ -1,6 +1,8 @@
 // The timed start "/p", as the logon start runs dayleaf: after the start hour
 // it reads today's schedule once, stamps the day in dayleaf.stm and ends by
-// itself; another "/p" start the same day ends at once in silence.
+// itself; another "/p" start the same day ends at once in silence. Its
+// settings: the start hour chosen in 起動時間の設定 (Shift+F6), and the stamp
+// removed by ダミーファイルの削除.
 #include <windows.h>
 
 #include <algorithm>
@@ -10,6 +12,8 @@
 #include "cases.h"
 #include "check.h"
 #include "dayleaf.h"
+#include "files.h"
+#include "keyboard.h"
 #include "speech_log.h"
 
 namespace e2e {
@@ -63,9 +67,40 @@ void timedStartEndsAtOnceTheSecondTime(const fs::path& folder) {
   expect(spokenTexts().empty(), "it says nothing");
 }
 
+void startHourWindowStoresTheChosenHour(const fs::path& folder) {
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads the date first");
+
+  main.press(withShift(VK_F6));
+  std::optional<ProgramWindow> window = ProgramWindow::waitFor(dayleaf, L"起動時間の設定");
+  require(window.has_value(), "Shift+F6 opens the window \"起動時間の設定\"");
+  window->press({VK_DOWN});  // from 5時, the hour without time.dat
+  window->press({VK_RETURN});
+  expect(waitUntil([&] { return !window->exists(); }), "Enter sets and closes the window");
+  expect(readFile(folder / L"time.dat") == "06\r\n", "time.dat holds 06");
+  dayleaf::closeByMenu(main, dayleaf);
+}
+
+void dummyFileIsDeletedFromTheMenu(const fs::path& folder) {
+  writeFile(folder / L"dayleaf.stm", "");
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads the date first");
+
+  require(main.chooseMenu({u"オプション(&O)", u"ダミーファイルの削除(&d)"}),
+          "menu item オプション > ダミーファイルの削除 exists");
+  expect(waitUntil([] { return wasSaid("ダミーファイルを削除しました"); }),
+         "it says ダミーファイルを削除しました");
+  expect(!fs::exists(folder / L"dayleaf.stm"), "dayleaf.stm is gone");
+  dayleaf::closeByMenu(main, dayleaf);
+}
+
 constexpr Case kCases[] = {
     {"timed_start_reads_today_and_ends", timedStartReadsTodayAndEnds},
     {"timed_start_ends_at_once_the_second_time", timedStartEndsAtOnceTheSecondTime},
+    {"timed_start_hour_window_stores_the_chosen_hour", startHourWindowStoresTheChosenHour},
+    {"timed_start_dummy_file_is_deleted_from_the_menu", dummyFileIsDeletedFromTheMenu},
 };
 
 }  // namespace
