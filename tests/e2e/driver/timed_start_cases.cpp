@@ -2,7 +2,7 @@
 // it reads today's schedule once, stamps the day in dayleaf.stm and ends by
 // itself; another "/p" start the same day ends at once in silence. Its
 // settings: the start hour chosen in 起動時間の設定 (Shift+F6), and the stamp
-// removed by ダミーファイルの削除.
+// removed by ダミーファイルの削除. And the residence in the notification area.
 #include <windows.h>
 
 #include <algorithm>
@@ -96,11 +96,29 @@ void dummyFileIsDeletedFromTheMenu(const fs::path& folder) {
   dayleaf::closeByMenu(main, dayleaf);
 }
 
+// Shift+F8 hides the window behind its notification-area icon; a click on
+// the icon, which the shell reports to the window as its callback message
+// (WM_APP + 1, icon 1), shows it again.
+void trayResidenceHidesAndTheIconShows(const fs::path& folder) {
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads the date first");
+
+  main.press(withShift(VK_F8));
+  expect(waitUntil([] { return wasSaid("常駐しました"); }), "it says 常駐しました");
+  require(waitUntil([&] { return !IsWindowVisible(main.handle()); }), "the window hides");
+  PostMessageW(main.handle(), WM_APP + 1, 1, WM_LBUTTONDOWN);
+  expect(waitUntil([&] { return IsWindowVisible(main.handle()) != FALSE; }),
+         "a click on the icon shows the window again");
+  dayleaf::closeByMenu(main, dayleaf);
+}
+
 constexpr Case kCases[] = {
     {"timed_start_reads_today_and_ends", timedStartReadsTodayAndEnds},
     {"timed_start_ends_at_once_the_second_time", timedStartEndsAtOnceTheSecondTime},
     {"timed_start_hour_window_stores_the_chosen_hour", startHourWindowStoresTheChosenHour},
     {"timed_start_dummy_file_is_deleted_from_the_menu", dummyFileIsDeletedFromTheMenu},
+    {"tray_residence_hides_and_the_icon_shows", trayResidenceHidesAndTheIconShows},
 };
 
 }  // namespace
