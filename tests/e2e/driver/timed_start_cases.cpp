@@ -96,6 +96,24 @@ void dummyFileIsDeletedFromTheMenu(const fs::path& folder) {
   dayleaf::closeByMenu(main, dayleaf);
 }
 
+void exitProgramsAreSavedWithF2(const fs::path& folder) {
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads the date first");
+
+  require(main.chooseMenu({u"オプション(&O)", u"設定(&s)", u"起動プログラムを指定"}),
+          "menu item オプション > 設定 > 起動プログラムを指定 exists");
+  std::optional<ProgramWindow> window =
+      ProgramWindow::waitFor(dayleaf, L"起動プログラムの指定・編集");
+  require(window.has_value(), "the window \"起動プログラムの指定・編集\" opens");
+  window->type(u"notepad.exe");
+  window->press({VK_F2});
+  expect(waitUntil([&] { return !window->exists(); }), "F2 saves and closes the window");
+  expect(wasSaid("保存しました"), "it says 保存しました");
+  expect(readFile(folder / L"prog.dat") == "notepad.exe\r\n", "prog.dat holds the line");
+  dayleaf::closeByMenu(main, dayleaf);
+}
+
 // Shift+F8 hides the window behind its notification-area icon; a click on
 // the icon, which the shell reports to the window as its callback message
 // (WM_APP + 1, icon 1), shows it again.
@@ -118,6 +136,7 @@ constexpr Case kCases[] = {
     {"timed_start_ends_at_once_the_second_time", timedStartEndsAtOnceTheSecondTime},
     {"timed_start_hour_window_stores_the_chosen_hour", startHourWindowStoresTheChosenHour},
     {"timed_start_dummy_file_is_deleted_from_the_menu", dummyFileIsDeletedFromTheMenu},
+    {"timed_start_exit_programs_are_saved_with_f2", exitProgramsAreSavedWithF2},
     {"tray_residence_hides_and_the_icon_shows", trayResidenceHidesAndTheIconShows},
 };
 
