@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <tuple>
 
 #include "base/files.h"
-#include "platform/file_times.h"
+#include "platform/programs.h"
 #include "platform/shell.h"
 #include "platform/single_instance.h"
 #include "platform/speech_engine.h"
@@ -36,28 +34,24 @@ TEST(Shell, AStartedProgramRunsOnItsOwnAndAMissingOneIsReported) {
   EXPECT_FALSE(startMinimized(u"dayleaf-no-such-program", u"x"));
 }
 
-TEST(FileTimes, TheLastWriteTimeReadsBackAsSetAndNothingElseChanges) {
-  const auto path = std::filesystem::temp_directory_path() / "dayleaf file times test";
-  const std::u16string name = base::fromPath(path);
+TEST(Programs, AWatchedCommandLineGetsItsQuotedFileAndAMissingProgramIsReported) {
+  const auto path = std::filesystem::temp_directory_path() / "dayleaf programs test 'file' $x";
   std::filesystem::remove(path);
-  const LocalTime stamp{base::makeDate(2001, 7, 31), 5, 10, 42};
-  EXPECT_FALSE(setFileLastWriteTime(name, stamp));
-  EXPECT_FALSE(std::filesystem::exists(path)) << "a missing file is not created";
-  EXPECT_FALSE(fileLastWriteTime(name));
+  auto programs = systemPrograms();
+  auto touch =
+      programs->startWatched(u"touch " + quotedArgument(base::fromPath(path)), WindowShow::Normal);
+  ASSERT_NE(touch, nullptr);
+  for (int i = 0; i < 500 && !touch->finished(); ++i) usleep(10000);
+  ASSERT_TRUE(touch->finished());
+  EXPECT_FALSE(touch->failedToRun());
+  EXPECT_TRUE(std::filesystem::exists(path)) << "the quoted path names only the file";
+  std::filesystem::remove(path);
 
-  std::ofstream(path) << "x";
-  struct stat before {};
-  ASSERT_EQ(stat(path.c_str(), &before), 0);
-  ASSERT_TRUE(setFileLastWriteTime(name, stamp));
-  const auto read = fileLastWriteTime(name);
-  ASSERT_TRUE(read);
-  EXPECT_EQ(read->date, stamp.date);
-  EXPECT_EQ(std::tuple(read->hour, read->minute, read->second), std::tuple(5, 10, 42));
-  struct stat after {};
-  ASSERT_EQ(stat(path.c_str(), &after), 0);
-  EXPECT_EQ(after.st_atim.tv_sec, before.st_atim.tv_sec) << "the access time stays";
-  EXPECT_EQ(after.st_size, 1) << "the content stays";
-  std::filesystem::remove(path);
+  auto missing = programs->startWatched(u"dayleaf-no-such-program x", WindowShow::Normal);
+  ASSERT_NE(missing, nullptr);
+  for (int i = 0; i < 500 && !missing->finished(); ++i) usleep(10000);
+  EXPECT_TRUE(missing->failedToRun());
+  EXPECT_FALSE(programs->start(u"dayleaf-no-such-program x", WindowShow::Minimized));
 }
 
 TEST(SpeechLog, EnvironmentVariableSendsEveryCallToTheFile) {

@@ -1,9 +1,7 @@
-// Starting other programs: a command line (optionally waited on while the
-// caller keeps its windows responsive) and the system's "open" action for a
-// file.
+// Command lines the user configured (the external editor): started, and
+// watched until they end while the caller keeps its windows working.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,24 +9,27 @@ namespace platform {
 
 enum class WindowShow { Normal, Minimized };
 
+// A started program, watched until it ends.
+class RunningProgram {
+ public:
+  virtual ~RunningProgram() = default;
+  // Asks without waiting.
+  [[nodiscard]] virtual bool finished() = 0;
+  // Once finished: the command named no program that could be run.
+  [[nodiscard]] virtual bool failedToRun() const = 0;
+};
+
 class Programs {
  public:
   virtual ~Programs() = default;
   // Starts the command line; false when it could not be started.
   [[nodiscard]] virtual bool start(const std::u16string& commandLine, WindowShow show) = 0;
-  // Starts the command line and returns when its process has ended, calling
-  // `whileWaiting` between short waits; false when it could not be started.
-  [[nodiscard]] virtual bool runAndWait(const std::u16string& commandLine, WindowShow show,
-                                        const std::function<void()>& whileWaiting) = 0;
-  // Opens the file with the program the system associates with it.
-  [[nodiscard]] virtual bool openWithAssociation(const std::u16string& path,
-                                                 const std::u16string& workingFolder) = 0;
+  // Starts the command line to be watched; nullptr when it could not be
+  // started.
+  [[nodiscard]] virtual std::unique_ptr<RunningProgram> startWatched(
+      const std::u16string& commandLine, WindowShow show) = 0;
 };
 
 std::unique_ptr<Programs> systemPrograms();
-
-// A path as one argument of a command line ("..." on Windows, '...' for the
-// POSIX shell), so that spaces or shell characters in it name only the file.
-std::u16string quotedArgument(const std::u16string& path);
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include "app/core/settings_files.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "platform/shell.h"
 #include "ui/keys.h"
 
 namespace app::core {
@@ -44,11 +45,11 @@ void runStartupSetup(MainForm& form, Application& app) {
   ui::Host& host = form.host();
   const std::u16string program = app.appFile(u"startreg.exe");
   host.setFormVisible(form, false);
-  const bool ran =
-      app.programs->runAndWait(platform::quotedArgument(program), platform::WindowShow::Normal,
-                               [&host] { host.doEvents(); });
+  const auto running =
+      app.programs->startWatched(platform::quotedArgument(program), platform::WindowShow::Normal);
+  if (running) host.waitUntil([&running] { return running->finished(); });
   showMainWindow(form);
-  if (!ran) reportNotStarted(host, program);
+  if (!running || running->failedToRun()) reportNotStarted(host, program);
 }
 
 // "時刻の調整(&n)": the first line of tprog.dat, when it names a program that
@@ -81,7 +82,7 @@ void openManual(MainForm& form, Application& app) {
 
 // "よろずのページへ(&p)": the address in homepage.dat; only a web address is
 // handed to the system.
-void openHomePage(MainForm& form, Application& app) {
+void openHomePage(MainForm& form, Application& app, const AddressOpener& openAddress) {
   const auto line = firstLine(app.appFile(u"homepage.dat"));
   const std::u16string address = line ? base::trim(*line) : u"";
   const std::u16string lower = base::asciiLower(address);
@@ -92,14 +93,12 @@ void openHomePage(MainForm& form, Application& app) {
         ui::Buttons::Ok, ui::Icon::Information, kTitle);
     return;
   }
-  if (!app.programs->openWithAssociation(address, app.appFolder)) {
-    reportNotStarted(form.host(), address);
-  }
+  if (!openAddress(address, app.appFolder)) reportNotStarted(form.host(), address);
 }
 
 }  // namespace
 
-void connectTaskMenu(MainForm& form, Application& app) {
+void connectTaskMenu(MainForm& form, Application& app, AddressOpener openAddress) {
   MainMenu& menu = form.menu;
   menu.stayInTray.onClick = [&form, &app] { stayInNotificationArea(form, app); };
   menu.showWindow.onClick = [&form] {
@@ -122,7 +121,9 @@ void connectTaskMenu(MainForm& form, Application& app) {
   menu.version.onClick = [&form] {
     form.host().messageBox(u"VERSION 0.60 ", ui::Buttons::Ok, ui::Icon::None, kTitle);
   };
-  menu.homePage.onClick = [&form, &app] { openHomePage(form, app); };
+  menu.homePage.onClick = [&form, &app, openAddress = std::move(openAddress)] {
+    openHomePage(form, app, openAddress);
+  };
 }
 
 }  // namespace app::core

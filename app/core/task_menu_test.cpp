@@ -3,6 +3,7 @@
 #include "app/core/fake_programs.h"
 #include "app/core/main_form_fixture.h"
 #include "app/core/menu_commands.h"
+#include "platform/shell.h"
 
 namespace app::core::testing {
 namespace {
@@ -25,7 +26,10 @@ class TaskMenuTest : public MainFormTest {
       return true;
     };
     form->menu.timeSync.onClick = [this] { ++timeSyncWindows; };
-    connectTaskMenu(*form, *application);
+    connectTaskMenu(*form, *application, [this](const std::u16string& address, const auto&) {
+      opened.push_back(address);
+      return true;
+    });
   }
   void writeAppFile(const char* name, const std::string& bytes) {
     ASSERT_TRUE(base::replaceFile(appPath(name), bytes));
@@ -33,6 +37,7 @@ class TaskMenuTest : public MainFormTest {
 
   FakePrograms* programs = nullptr;
   Texts edited;
+  Texts opened;  // addresses
   int timeSyncWindows = 0;
 };
 
@@ -124,10 +129,10 @@ TEST_F(TaskMenuTest, VersionAndHomePage) {
     EXPECT_TRUE(
         host.messages.back().text.starts_with(u"ホームページのアドレスが設定されていません"));
   }
-  EXPECT_TRUE(programs->opened.empty()) << "only a web address is opened";
+  EXPECT_TRUE(opened.empty()) << "only a web address is opened";
   writeAppFile("homepage.dat", "https://example.com/dayleaf/\r\n");
   ASSERT_TRUE(host.clickMenu(u"mnuhomepage"));
-  EXPECT_EQ(programs->opened, Texts{u"https://example.com/dayleaf/"});
+  EXPECT_EQ(opened, Texts{u"https://example.com/dayleaf/"});
 }
 
 }  // namespace

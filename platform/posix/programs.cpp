@@ -7,67 +7,63 @@
 #include <chrono>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "base/text.h"
 
 extern char** environ;
 
 namespace platform {
-
 namespace {
 
-// Runs argv without a shell in between; the child's id, or -1.
-pid_t spawn(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
+// The configured command line is the user's own (program and options), so
+// the shell splits it as the system would on Windows; the caller quotes the
+// file it appends. The child's id, or -1.
+pid_t spawnCommandLine(const std::u16string& commandLine) {
+  const std::string line = base::toUtf8(commandLine);
+  char* const argv[] = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c"),
+                        const_cast<char*>(line.c_str()), nullptr};
   pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, argv, environ) != 0) return -1;
   return pid;
 }
 
-// The configured command line is the user's own (editor and options); the
-// file in it is quoted by the caller.
-pid_t spawnCommandLine(const std::u16string& commandLine) {
-  return spawn({"/bin/sh", "-c", base::toUtf8(commandLine)});
+// The shell's answer when the command was not found (127) or not runnable (126).
+bool shellFailedToRun(int status) {
+  return WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 126);
 }
 
-// Whether the shell found the command (127: not found, 126: not runnable).
-bool ranCommand(int status) {
-  return !(WIFEXITED(status) && (WEXITSTATUS(status) == 127 || WEXITSTATUS(status) == 126));
-}
+class PosixRunningProgram final : public RunningProgram {
+ public:
+  explicit PosixRunningProgram(pid_t pid) : pid_(pid) {}
+  bool finished() override {
+    if (!finished_ && waitpid(pid_, &status_, WNOHANG) == pid_) finished_ = true;
+    return finished_;
+  }
+  bool failedToRun() const override { return finished_ && shellFailedToRun(status_); }
+
+ private:
+  pid_t pid_;
+  int status_ = 0;
+  bool finished_ = false;
+};
 
 class PosixPrograms final : public Programs {
  public:
   bool start(const std::u16string& commandLine, WindowShow) override {
     const pid_t pid = spawnCommandLine(commandLine);
     if (pid < 0) return false;
-    // Reaped at once when the shell failed quickly; otherwise left running.
+    // A shell that could not find the command ends at once.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return ranCommand(status);
+    if (waitpid(pid, &status, WNOHANG) == pid) return !shellFailedToRun(status);
     return true;
   }
 
-  bool runAndWait(const std::u16string& commandLine, WindowShow,
-                  const std::function<void()>& whileWaiting) override {
+  std::unique_ptr<RunningProgram> startWatched(const std::u16string& commandLine,
+                                               WindowShow) override {
     const pid_t pid = spawnCommandLine(commandLine);
-    if (pid < 0) return false;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-      if (whileWaiting) whileWaiting();
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return ranCommand(status);
-  }
-
-  bool openWithAssociation(const std::u16string& path, const std::u16string&) override {
-    const pid_t pid = spawn({"xdg-open", base::toUtf8(path)});
-    if (pid < 0) return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (pid < 0) return nullptr;
+    return std::make_unique<PosixRunningProgram>(pid);
   }
 };
 
@@ -75,12 +71,6 @@ class PosixPrograms final : public Programs {
 
 std::unique_ptr<Programs> systemPrograms() {
   return std::make_unique<PosixPrograms>();
-}
-
-std::u16string quotedArgument(const std::u16string& path) {
-  std::u16string out = u"'";
-  for (char16_t c : path) out += c == u'\'' ? std::u16string(u"'\\''") : std::u16string(1, c);
-  return out + u"'";
 }
 
 }  // namespace platform
