@@ -107,7 +107,7 @@ void MainForm::layout() {
   holderList.multiSelect = true;
 }
 
-bool MainForm::startAutoSaveTimer() {
+void MainForm::startAutoSaveTimer() {
   // A timer takes at most about 24.8 days; zero, negative and larger
   // intervals leave automatic saving stopped.
   constexpr long long kMaxTimerMs = 0x7FFFFFFF;
@@ -115,10 +115,9 @@ bool MainForm::startAutoSaveTimer() {
   if (ms > 0 && ms <= kMaxTimerMs) {
     autoSaveTimer.setInterval(static_cast<int>(ms));
     autoSaveTimer.setEnabled(true);
-    return true;
+  } else {
+    autoSaveTimer.setEnabled(false);
   }
-  autoSaveTimer.setEnabled(false);
-  return false;
 }
 
 // A folder that cannot be made is reported once; start-up goes on.
@@ -156,7 +155,7 @@ void MainForm::load() {
 
   if (a.on(Flag::AutoSave)) {
     a.autoSaveSeconds = readAutoSaveSeconds(a.appFile(u"autosave.dat"));
-    (void)startAutoSaveTimer();
+    startAutoSaveTimer();
   } else {
     a.autoSaveSeconds = 30;
   }

@@ -87,6 +87,20 @@ class MainForm : public ui::Form {
   // The daily notes of a typed year, month or day.
   void deleteDailyNotesByDate();
 
+  // Following changed options (option_changes.cpp). The holder list: shown
+  // and filled anew with the default holder current, or hidden with the
+  // default holder made current and its notes shown. False, changing
+  // nothing, when the list is switched on while another holder is current.
+  bool followHolderSwitchOption();
+  // The notices box of the selected date composed anew while the default
+  // holder is current; an empty box is hidden and disabled.
+  void refreshNoticesBox();
+  // Automatic saving every `autoSaveSeconds` from now; false, leaving it
+  // stopped, for an interval a timer cannot take.
+  bool restartAutoSave();
+  // The next focus of the daily pane gives no full reading.
+  void setNotesRead() { notesRead_ = true; }
+
   // The calendar (calendar_navigation.cpp).
   // Moves to the date, loads its notes and reads them.
   void moveTo(const base::Date& date);
@@ -97,20 +111,6 @@ class MainForm : public ui::Form {
   // Composes the notices box for a date (anniversaries and notices); set by
   // the reminders when they are present.
   std::function<void(const base::Date&)> composeNotices;
-  // Following changed options (option_changes.cpp). The holder list: shown
-  // and filled anew with the default holder current, or hidden with the
-  // default holder made current and its notes shown. False, changing
-  // nothing, when the list is switched on while another holder is current.
-  bool followHolderSwitchOption();
-  // The notices box of the selected date composed anew while the default
-  // holder is current; an empty box is hidden and disabled.
-  void refreshNoticesBox();
-  // Starts automatic saving every `autoSaveSeconds`; false, leaving it
-  // stopped, for an interval a timer cannot take.
-  bool startAutoSaveTimer();
-  // The next focus of the daily pane gives no full reading.
-  void setNotesRead() { notesRead_ = true; }
-
   // The timed start ("/p"): run at the end of start-up, and ended once
   // today's notes have been read.
   std::function<void()> onTimedStart;
@@ -121,6 +121,7 @@ class MainForm : public ui::Form {
  private:
   void layout();
   void connectEvents();
+  void startAutoSaveTimer();
   void makeFolders();
 
   // Notes and panes (note_commands.cpp).

@@ -33,6 +33,11 @@ bool MainForm::followHolderSwitchOption() {
   return true;
 }
 
+bool MainForm::restartAutoSave() {
+  startAutoSaveTimer();
+  return autoSaveTimer.enabled();
+}
+
 void MainForm::refreshNoticesBox() {
   if (app_.currentHolder != 0) return;
   noticesBox.setText(u"");

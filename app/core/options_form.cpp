@@ -99,7 +99,7 @@ void OptionsForm::storeAutoSave() {
     const std::u16string path = app_.appFile(u"autosave.dat");
     if (!base::writeLines(path, {typed})) reportNotStored(host(), path);
   }
-  if (!main_.startAutoSaveTimer()) {
+  if (!main_.restartAutoSave()) {
     host().messageBox(u"自動保存秒数が正しくないため、自動保存を止めました", ui::Buttons::Ok,
                       ui::Icon::Warning, u"デイリーフ");
   }
