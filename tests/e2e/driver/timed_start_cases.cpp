@@ -131,6 +131,25 @@ void trayResidenceHidesAndTheIconShows(const fs::path& folder) {
   dayleaf::closeByMenu(main, dayleaf);
 }
 
+// ショートカットの作成 runs startreg.exe ("設定") beside dayleaf with the
+// main window hidden, and shows it again once startreg ends.
+void shortcutSetupWaitsForStartreg(const fs::path& folder) {
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads the date first");
+
+  require(main.chooseMenu({u"オプション(&O)", u"ショートカットの作成(&c)"}),
+          "menu item オプション > ショートカットの作成 exists");
+  HWND startreg = nullptr;
+  require(waitUntil([&] { return (startreg = FindWindowW(nullptr, L"設定")) != nullptr; }),
+          "startreg's window \"設定\" shows");
+  expect(!IsWindowVisible(main.handle()), "the main window is hidden while startreg runs");
+  PostMessageW(startreg, WM_CLOSE, 0, 0);
+  expect(waitUntil([&] { return IsWindowVisible(main.handle()) != FALSE; }),
+         "the main window shows again when startreg ends");
+  dayleaf::closeByMenu(main, dayleaf);
+}
+
 constexpr Case kCases[] = {
     {"timed_start_reads_today_and_ends", timedStartReadsTodayAndEnds},
     {"timed_start_ends_at_once_the_second_time", timedStartEndsAtOnceTheSecondTime},
@@ -138,6 +157,7 @@ constexpr Case kCases[] = {
     {"timed_start_dummy_file_is_deleted_from_the_menu", dummyFileIsDeletedFromTheMenu},
     {"timed_start_exit_programs_are_saved_with_f2", exitProgramsAreSavedWithF2},
     {"tray_residence_hides_and_the_icon_shows", trayResidenceHidesAndTheIconShows},
+    {"shortcut_setup_waits_for_startreg", shortcutSetupWaitsForStartreg},
 };
 
 }  // namespace
