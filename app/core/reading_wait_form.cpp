@@ -1,6 +1,7 @@
 #include "app/core/reading_wait_form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "app/core/settings_files.h"
@@ -41,12 +42,13 @@ ReadingWaitForm::ReadingWaitForm(ui::Host& host, Application& app)
 void ReadingWaitForm::load() {
   secondsBox.clear();
   for (int s = kFirstSeconds; s <= kLastSeconds; ++s) secondsBox.addItem(base::toText(s));
+  // The entry of the stored milliseconds in whole seconds, else the first.
   int index = 0;
-  if (base::fileExists(app_.appFile(u"readtime.dat"))) {
-    const int32_t ms = readReadWait(app_.appFile(u"readtime.dat"));
-    // Only whole seconds match an entry.
-    if (ms % 1000 == 0 && ms / 1000 >= kFirstSeconds && ms / 1000 <= kLastSeconds) {
-      index = ms / 1000 - kFirstSeconds;
+  const auto line = firstLine(app_.appFile(u"readtime.dat"));
+  if (const auto ms = line ? base::parseNumber(*line) : std::nullopt) {
+    const double seconds = *ms / 1000;
+    if (seconds == std::floor(seconds) && seconds >= kFirstSeconds && seconds <= kLastSeconds) {
+      index = static_cast<int>(seconds) - kFirstSeconds;
     }
   }
   secondsBox.setSelectedIndex(index);

@@ -223,8 +223,8 @@ TEST_F(SettingsWindowsTest, ReadingWaitWindowShowsTheStoredSecondsOrTheFirstEntr
   const struct {
     std::optional<std::string> stored;
     const char16_t* shown;
-  } cases[] = {
-      {std::nullopt, u"10"}, {"55000\r\n", u"55"}, {"2500\r\n", u"10"}, {"180000", u"180"}};
+  } cases[] = {{std::nullopt, u"10"}, {"55000\r\n", u"55"}, {"2500\r\n", u"10"},
+               {"180000", u"180"},    {"0", u"10"},         {"x", u"10"}};
   start();
   for (const auto& c : cases) {
     std::filesystem::remove(folder_ / "readtime.dat");
