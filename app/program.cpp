@@ -7,6 +7,7 @@
 #include "app/core/menu_commands.h"
 #include "app/core/speech.h"
 #include "app/core/timed_start.h"
+#include "app/lore/lore_menu.h"
 #include "app/netsync/mail_menu.h"
 #include "app/netsync/time_sync_menu.h"
 #include "app/reminders/reminder_menu.h"
@@ -29,10 +30,12 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   core::Application application(appFolder, clock, speech);
   core::FailureLog failureLog(application, host);
   ui::ScopedFailureReporter reportFailures(host, failureLog);
+  lore::LoreLibraries loreLibraries;  // bound at their first call, kept for the run
   core::MainForm form(host, application, commandLine == u"/p");
   core::connectTimedStart(form, application);
   core::connectSettingsMenu(form, application);
   tools::connectTools(form, application);
+  lore::connectLore(form, application, loreLibraries);
   const auto player = platform::createSoundPlayer();
   reminders::SoundReminders soundReminders(application, *player, form.alarmTimer, form.chimeTimer,
                                            form.countdownTimer);
