@@ -10,6 +10,8 @@
 #include "app/lore/lore_menu.h"
 #include "app/netsync/mail_menu.h"
 #include "app/netsync/time_sync_menu.h"
+#include "app/reminders/anniversary_menu.h"
+#include "app/reminders/notice_menu.h"
 #include "app/reminders/reminder_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
@@ -30,6 +32,7 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   core::Application application(appFolder, clock, speech);
   core::FailureLog failureLog(application, host);
   ui::ScopedFailureReporter reportFailures(host, failureLog);
+  reminders::AnniversaryTable anniversaries(application.defaultHolderFolder());
   lore::LoreLibraries loreLibraries;  // bound at their first call, kept for the run
   core::MainForm form(host, application, commandLine == u"/p");
   core::connectTimedStart(form, application);
@@ -44,6 +47,9 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   core::connectTaskMenu(form, application);  // after the time-sync window: F6 falls back to it
   netsync::connectMail(form, application);
   accounts::connectAccountBook(form, application);
+  reminders::connectAnniversaries(form, application, anniversaries);
+  reminders::NoticeTables notices(application.appFolder);
+  reminders::connectNotices(form, application, notices);
   host.runMain(form);
   return 0;
 }

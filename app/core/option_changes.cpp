@@ -4,29 +4,24 @@
 namespace app::core {
 
 bool MainForm::followHolderSwitchOption() {
-  const bool defaultHolderCurrent = app_.currentHolder == 0;
   if (app_.on(Flag::HolderSwitchByList)) {
-    if (!defaultHolderCurrent) return false;
+    if (!app_.defaultHolderCurrent()) return false;
     holderList.setVisible(true);
     holderList.setEnabled(true);
-    holderList.clear();
-    holderList.addItem(u"yorozu");
+    app_.selectHolder(0);
+    app_.holders.read();
+    fillHolderList();
     return true;
   }
-  if (!defaultHolderCurrent) {
+  if (!app_.defaultHolderCurrent()) {
     // The notes shown belong to the other holder: offered for saving there
     // before the default holder's notes replace them.
     askToSaveChanges();
-    app_.currentHolder = 0;
-    app_.holderFolder = app_.defaultHolderFolder();
-    clearPanes();
-  }
-  // Panes that hold unsaved text keep it; the others are read again.
-  for (Pane pane : kPanes) {
-    if (notes_.changed(pane)) continue;
-    notes_.clear(pane);
-    notes_.load(pane);
-    paneBox(pane).setText(notes_.text(pane));
+    switchHolder(0);
+  } else {
+    // Panes that hold unsaved text keep it; the others are read again.
+    notes_.reloadUnchanged();
+    showNotes();
   }
   holderList.setVisible(false);
   holderList.setEnabled(false);
@@ -36,15 +31,6 @@ bool MainForm::followHolderSwitchOption() {
 bool MainForm::restartAutoSave() {
   startAutoSaveTimer();
   return autoSaveTimer.enabled();
-}
-
-void MainForm::refreshNoticesBox() {
-  if (app_.currentHolder != 0) return;
-  noticesBox.setText(u"");
-  if (composeNotices) composeNotices(selectedDate());
-  const bool shown = !noticesBox.text().empty();
-  noticesBox.setVisible(shown);
-  noticesBox.setEnabled(shown);
 }
 
 }  // namespace app::core

@@ -109,7 +109,7 @@ void OptionsForm::applySettings() {
   storeFlags();
   storeEditorName();
   storeAutoSave();
-  if (main_.followHolderSwitchOption()) main_.refreshNoticesBox();
+  if (main_.followHolderSwitchOption()) main_.composeNoticesBox(main_.selectedDate());
   close();
 }
 

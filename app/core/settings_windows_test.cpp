@@ -42,6 +42,9 @@ class SettingsWindowsTest : public MainFormTest {
   void writeFile(const char* name, const std::string& bytes) {
     ASSERT_TRUE(base::replaceFile(appPath(name), bytes));
   }
+  void writeHolders(const std::u16string& lines) {
+    ASSERT_TRUE(base::writeText(appPath("holder.dat"), lines));
+  }
 };
 
 // --- 環境設定 -----------------------------------------------------------------
@@ -137,11 +140,15 @@ TEST_F(SettingsWindowsTest, AutomaticSavingFollowsTheSecondsAsTyped) {
 }
 
 TEST_F(SettingsWindowsTest, HolderListOnWhileAnotherHolderIsCurrentStopsAfterTheTimer) {
+  writeHolders(u"A\r\n");
   start();
   int composed = 0;
-  form->composeNotices = [&](const base::Date&) { ++composed; };
-  application->currentHolder = 1;
-  form->noticesBox.setText(u"前のお知らせ");
+  form->noticesText = [&](const base::Date&) {
+    ++composed;
+    return std::u16string(u"お知らせ");
+  };
+  form->switchHolder(1);
+  composed = 0;
   open<OptionsForm>(u"mnuenvironment", [&](OptionsForm& f) {
     f.checkBox(Flag::HolderSwitchByList).setChecked(true);
     f.checkBox(Flag::NoticesEnabled).setChecked(true);
@@ -149,24 +156,26 @@ TEST_F(SettingsWindowsTest, HolderListOnWhileAnotherHolderIsCurrentStopsAfterThe
     EXPECT_FALSE(host.isOpen(f)) << "the window closes early";
   });
   EXPECT_TRUE(application->on(Flag::HolderSwitchByList)) << "the flags are stored first";
+  EXPECT_EQ(application->currentHolder(), 1U);
   EXPECT_FALSE(form->holderList.visible());
-  EXPECT_EQ(form->noticesBox.text(), u"前のお知らせ");
-  EXPECT_EQ(composed, 0);
+  EXPECT_EQ(composed, 0) << "the notices box is left as it was";
 }
 
 TEST_F(SettingsWindowsTest, HolderListAndNoticesBoxFollowTheOptions) {
+  writeHolders(u"A\r\n");
   writeNote(u"20010731.txt", u"会議");
   start();
-  form->composeNotices = [&](const base::Date& d) {
-    if (application->on(Flag::NoticesEnabled)) form->noticesBox.setText(base::yearMonthDayText(d));
+  form->noticesText = [&](const base::Date& d) {
+    return application->on(Flag::NoticesEnabled) ? base::yearMonthDayText(d) : u"";
   };
+  writeHolders(u"A\r\nB\r\n");  // holder.dat is read again
   open<OptionsForm>(u"mnuenvironment", [&](OptionsForm& f) {
     f.checkBox(Flag::HolderSwitchByList).setChecked(true);
     f.checkBox(Flag::NoticesEnabled).setChecked(true);
     f.setButton.click();
   });
   EXPECT_TRUE(form->holderList.visible() && form->holderList.enabled());
-  EXPECT_EQ(form->holderList.items(), Texts{u"yorozu"});
+  EXPECT_EQ(form->holderList.items(), (Texts{u"yorozu", u"A", u"B"}));
   EXPECT_EQ(form->noticesBox.text(), u"2001年7月31日");
   EXPECT_TRUE(form->noticesBox.visible() && form->noticesBox.enabled());
 
@@ -180,6 +189,25 @@ TEST_F(SettingsWindowsTest, HolderListAndNoticesBoxFollowTheOptions) {
   EXPECT_EQ(form->noticesBox.text(), u"");
   EXPECT_FALSE(form->noticesBox.visible() || form->noticesBox.enabled());
   EXPECT_EQ(form->dailyPane.text(), u"書きかけ") << "unsaved text stays";
+}
+
+TEST_F(SettingsWindowsTest, HolderListOffMakesTheDefaultHolderCurrentAfterOfferingToSave) {
+  writeHolders(u"A\r\n");
+  writeNote(u"20010731.txt", u"会議");
+  setOptions({2, 6, 10});
+  start();
+  form->switchHolder(1);
+  form->dailyPane.setText(u"Aの書きかけ");
+  host.answers = {ui::Answer::No};
+  open<OptionsForm>(u"mnuenvironment", [&](OptionsForm& f) {
+    f.checkBox(Flag::HolderSwitchByList).setChecked(false);
+    f.setButton.click();
+  });
+  ASSERT_FALSE(host.messages.empty());
+  EXPECT_EQ(host.messages.back().text, u"保存されていないテキストがあります　保存しますか");
+  EXPECT_TRUE(application->defaultHolderCurrent());
+  EXPECT_EQ(form->dailyPane.text(), u"会議\r\n");
+  EXPECT_FALSE(form->holderList.visible());
 }
 
 TEST_F(SettingsWindowsTest, ClosingTheOptionsWindowSparesTheDailyPaneItsFullReading) {

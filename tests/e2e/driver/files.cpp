@@ -27,6 +27,20 @@ std::optional<std::string> readFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+void writeAnsiFile(const fs::path& path, std::u16string_view text) {
+  const std::wstring wide(text.begin(), text.end());
+  const int size = WideCharToMultiByte(932, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
+                                       0, nullptr, nullptr);
+  std::string bytes(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(932, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), size,
+                      nullptr, nullptr);
+  std::error_code ignored;
+  fs::create_directories(path.parent_path(), ignored);
+  std::ofstream file(path, std::ios::binary);
+  file << bytes;
+  require(static_cast<bool>(file.flush()), "a file is written: " + path.filename().string());
+}
+
 fs::path freshProgramFolder(std::wstring_view caseName) {
   const fs::path installed = environmentPath(L"DAYLEAF_E2E_PROGRAM");
   const fs::path folder = environmentPath(L"DAYLEAF_E2E_CASES") / caseName / L"program";

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace e2e {
 
@@ -13,6 +14,10 @@ std::filesystem::path environmentPath(const wchar_t* name);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
+
+// Writes the text in the code page the program reads (932), as a user's
+// editor does; stops the case when that fails. Makes missing folders.
+void writeAnsiFile(const std::filesystem::path& path, std::u16string_view text);
 
 // <DAYLEAF_E2E_CASES>\<caseName>\program, emptied and filled with a copy of
 // the installed program (DAYLEAF_E2E_PROGRAM): the program keeps its data
