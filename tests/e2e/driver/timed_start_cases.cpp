@@ -14,6 +14,7 @@
 #include "dayleaf.h"
 #include "files.h"
 #include "keyboard.h"
+#include "schedule_data.h"
 #include "speech_log.h"
 
 namespace e2e {
@@ -23,15 +24,6 @@ namespace fs = std::filesystem;
 
 void writeFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// yorozu\yyyymmdd.txt of today, in UTF-8 with a byte-order mark.
-fs::path todaysNote(const fs::path& folder) {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  wchar_t name[16];
-  swprintf(name, 16, L"%04u%02u%02u.txt", now.wYear, now.wMonth, now.wDay);
-  return folder / L"yorozu" / name;
 }
 
 // Any hour is past the start hour "00"; the reading wait is 1 ms.
@@ -48,8 +40,7 @@ bool spoke(const std::string& part) {
 
 void timedStartReadsTodayAndEnds(const fs::path& folder) {
   prepareTimedStart(folder);
-  fs::create_directories(folder / L"yorozu");
-  writeFile(todaysNote(folder), "\xEF\xBB\xBF歯医者 10時\r\n");
+  writeNote(folder, dailyNoteName(today()), "\xEF\xBB\xBF歯医者 10時\r\n");
 
   Process dayleaf = dayleaf::start(folder, L"/p");
   require(dayleaf.waitForExit(), "dayleaf /p ends by itself after reading");
