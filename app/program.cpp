@@ -4,7 +4,9 @@
 #include "app/core/application.h"
 #include "app/core/failure_log.h"
 #include "app/core/main_form.h"
+#include "app/core/menu_commands.h"
 #include "app/core/speech.h"
+#include "app/core/timed_start.h"
 #include "app/lore/lore_menu.h"
 #include "app/netsync/mail_menu.h"
 #include "app/netsync/time_sync_menu.h"
@@ -33,6 +35,8 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   reminders::AnniversaryTable anniversaries(application.defaultHolderFolder());
   lore::LoreLibraries loreLibraries;  // bound at their first call, kept for the run
   core::MainForm form(host, application, commandLine == u"/p");
+  core::connectTimedStart(form, application);
+  core::connectSettingsMenu(form, application);
   tools::connectTools(form, application);
   lore::connectLore(form, application, loreLibraries);
   const auto player = platform::createSoundPlayer();
@@ -40,6 +44,7 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
                                            form.countdownTimer);
   reminders::connectReminders(form, application, soundReminders);
   netsync::connectTimeSync(form, application, utcClock);
+  core::connectTaskMenu(form, application);  // after the time-sync window: F6 falls back to it
   netsync::connectMail(form, application);
   accounts::connectAccountBook(form, application);
   reminders::connectAnniversaries(form, application, anniversaries);

@@ -39,7 +39,10 @@ class MainForm : public ui::Form {
 
   void load() override;
   void closing() override;
-  ui::Control* initialFocus() override { return &calendar; }
+  // The calendar, or the daily pane while a timed start hides the calendar.
+  ui::Control* initialFocus() override {
+    return calendar.canFocus() ? static_cast<ui::Control*>(&calendar) : &dailyPane;
+  }
 
   // Controls in focus order, each after its label.
   ui::Label calendarLabel{*this, u"calendarLabel", u"カレンダー"};
@@ -82,6 +85,23 @@ class MainForm : public ui::Form {
   // Moves to the next date on which the note file applies and puts the focus
   // in `pane`; the next pane announcement speaks the date first.
   void jumpToNextDateOf(const std::u16string& fileName, Pane pane);
+
+  // Deleting notes (note_deletion.cpp), each after its question.
+  // The note file of the pane that has the focus.
+  void deleteFocusedNote();
+  // The daily notes of a typed year, month or day.
+  void deleteDailyNotesByDate();
+
+  // Following changed options (option_changes.cpp). The holder list: shown
+  // and filled anew with the default holder current, or hidden with the
+  // default holder made current and its notes shown. False, changing
+  // nothing, when the list is switched on while another holder is current.
+  bool followHolderSwitchOption();
+  // Automatic saving every `autoSaveSeconds` from now; false, leaving it
+  // stopped, for an interval a timer cannot take.
+  bool restartAutoSave();
+  // The next focus of the daily pane gives no full reading.
+  void setNotesRead() { notesRead_ = true; }
 
   // The calendar (calendar_navigation.cpp).
   // Moves to the date, loads its notes and reads them.
@@ -140,6 +160,7 @@ class MainForm : public ui::Form {
   void clearPanes();
   void loadPanes();
   void loadPane(Pane pane);
+  void emptyPane(Pane pane);  // unchanged afterwards
   std::u16string dateLine() const;
 
   // The calendar (calendar_navigation.cpp).

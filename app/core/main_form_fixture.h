@@ -47,7 +47,10 @@ class MainFormTest : public ::testing::Test {
 
   // Starts the program on `today` (the folder may be prepared before).
   void start(base::Date today = base::makeDate(2001, 7, 31), bool timedStart = false) {
-    clock.set({today, 9, 0, 0});
+    startAt({today, 9, 0, 0}, timedStart);
+  }
+  void startAt(platform::LocalTime now, bool timedStart = false) {
+    clock.set(now);
     application = std::make_unique<Application>(base::fromPath(folder_), clock,
                                                 withoutSpeechObject ? silence : speech);
     form = std::make_unique<MainForm>(host, *application, timedStart);

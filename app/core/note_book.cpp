@@ -27,6 +27,11 @@ void NoteBook::clear() {
   changed_.fill(false);
 }
 
+void NoteBook::clear(Pane pane) {
+  texts_[paneIndex(pane)].clear();
+  changed_[paneIndex(pane)] = false;
+}
+
 bool NoteBook::load(Pane pane) {
   const size_t i = paneIndex(pane);
   if (!texts_[i].empty() || changed_[i]) return false;

@@ -37,6 +37,8 @@ class NoteBook {
 
   // Empties every note and clears every mark.
   void clear();
+  // Empties one note and clears its mark.
+  void clear(Pane pane);
   // Loads the note from its file (a missing file is an empty note) unless
   // the pane holds text or is marked changed: a pane that holds text is never
   // overwritten. True when it loaded; loading clears the mark.

@@ -37,9 +37,14 @@ int readAutoSaveSeconds(const std::u16string& path) {
   return integerSetting<int16_t>(path, 30);
 }
 
-int readStartHour(const std::u16string& path) { return integerSetting<int16_t>(path, 5); }
+int readStartHour(const std::u16string& path) {
+  return integerSetting<int16_t>(path, 5);
+}
 
-int32_t readReadWait(const std::u16string& path) { return integerSetting<int32_t>(path, 55000); }
+int32_t readReadWait(const std::u16string& path) {
+  const int32_t ms = integerSetting<int32_t>(path, 55000);
+  return ms < 1 ? 55000 : ms;
+}
 
 int runDeleteList(const std::u16string& path) {
   const auto lines = base::readLines(path);

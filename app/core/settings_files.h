@@ -14,7 +14,7 @@ std::optional<std::u16string> firstLine(const std::u16string& path);
 int readAutoSaveSeconds(const std::u16string& path);
 // time.dat: the integer part of a number, else 5.
 int readStartHour(const std::u16string& path);
-// readtime.dat: milliseconds, else 55000.
+// readtime.dat: milliseconds, else (and below 1) 55000.
 int32_t readReadWait(const std::u16string& path);
 
 // delete.dat: each line that names an existing regular file deletes it;

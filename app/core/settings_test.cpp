@@ -67,6 +67,8 @@ TEST_F(SettingsTest, OneLineNumberFiles) {
   EXPECT_EQ(readReadWait(path("missing.dat")), 55000);
   write("r.dat", "1500\r\n");
   EXPECT_EQ(readReadWait(path("r.dat")), 1500);
+  write("r.dat", "0\r\n");
+  EXPECT_EQ(readReadWait(path("r.dat")), 55000) << "a wait below 1 ms is the default";
 }
 
 TEST_F(SettingsTest, DeleteListRemovesOnlyTheRegularFilesItNames) {

@@ -28,5 +28,6 @@ std::span<const Case> mailCases();
 std::span<const Case> searchCases();
 std::span<const Case> editMenuCases();
 std::span<const Case> accountBookCases();
+std::span<const Case> timedStartCases();
 
 }  // namespace e2e

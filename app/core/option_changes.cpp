@@ -1,0 +1,36 @@
+// The main window following options changed in the settings window.
+#include "app/core/main_form.h"
+
+namespace app::core {
+
+bool MainForm::followHolderSwitchOption() {
+  if (app_.on(Flag::HolderSwitchByList)) {
+    if (!app_.defaultHolderCurrent()) return false;
+    holderList.setVisible(true);
+    holderList.setEnabled(true);
+    app_.selectHolder(0);
+    app_.holders.read();
+    fillHolderList();
+    return true;
+  }
+  if (!app_.defaultHolderCurrent()) {
+    // The notes shown belong to the other holder: offered for saving there
+    // before the default holder's notes replace them.
+    askToSaveChanges();
+    switchHolder(0);
+  } else {
+    // Panes that hold unsaved text keep it; the others are read again.
+    notes_.reloadUnchanged();
+    showNotes();
+  }
+  holderList.setVisible(false);
+  holderList.setEnabled(false);
+  return true;
+}
+
+bool MainForm::restartAutoSave() {
+  startAutoSaveTimer();
+  return autoSaveTimer.enabled();
+}
+
+}  // namespace app::core

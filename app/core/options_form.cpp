@@ -1,0 +1,116 @@
+#include "app/core/options_form.h"
+
+#include <limits>
+
+#include "app/core/settings_messages.h"
+#include "base/files.h"
+#include "base/numbers.h"
+#include "base/text.h"
+
+namespace app::core {
+
+OptionsForm::OptionsForm(ui::Host& host, Application& app, MainForm& main)
+    : ui::Form(host, u"optionsform", u"環境設定"),
+      app_(app),
+      main_(main),
+      checks_{
+          &writeDateCheck,     &exitAfterStartCheck,   &externalEditorCheck, &inputMethodCheck,
+          &everyStartCheck,    &speakOnFocusCheck,     &noticesCheck,        &askSaveOnExitCheck,
+          &askSaveOnMoveCheck, &holderListCheck,       &anniversariesCheck,  &noDateInNoticesCheck,
+          &sendingCheck,       &returnToCalendarCheck, &autoSaveCheck,       &runProgramsCheck} {
+  layout();
+  setButton.isDefault = true;
+  cancelButton.isCancel = true;
+  editorNameBox.onGotFocus = [this] {
+    app_.speech.speak(typingFieldSpeech(editorNameLabel.text(), editorNameBox.text()));
+  };
+  autoSaveBox.onGotFocus = [this] {
+    app_.speech.speak(typingFieldSpeech(autoSaveLabel.text(), autoSaveBox.text()));
+  };
+  setButton.onClick = [this] { applySettings(); };
+  cancelButton.onClick = [this] { close(); };
+}
+
+void OptionsForm::layout() {
+  width = 460;
+  height = 520;
+  int y = 8;
+  for (ui::Control* c : controls()) {
+    if (c == &setButton || c == &cancelButton) continue;
+    const bool box = c->kind() == ui::Control::Kind::TextBox;
+    c->setBounds(box ? 24 : 8, y, box ? 240 : 340, box ? 24 : 20);
+    y += box ? 30 : (c->kind() == ui::Control::Kind::Label ? 18 : 22);
+  }
+  setButton.setBounds(364, 8, 88, 28);
+  cancelButton.setBounds(364, 44, 88, 28);
+}
+
+ui::CheckBox& OptionsForm::checkBox(Flag flag) {
+  return *checks_[static_cast<size_t>(flag) - 1];
+}
+
+void OptionsForm::load() {
+  for (int n = 1; n <= kFlagCount; ++n) {
+    const auto flag = static_cast<Flag>(n);
+    checkBox(flag).setChecked(app_.on(flag));
+  }
+  editorNameBox.setText(app_.externalEditor);
+  autoSaveBox.setText(base::toText(app_.autoSaveSeconds));
+}
+
+// However the window closes, the daily pane's next focus gives no full
+// reading.
+void OptionsForm::closing() {
+  main_.setNotesRead();
+}
+
+void OptionsForm::storeFlags() {
+  for (int n = 1; n <= kFlagCount; ++n) {
+    const auto flag = static_cast<Flag>(n);
+    app_.optionFlags.set(flag, checkBox(flag).checked());
+  }
+  const std::u16string path = app_.appFile(u"option.dat");
+  if (!app_.optionFlags.save(path)) reportNotStored(host(), path);
+}
+
+void OptionsForm::storeEditorName() {
+  app_.externalEditor = editorNameBox.text();
+  const std::u16string path = app_.appFile(u"editname.dat");
+  if (!app_.externalEditor.empty()) {
+    if (!base::writeLines(path, {app_.externalEditor})) reportNotStored(host(), path);
+  } else if (base::fileExists(path) && !base::removeFile(path)) {
+    reportNotStored(host(), path);
+  }
+}
+
+void OptionsForm::storeAutoSave() {
+  if (!app_.on(Flag::AutoSave)) {
+    main_.autoSaveTimer.setEnabled(false);
+    return;
+  }
+  const std::u16string typed = autoSaveBox.text();
+  if (!typed.empty() && typed != base::toText(app_.autoSaveSeconds)) {
+    // A number the seconds cannot hold counts as none: saving stops.
+    const auto number = base::parseNumber(typed);
+    const double whole = number ? base::integerPart(*number) : 0;
+    const bool fits = whole >= std::numeric_limits<int16_t>::min() &&
+                      whole <= std::numeric_limits<int16_t>::max();
+    app_.autoSaveSeconds = fits ? static_cast<int>(whole) : 0;
+    const std::u16string path = app_.appFile(u"autosave.dat");
+    if (!base::writeLines(path, {typed})) reportNotStored(host(), path);
+  }
+  if (!main_.restartAutoSave()) {
+    host().messageBox(u"自動保存秒数が正しくないため、自動保存を止めました", ui::Buttons::Ok,
+                      ui::Icon::Warning, u"デイリーフ");
+  }
+}
+
+void OptionsForm::applySettings() {
+  storeFlags();
+  storeEditorName();
+  storeAutoSave();
+  if (main_.followHolderSwitchOption()) main_.composeNoticesBox(main_.selectedDate());
+  close();
+}
+
+}  // namespace app::core

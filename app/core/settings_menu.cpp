@@ -1,0 +1,40 @@
+#include "app/core/exit_programs_form.h"
+#include "app/core/file_stamp.h"
+#include "app/core/menu_commands.h"
+#include "app/core/options_form.h"
+#include "app/core/reading_wait_form.h"
+#include "app/core/start_hour_form.h"
+#include "base/files.h"
+
+namespace app::core {
+
+void connectSettingsMenu(MainForm& form, Application& app) {
+  ui::Host& host = form.host();
+  MainMenu& menu = form.menu;
+  menu.environmentSettings.onClick = [&host, &app, &form] {
+    OptionsForm settings(host, app, form);
+    settings.showModal();
+  };
+  menu.startTimeSetting.onClick = [&host, &app] {
+    StartHourForm settings(host, app);
+    settings.showModal();
+  };
+  menu.readingTimeSetting.onClick = [&host, &app] {
+    ReadingWaitForm settings(host, app);
+    settings.showModal();
+  };
+  menu.exitProgramSetting.onClick = [&host, &app] {
+    ExitProgramsForm settings(host, app);
+    settings.showModal();
+  };
+  menu.deleteSchedule.onClick = [&form] { form.deleteFocusedNote(); };
+  menu.deleteDatedSchedules.onClick = [&form] { form.deleteDailyNotesByDate(); };
+  // The next timed start then reads as the first one of the day.
+  menu.deleteDummyFiles.onClick = [&app] {
+    if (base::removeFile(app.appFile(kStampFileName))) {
+      app.speech.speak(u"ダミーファイルを削除しました");
+    }
+  };
+}
+
+}  // namespace app::core

@@ -1,0 +1,22 @@
+// What the settings windows say.
+#pragma once
+
+#include <string>
+
+#include "ui/host.h"
+
+namespace app::core {
+
+// A field for typing, as it says itself when it gets the focus: its label,
+// "の", CR LF, "文字入力", CR LF, its text.
+inline std::u16string typingFieldSpeech(const std::u16string& label, const std::u16string& text) {
+  return label + u"の\r\n文字入力\r\n" + text;
+}
+
+// A settings file that could not be written or removed; what the window
+// holds stays as it is.
+inline void reportNotStored(ui::Host& host, const std::u16string& path) {
+  host.messageBox(path + u"に保存できませんでした", ui::Buttons::Ok, ui::Icon::Error, u"エラー");
+}
+
+}  // namespace app::core
