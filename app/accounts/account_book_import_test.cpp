@@ -77,7 +77,8 @@ TEST_F(AccountImportTest, NothingToRegisterOrNoSuchFile) {
     host.clickMenu(u"mnuimport");
     host.setClipboardText(u",電車,交通,2024/5/2,200\r\n電車,交通,2024/5/2,200");
     host.clickMenu(u"mnuclipimport");
-    EXPECT_EQ(said(), (std::vector<std::u16string>{u"登録データはありません", u"登録データはありません"}));
+    EXPECT_EQ(said(),
+              (std::vector<std::u16string>{u"登録データはありません", u"登録データはありません"}));
 
     host.press(kNew);
     host.clickMenu(u"mnuclipimport");
@@ -112,7 +113,8 @@ TEST_F(AccountImportTest, AnAlmostFullSideTakesWhatFits) {
     said();
     host.clickMenu(u"mnuclipimport");
     EXPECT_EQ(said(), std::vector<std::u16string>{u"1件登録しました"});
-    EXPECT_EQ(messageTexts(), std::vector<std::u16string>{u"データは32000件までしか登録できません"});
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::u16string>{u"データは32000件までしか登録できません"});
     EXPECT_EQ(f.records().back().itemName, u"b");
   });
   EXPECT_EQ(accounts::readRecordFile(accountFile("2024out.dat")).size(), 32000u);

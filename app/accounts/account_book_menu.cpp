@@ -54,9 +54,7 @@ void AccountBookForm::buildMenu() {
   };
 
   ui::MenuItem& search = menuBar().add(u"mnufind", u"検索(&s)");
-  search.add(u"mnusearch", u"検索(&f)", ctrl(key::letter('F'))).onClick = [this] {
-    openSearch();
-  };
+  search.add(u"mnusearch", u"検索(&f)", ctrl(key::letter('F'))).onClick = [this] { openSearch(); };
   search.add(u"mnusearchnext", u"次を検索(&h)").onClick = [this] { searchForward(); };
   search.add(u"mnusearchprev", u"前を検索(&n)").onClick = [this] { searchBackward(); };
 

@@ -83,7 +83,8 @@ TEST_F(AccountSearchTest, AllFieldsFindsTheAmountAndTheKeywordsAreNewestFirst) {
     EXPECT_FALSE(f.searchAllFields);
 
     whenShown<SearchForm>([&](SearchForm& s) {
-      EXPECT_EQ(s.keywordBox.items(), (std::vector<std::u16string>{u"", u"85", u"新しい", u"古い"}));
+      EXPECT_EQ(s.keywordBox.items(),
+                (std::vector<std::u16string>{u"", u"85", u"新しい", u"古い"}));
       EXPECT_FALSE(s.allFieldsBox.checked()) << "no tick at each opening";
       s.allFieldsBox.setChecked(true);
       s.keywordBox.setSelectedIndex(1);

@@ -39,8 +39,9 @@ std::optional<std::pair<AccountRecord, std::u16string>> importedLine(std::u16str
     stored = fields[0] + u',' + fields[1] + u',' + *date + u',' + fields[3];
   }
   stored += base::kCrLf;
-  return std::pair{AccountRecord{std::move(fields[0]), std::move(fields[1]), std::move(*date), *amount},
-                   std::move(stored)};
+  return std::pair{
+      AccountRecord{std::move(fields[0]), std::move(fields[1]), std::move(*date), *amount},
+      std::move(stored)};
 }
 
 ImportedRecords importLines(std::u16string_view text, size_t room, Source source) {

@@ -14,7 +14,7 @@ namespace app::accounts {
 
 struct ImportedRecords {
   RecordTable records;
-  std::u16string block;  // their lines for the data file, each ending in CR LF
+  std::u16string block;   // their lines for the data file, each ending in CR LF
   bool leftOver = false;  // acceptable lines remained when `room` was used up
 };
 

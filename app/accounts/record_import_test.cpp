@@ -67,7 +67,8 @@ TEST(RecordImportTest, ClipboardLinesTakeOnlyNumericDatesAndKeepEveryField) {
 }
 
 TEST(RecordImportTest, TheClipboardNeedsACommaAfterItsFirstCharacter) {
-  for (const char16_t* text : {u"", u"電車", u",電車,交通,2024/5/2,200\r\n電車,交通,2024/5/2,200"}) {
+  for (const char16_t* text :
+       {u"", u"電車", u",電車,交通,2024/5/2,200\r\n電車,交通,2024/5/2,200"}) {
     EXPECT_TRUE(importClipboardText(text, kMaxRecords).records.empty()) << base::toUtf8(text);
   }
 }

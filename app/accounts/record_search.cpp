@@ -31,9 +31,8 @@ bool matches(const AccountRecord& record, std::u16string_view keyword, SearchFie
 
 }  // namespace
 
-std::optional<size_t> findRecord(const RecordTable& records, size_t from,
-                                 SearchDirection direction, std::u16string_view keyword,
-                                 SearchField field) {
+std::optional<size_t> findRecord(const RecordTable& records, size_t from, SearchDirection direction,
+                                 std::u16string_view keyword, SearchField field) {
   if (direction == SearchDirection::Forward) {
     for (size_t n = from + 1; n <= records.size(); ++n) {
       if (matches(records[n - 1], keyword, field)) return n;

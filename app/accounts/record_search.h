@@ -18,8 +18,7 @@ using SearchField = std::optional<int>;
 // The number of the first record after `from` (backwards: before it) whose
 // field contains the keyword, characters compared exactly; nothing when no
 // record up to the last (the first) does. The search does not wrap around.
-std::optional<size_t> findRecord(const RecordTable& records, size_t from,
-                                 SearchDirection direction, std::u16string_view keyword,
-                                 SearchField field);
+std::optional<size_t> findRecord(const RecordTable& records, size_t from, SearchDirection direction,
+                                 std::u16string_view keyword, SearchField field);
 
 }  // namespace app::accounts
