@@ -27,6 +27,25 @@ std::optional<std::string> readFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::string shiftJis(std::u16string_view text) {
+  const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
+  const int length = static_cast<int>(text.size());
+  std::string bytes(
+      static_cast<size_t>(WideCharToMultiByte(932, 0, wide, length, nullptr, 0, nullptr, nullptr)),
+      '\0');
+  WideCharToMultiByte(932, 0, wide, length, bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                      nullptr);
+  return bytes;
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  require(static_cast<bool>(out.flush()), "the file can be written: " + path.string());
+}
+
 fs::path freshProgramFolder(std::wstring_view caseName) {
   const fs::path installed = environmentPath(L"DAYLEAF_E2E_PROGRAM");
   const fs::path folder = environmentPath(L"DAYLEAF_E2E_CASES") / caseName / L"program";

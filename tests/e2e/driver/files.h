@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace e2e {
 
@@ -13,6 +14,13 @@ std::filesystem::path environmentPath(const wchar_t* name);
 
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
+
+// Text in the Japanese code page (Shift_JIS), as the program's files hold it.
+std::string shiftJis(std::u16string_view text);
+
+// Writes the bytes as the whole file, its folder made first; stops the case
+// when that fails.
+void writeFile(const std::filesystem::path& path, const std::string& bytes);
 
 // <DAYLEAF_E2E_CASES>\<caseName>\program, emptied and filled with a copy of
 // the installed program (DAYLEAF_E2E_PROGRAM): the program keeps its data
