@@ -5,6 +5,7 @@
 #include "app/core/failure_log.h"
 #include "app/core/main_form.h"
 #include "app/core/speech.h"
+#include "app/lore/lore_menu.h"
 #include "app/netsync/mail_menu.h"
 #include "app/netsync/time_sync_menu.h"
 #include "app/reminders/reminder_menu.h"
@@ -27,8 +28,10 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   core::Application application(appFolder, clock, speech);
   core::FailureLog failureLog(application, host);
   ui::ScopedFailureReporter reportFailures(host, failureLog);
+  lore::LoreLibraries loreLibraries;  // bound at their first call, kept for the run
   core::MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
+  lore::connectLore(form, application, loreLibraries);
   const auto player = platform::createSoundPlayer();
   reminders::SoundReminders soundReminders(application, *player, form.alarmTimer, form.chimeTimer,
                                            form.countdownTimer);

@@ -147,4 +147,17 @@ std::u16string formatCompact(const Date& d) {
   return toText(yearOf(d)) + toText(monthOf(d), 2) + toText(dayOf(d), 2);
 }
 
+std::optional<Date> parseCompact(std::u16string_view text) {
+  if (text.size() != 8 || !isAllDigits(text)) return std::nullopt;
+  auto number = [&](size_t at, size_t length) {
+    int n = 0;
+    for (char16_t c : text.substr(at, length)) n = n * 10 + (c - u'0');
+    return n;
+  };
+  const Date date = makeDate(number(0, 4), static_cast<unsigned>(number(4, 2)),
+                             static_cast<unsigned>(number(6, 2)));
+  if (!date.ok()) return std::nullopt;
+  return date;
+}
+
 }  // namespace base

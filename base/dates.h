@@ -62,4 +62,8 @@ std::optional<Date> parseNumericDate(std::u16string_view text);
 std::u16string formatSlashed(const Date& d);
 std::u16string formatCompact(const Date& d);
 
+// The date of eight ASCII digits "yyyymmdd" ("20240229"), or nothing when the
+// text is anything else or names no real day ("20230229", "2024229").
+std::optional<Date> parseCompact(std::u16string_view text);
+
 }  // namespace base

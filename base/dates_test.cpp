@@ -109,5 +109,19 @@ TEST(Dates, FileForms) {
   EXPECT_EQ(formatCompact(makeDate(2001, 7, 3)), u"20010703");
 }
 
+TEST(Dates, CompactFormTable) {
+  struct Case {
+    std::u16string text;
+    std::optional<Date> date;
+  } cases[] = {
+      {u"20240229", makeDate(2024, 2, 29)}, {u"00010101", makeDate(1, 1, 1)},
+      {u"20230229", std::nullopt},          {u"2024229", std::nullopt},
+      {u"202402290", std::nullopt},         {u"2024ab01", std::nullopt},
+      {u"20241301", std::nullopt},          {u"20240100", std::nullopt},
+      {u"２０２４０２２９", std::nullopt},  {u"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseCompact(c.text), c.date) << toUtf8(c.text);
+}
+
 }  // namespace
 }  // namespace base

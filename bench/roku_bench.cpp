@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "roku/getroku.h"
 #include "roku/lunisolar_calendar.h"
-
-extern "C" void Getroku(char* date, char* result);
 
 namespace {
 

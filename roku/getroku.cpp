@@ -3,20 +3,14 @@
 //   Declare Sub Getroku Lib "Rokudll2.dll" (ByVal d As String, ByVal r As String)
 // `date` holds "yyyy/mm/dd" padded to 12 bytes; `result` has room for
 // 12 bytes and a NUL. The field layout is described in roku_field.h.
+#include "roku/getroku.h"
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
 
 #include "roku/lunisolar_calendar.h"
 #include "roku/roku_field.h"
-
-#if defined(_WIN32)
-#define ROKU_EXPORT extern "C" __declspec(dllexport)
-#define ROKU_CALL __stdcall
-#else
-#define ROKU_EXPORT extern "C" __attribute__((visibility("default")))
-#define ROKU_CALL
-#endif
 
 namespace {
 
@@ -25,7 +19,7 @@ roku::LunisolarCalendar calendar;
 
 }  // namespace
 
-ROKU_EXPORT void ROKU_CALL Getroku(char* date, char* result) {
+void ROKU_CALL Getroku(char* date, char* result) {
   if (result == nullptr) return;
   std::optional<roku::OldDate> oldDate;
   if (date != nullptr) {

@@ -8,8 +8,7 @@
 
 #include "base/ansi_codec.h"
 #include "base/text.h"
-
-extern "C" void Getroku(char* date, char* result);
+#include "roku/getroku.h"
 
 namespace roku {
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,19 @@ class MainFormTest : public ::testing::Test {
     return out;
   }
   std::u16string lastSaid() const { return spoken.empty() ? u"" : spoken.back(); }
+
+  // Presses the shortcut in the main window; `script` runs while the window
+  // it opens is shown and gets it as its own type.
+  template <typename ToolForm>
+  void openWith(ui::KeyChord shortcut, std::function<void(ToolForm&)> script) {
+    host.modalScripts.push_back([script](ui::Form& shown) {
+      auto* tool = dynamic_cast<ToolForm*>(&shown);
+      ASSERT_NE(tool, nullptr);
+      script(*tool);
+    });
+    host.press(shortcut);
+    ASSERT_TRUE(host.modalScripts.empty()) << "no window was shown";
+  }
 
   std::filesystem::path folder_;
   std::vector<std::u16string> spoken;

@@ -2,41 +2,20 @@
 
 #include <utility>
 
-#include "base/text.h"
+#include "app/lore/library_functions.h"
 
 namespace app::lore {
-
-namespace {
-
-template <typename Fn>
-bool bindFunction(platform::SharedLibrary& library, const char* name, Fn& fn) {
-  fn = reinterpret_cast<Fn>(library.symbol(name));
-  return fn != nullptr;
-}
-
-}  // namespace
 
 Koyomi1Binding::Koyomi1Binding(std::u16string fileName) : fileName_(std::move(fileName)) {}
 
 const Koyomi1Binding::Functions* Koyomi1Binding::bind() {
   if (functions_) return &*functions_;
-  if (!library_.load(fileName_)) {
-    failure_ = fileName_ + u" を読み込めません: " + library_.error();
-    return nullptr;
-  }
-  Functions f{};
-  const char* missing = !bindFunction(library_, "setset", f.setset)     ? "setset"
-                        : !bindFunction(library_, "geturei", f.geturei) ? "geturei"
-                        : !bindFunction(library_, "moon", f.moon)       ? "moon"
-                        : !bindFunction(library_, "sun", f.sun)         ? "sun"
-                                                                        : nullptr;
-  if (missing != nullptr) {
-    failure_ = fileName_ + u" に関数 " + base::fromUtf8(missing) + u" がありません";
-    library_.unload();
-    return nullptr;
-  }
-  failure_.clear();
-  functions_ = f;
+  const auto f = loadFunctions(library_, fileName_, {"setset", "geturei", "moon", "sun"}, failure_);
+  if (!f) return nullptr;
+  functions_ = Functions{functionAt<decltype(Functions::setset)>((*f)[0]),
+                         functionAt<decltype(Functions::geturei)>((*f)[1]),
+                         functionAt<decltype(Functions::moon)>((*f)[2]),
+                         functionAt<decltype(Functions::sun)>((*f)[3])};
   return &*functions_;
 }
 

@@ -18,6 +18,7 @@ std::span<const Case> startupCases();
 std::span<const Case> deskToolCases();
 std::span<const Case> scheduleBookCases();
 std::span<const Case> reminderCases();
+std::span<const Case> loreCases();
 std::span<const Case> timeSyncCases();
 std::span<const Case> setupToolCases();
 std::span<const Case> installerCases();

@@ -17,7 +17,7 @@ std::vector<e2e::Case> allCases() {
   for (auto group :
        {e2e::startupCases(), e2e::scheduleBookCases(), e2e::reminderCases(), e2e::deskToolCases(),
         e2e::timeSyncCases(), e2e::setupToolCases(), e2e::installerCases(), e2e::mailCases(),
-        e2e::accountBookCases()}) {
+        e2e::accountBookCases(), e2e::loreCases()}) {
     cases.insert(cases.end(), group.begin(), group.end());
   }
   return cases;

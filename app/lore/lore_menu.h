@@ -1,0 +1,15 @@
+// Opens the calendar lore windows from the main window's Options menu.
+#pragma once
+
+#include "app/core/application.h"
+#include "app/core/main_form.h"
+#include "app/lore/lore_libraries.h"
+
+namespace app::lore {
+
+// Connects "旧暦の参照" (mnukyureki), "誕生花の参照" (mnubirthflower) and
+// "今月の女子アナ" (mnujoshiana). `libraries` serve every opening of the
+// lore window and must outlive the main window.
+void connectLore(core::MainForm& form, core::Application& app, LoreLibraries& libraries);
+
+}  // namespace app::lore
