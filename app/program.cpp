@@ -8,6 +8,8 @@
 #include "app/lore/lore_menu.h"
 #include "app/netsync/mail_menu.h"
 #include "app/netsync/time_sync_menu.h"
+#include "app/reminders/anniversary_menu.h"
+#include "app/reminders/notice_menu.h"
 #include "app/reminders/reminder_menu.h"
 #include "app/tools/tool_menu.h"
 #include "platform/clock.h"
@@ -28,6 +30,7 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   core::Application application(appFolder, clock, speech);
   core::FailureLog failureLog(application, host);
   ui::ScopedFailureReporter reportFailures(host, failureLog);
+  reminders::AnniversaryTable anniversaries(application.defaultHolderFolder());
   lore::LoreLibraries loreLibraries;  // bound at their first call, kept for the run
   core::MainForm form(host, application, commandLine == u"/p");
   tools::connectTools(form, application);
@@ -39,6 +42,9 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   netsync::connectTimeSync(form, application, utcClock);
   netsync::connectMail(form, application);
   accounts::connectAccountBook(form, application);
+  reminders::connectAnniversaries(form, application, anniversaries);
+  reminders::NoticeTables notices(application.appFolder);
+  reminders::connectNotices(form, application, notices);
   host.runMain(form);
   return 0;
 }

@@ -36,6 +36,14 @@ Date addMonthsClamped(const Date& d, int n) {
   return moved.ok() ? moved : Date{moved.year() / moved.month() / last};
 }
 
+Date rolledDate(int y, int m, int d) {
+  const int monthsFromZero = y * 12 + (m - 1);
+  const int wholeYears = monthsFromZero >= 0 ? monthsFromZero / 12 : (monthsFromZero - 11) / 12;
+  const unsigned month0 = static_cast<unsigned>(monthsFromZero - wholeYears * 12);
+  const sys_days first{year{wholeYears} / month{month0 + 1} / 1};
+  return Date{first + days{d - 1}};
+}
+
 bool isLeapYear(int y) {
   return year{y}.is_leap();
 }

@@ -22,6 +22,12 @@ int daysBetween(const Date& from, const Date& to);  // to - from
 // day: 31 March - 1 month is 28 or 29 February.
 Date addMonthsClamped(const Date& d, int months);
 
+// The date of a year, month and day where a month outside 1-12 or a day
+// outside the month rolls over into the following (or back into the
+// preceding) months, as the classic date serial does: (2023, 2, 29) is
+// 1 March 2023, (2024, 13, 1) is 1 January 2025, (2024, 3, 0) is 29 February.
+Date rolledDate(int year, int month, int day);
+
 // Gregorian: divisible by 4 and not by 100, or by 400.
 bool isLeapYear(int year);
 // The number of the last day of month 1-12 of the year; 0 for another month.

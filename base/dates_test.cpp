@@ -56,6 +56,22 @@ TEST(Dates, AddingMonthsClampsTheDay) {
   }
 }
 
+TEST(Dates, RolledDatesCarryIntoTheNextOrPreviousMonth) {
+  struct Case {
+    int year, month, day;
+    Date expected;
+  } cases[] = {
+      {2023, 2, 29, makeDate(2023, 3, 1)},  {2024, 2, 29, makeDate(2024, 2, 29)},
+      {2024, 4, 31, makeDate(2024, 5, 1)},  {2024, 13, 1, makeDate(2025, 1, 1)},
+      {2024, 3, 0, makeDate(2024, 2, 29)},  {2024, 0, 15, makeDate(2023, 12, 15)},
+      {2024, 12, 32, makeDate(2025, 1, 1)}, {2024, -11, 1, makeDate(2023, 1, 1)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rolledDate(c.year, c.month, c.day), c.expected)
+        << c.year << "-" << c.month << "-" << c.day;
+  }
+}
+
 TEST(Dates, YearMonthDayTextHasNoLeadingZeros) {
   EXPECT_EQ(yearMonthDayText(makeDate(2001, 7, 3)), u"2001年7月3日");
   EXPECT_EQ(yearMonthDayText(makeDate(2024, 12, 23)), u"2024年12月23日");

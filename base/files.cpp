@@ -55,14 +55,51 @@ bool makeFolder(std::u16string_view path) {
   return folderExists(path);
 }
 
-std::optional<std::string> readBytes(std::u16string_view path) {
-  std::ifstream in(toPath(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  // istream::read turns a failing read (a folder opened as a file) into the
-  // bad bit; reading through stream iterators would throw instead.
-  std::string bytes;
+bool renameFolder(std::u16string_view from, std::u16string_view to) {
   std::error_code ec;
-  if (const auto size = fs::file_size(toPath(path), ec); !ec) bytes.reserve(size);
+  if (!folderExists(from) || fs::exists(toPath(to), ec)) return false;
+  fs::rename(toPath(from), toPath(to), ec);
+  return !ec;
+}
+
+bool removeEmptyFolder(std::u16string_view path) {
+  std::error_code ec;
+  const fs::path folder = toPath(path);
+  if (!fs::exists(folder, ec)) return true;
+  if (!fs::is_directory(folder, ec) || !fs::is_empty(folder, ec)) return false;
+  return fs::remove(folder, ec) && !ec;
+}
+
+std::vector<std::u16string> fileNamesIn(std::u16string_view folder) {
+  std::vector<std::u16string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(toPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kindError;
+    if (it->is_regular_file(kindError)) names.push_back(fromPath(it->path().filename()));
+  }
+  return names;
+}
+
+std::optional<std::string> readBytes(std::u16string_view path) {
+  std::ifstream in(toPath(path), std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  // Opened at its end for the size, without a second look-up of the path: a
+  // file of a plausible size is read in one go, as it is now. Anything else
+  // (an unknown size, a folder opened as a file) is read block by block to
+  // its end. istream::read turns a failing read into the bad bit; stream
+  // iterators would throw instead.
+  constexpr std::streamoff kOneReadLimit = 64 << 20;
+  const std::streamoff size = in.tellg();
+  in.clear();
+  in.seekg(0);
+  std::string bytes;
+  if (size > 0 && size <= kOneReadLimit) {
+    bytes.resize(static_cast<size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+  }
   char block[1 << 16];
   while (in.read(block, sizeof block) || in.gcount() > 0) {
     bytes.append(block, static_cast<size_t>(in.gcount()));
@@ -86,11 +123,41 @@ bool startsWithUtf8Bom(std::u16string_view path) {
   return firstBytes(path, kUtf8Bom.size()) == kUtf8Bom;
 }
 
+// True when the file holds a line whose line end is missing: it has text and
+// its last byte ends no line.
+bool endsWithoutLineEnd(std::u16string_view path) {
+  std::ifstream in(toPath(path), std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return false;
+  in.seekg(size - 1);
+  const int last = in.get();
+  if (last == '\n' || last == '\r') return false;
+  return !(size == static_cast<std::streamoff>(kUtf8Bom.size()) && startsWithUtf8Bom(path));
+}
+
 }  // namespace
 
 bool fileHoldsText(std::u16string_view path) {
   const std::string head = firstBytes(path, kUtf8Bom.size() + 1);
   return !head.empty() && head != kUtf8Bom;
+}
+
+std::vector<std::u16string> listFileNames(std::u16string_view folder, std::u16string_view extension,
+                                          size_t limit) {
+  std::vector<std::u16string> names;
+  std::error_code ec;
+  fs::directory_iterator it(toPath(folder), ec);
+  const std::u16string wanted = asciiLower(extension);
+  for (; !ec && it != fs::directory_iterator() && names.size() < limit; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::u16string name = fromPath(it->path().filename());
+    if (name.size() > wanted.size() &&
+        asciiLower(std::u16string_view(name).substr(name.size() - wanted.size())) == wanted) {
+      names.push_back(std::move(name));
+    }
+  }
+  return names;
 }
 
 std::u16string decodeText(std::string_view bytes) {
@@ -149,7 +216,9 @@ bool writeText(std::u16string_view path, std::u16string_view text) {
 }
 
 bool appendLine(std::u16string_view path, std::u16string_view line) {
-  std::u16string text(line);
+  // A last line without its line end (written by hand) keeps its own line.
+  std::u16string text = endsWithoutLineEnd(path) ? u"\r\n" : u"";
+  text += line;
   text += kCrLf;
   return appendText(path, text);
 }

@@ -27,6 +27,19 @@ bool folderExists(std::u16string_view path);  // a folder
 bool removeFile(std::u16string_view path);    // true when a regular file was removed
 // Makes the folder and any missing parents; true when it exists afterwards.
 bool makeFolder(std::u16string_view path);
+// Renames a folder; false when it is missing, `to` exists or the system refused.
+[[nodiscard]] bool renameFolder(std::u16string_view from, std::u16string_view to);
+// Removes the folder when it holds nothing; true when it is gone afterwards.
+bool removeEmptyFolder(std::u16string_view path);
+// The names of the regular files directly inside the folder (none when it
+// cannot be read).
+std::vector<std::u16string> fileNamesIn(std::u16string_view folder);
+
+// The names of the regular files in the folder whose names end in
+// `extension` (such as ".txt", letter case ignored), in the order the system
+// lists them, at most `limit` of them; empty when the folder cannot be read.
+std::vector<std::u16string> listFileNames(std::u16string_view folder, std::u16string_view extension,
+                                          size_t limit = SIZE_MAX);
 
 // Reads a whole file; nothing when it cannot be opened.
 std::optional<std::string> readBytes(std::u16string_view path);

@@ -69,6 +69,15 @@ TEST_F(FilesTest, AppendCreatesKeepsAndSwitchesToUtf8WhenNeeded) {
   EXPECT_EQ(readLines(path("d.txt")), (std::vector<std::u16string>{u"一", u"二", u"𠮷"}));
 }
 
+TEST_F(FilesTest, AppendAfterALastLineWithoutLineEndStartsANewLine) {
+  ASSERT_TRUE(replaceFile(path("e.txt"), "abc"));
+  ASSERT_TRUE(appendLine(path("e.txt"), u"def"));
+  EXPECT_EQ(readBytes(path("e.txt")), std::string("abc\r\ndef\r\n"));
+  ASSERT_TRUE(replaceFile(path("f.txt"), "\xEF\xBB\xBF"));
+  ASSERT_TRUE(appendLine(path("f.txt"), u"予定"));
+  EXPECT_EQ(readLines(path("f.txt")), (std::vector<std::u16string>{u"予定"}));
+}
+
 TEST_F(FilesTest, AppendToAUtf8FileKeepsItUtf8) {
   ASSERT_TRUE(writeLines(path("u.txt"), {u"𠮷"}));
   ASSERT_TRUE(appendLine(path("u.txt"), u"予定"));
@@ -142,6 +151,28 @@ TEST_F(FilesTest, RemoveFileTouchesOnlyRegularFiles) {
   ASSERT_TRUE(writeLines(path("f.txt"), {u"x"}));
   EXPECT_TRUE(removeFile(path("f.txt")));
   EXPECT_FALSE(fileExists(path("f.txt")));
+}
+
+TEST_F(FilesTest, FoldersAreRenamedListedAndRemovedOnlyWhenEmpty) {
+  ASSERT_TRUE(makeFolder(path("old/sub")));
+  ASSERT_TRUE(writeLines(path("old/a.txt"), {u"x"}));
+  ASSERT_TRUE(makeFolder(path("taken")));
+  EXPECT_FALSE(renameFolder(path("old"), path("taken")));
+  EXPECT_FALSE(renameFolder(path("missing"), path("new")));
+  ASSERT_TRUE(renameFolder(path("old"), path("new")));
+  EXPECT_TRUE(fileExists(path("new/a.txt")));
+  EXPECT_EQ(fileNamesIn(path("new")), std::vector<std::u16string>{u"a.txt"});  // not "sub"
+  EXPECT_TRUE(fileNamesIn(path("missing")).empty());
+
+  EXPECT_FALSE(removeEmptyFolder(path("new")));
+  EXPECT_TRUE(folderExists(path("new")));
+  EXPECT_TRUE(removeEmptyFolder(path("new/sub")));
+  EXPECT_TRUE(removeFile(path("new/a.txt")));
+  EXPECT_TRUE(removeEmptyFolder(path("new")));
+  EXPECT_FALSE(folderExists(path("new")));
+  EXPECT_TRUE(removeEmptyFolder(path("new")));  // already gone
+  ASSERT_TRUE(writeLines(path("f"), {u"x"}));
+  EXPECT_FALSE(removeEmptyFolder(path("f")));  // a file is no folder
 }
 
 }  // namespace

@@ -89,6 +89,21 @@ std::u16string trim(std::u16string_view text) {
   return std::u16string(text.substr(b, e - b));
 }
 
+std::vector<std::u16string> splitListFields(std::u16string_view line, size_t count) {
+  std::vector<std::u16string> fields(count);
+  size_t pos = 0;
+  for (auto& field : fields) {
+    const size_t comma = line.find(u',', pos);
+    if (comma == std::u16string_view::npos) {
+      field = line.substr(pos);
+    } else {
+      field = line.substr(pos, comma - pos);
+      pos = comma + 1;
+    }
+  }
+  return fields;
+}
+
 bool startsWith(std::u16string_view text, std::u16string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }

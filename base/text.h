@@ -20,6 +20,12 @@ bool endsWith(std::u16string_view text, std::u16string_view suffix);
 std::u16string asciiLower(std::u16string_view text);
 std::vector<std::u16string> split(std::u16string_view text, char16_t separator);
 
+// Splits a line of a list file into `count` fields joined by commas, without
+// quoting: each field runs to the next comma; when no comma is left, the rest
+// of the line stands for every remaining field. A further comma after the
+// last field and what follows it are ignored.
+std::vector<std::u16string> splitListFields(std::u16string_view line, size_t count);
+
 // Decimal text of an integer, optionally left-padded with zeros to `width`.
 std::u16string toText(int64_t value, int width = 0);
 

@@ -53,5 +53,14 @@ TEST(Text, TrimSplitAndNumbersAsText) {
   EXPECT_EQ(asciiLower(u"Tuesday予"), u"tuesday予");
 }
 
+TEST(Text, ListFieldsRunToTheNextCommaAndTheRestStandsForMissingOnes) {
+  using Fields = std::vector<std::u16string>;
+  EXPECT_EQ(splitListFields(u"a,b,c,d", 4), (Fields{u"a", u"b", u"c", u"d"}));
+  EXPECT_EQ(splitListFields(u"a,,c,", 4), (Fields{u"a", u"", u"c", u""}));
+  EXPECT_EQ(splitListFields(u"a,b,c,d,e", 4), (Fields{u"a", u"b", u"c", u"d"}));
+  EXPECT_EQ(splitListFields(u"a,b", 4), (Fields{u"a", u"b", u"b", u"b"}));
+  EXPECT_EQ(splitListFields(u"", 2), (Fields{u"", u""}));
+}
+
 }  // namespace
 }  // namespace base

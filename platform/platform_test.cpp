@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "base/files.h"
+#include "platform/programs.h"
 #include "platform/shell.h"
 #include "platform/single_instance.h"
 #include "platform/speech_engine.h"
@@ -31,6 +32,26 @@ TEST(Shell, AStartedProgramRunsOnItsOwnAndAMissingOneIsReported) {
   EXPECT_TRUE(std::filesystem::exists(path)) << "the argument reaches the program unchanged";
   std::filesystem::remove(path);
   EXPECT_FALSE(startMinimized(u"dayleaf-no-such-program", u"x"));
+}
+
+TEST(Programs, AWatchedCommandLineGetsItsQuotedFileAndAMissingProgramIsReported) {
+  const auto path = std::filesystem::temp_directory_path() / "dayleaf programs test 'file' $x";
+  std::filesystem::remove(path);
+  auto programs = systemPrograms();
+  auto touch =
+      programs->startWatched(u"touch " + quotedArgument(base::fromPath(path)), WindowShow::Normal);
+  ASSERT_NE(touch, nullptr);
+  for (int i = 0; i < 500 && !touch->finished(); ++i) usleep(10000);
+  ASSERT_TRUE(touch->finished());
+  EXPECT_FALSE(touch->failedToRun());
+  EXPECT_TRUE(std::filesystem::exists(path)) << "the quoted path names only the file";
+  std::filesystem::remove(path);
+
+  auto missing = programs->startWatched(u"dayleaf-no-such-program x", WindowShow::Normal);
+  ASSERT_NE(missing, nullptr);
+  for (int i = 0; i < 500 && !missing->finished(); ++i) usleep(10000);
+  EXPECT_TRUE(missing->failedToRun());
+  EXPECT_FALSE(programs->start(u"dayleaf-no-such-program x", WindowShow::Minimized));
 }
 
 TEST(SpeechLog, EnvironmentVariableSendsEveryCallToTheFile) {

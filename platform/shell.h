@@ -15,4 +15,8 @@ namespace platform {
 // argument, its window minimised. False when it could not be started.
 [[nodiscard]] bool startMinimized(const std::u16string& program, const std::u16string& argument);
 
+// A path as one argument of a command line ("..." on Windows, '...' for the
+// POSIX shell), so that spaces or quotes in it name only the file.
+std::u16string quotedArgument(const std::u16string& path);
+
 }  // namespace platform

@@ -12,7 +12,9 @@
 // catches it and the host reports it (Form::runHandler).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,9 @@ class Control {
   void setBounds(int x, int y, int width, int height);
 
   bool tabStop = true;
+  // The colour of a list box's or text box's text as 0xRRGGBB; empty: the
+  // system's. Set before the window opens.
+  std::optional<std::uint32_t> textColor;
   std::function<void()> onGotFocus;
   std::function<void()> onChange;
   std::function<void()> onClick;
@@ -151,6 +156,9 @@ class ListBox : public Control {
   ListBox(Form& form, std::u16string name, Kind kind = Kind::ListBox)
       : Control(form, kind, std::move(name)) {}
   bool multiSelect = false;
+  // Items side by side in this many columns, filled top to bottom; Left and
+  // Right move to the neighbouring column.
+  int columns = 1;
 
   const std::vector<std::u16string>& items() const { return items_; }
   void addItem(std::u16string item);

@@ -64,6 +64,9 @@ class Host {
   virtual void closeForm(Form& form) = 0;
   // Hides or shows a running form (the tray residence hides the main window).
   virtual void setFormVisible(Form& form, bool visible) = 0;
+  // Disables a running form's window (it takes no keys, clicks or menu
+  // choices, as while another program edits its text) or enables it again.
+  virtual void setFormEnabled(Form& form, bool enabled) = 0;
 
   virtual void setFocus(Control& control) = 0;
   // Sends a key chord to the focused control (undo, cut, copy, paste ...).
@@ -71,6 +74,9 @@ class Host {
 
   virtual std::u16string clipboardText() = 0;
   virtual void setClipboardText(const std::u16string& text) = 0;
+
+  // The system's default beep.
+  virtual void beep() = 0;
 
   // Lets pending window messages run.
   virtual void doEvents() = 0;

@@ -17,14 +17,22 @@ std::u16string withTrailingSeparator(std::u16string folder) {
 }
 
 Application::Application(std::u16string folder, platform::Clock& c, Speech& s)
-    : appFolder(withTrailingSeparator(std::move(folder))), clock(c), speech(s) {
-  holderFolder = defaultHolderFolder();
-  scriptFolder = appFolder + u"script" + base::kPathSeparator;
+    : appFolder(withTrailingSeparator(std::move(folder))),
+      holderFolder(defaultHolderFolder()),
+      scriptFolder(appFolder + u"script" + base::kPathSeparator),
+      holders(appFolder, scriptFolder),
+      clock(c),
+      speech(s) {
   startDate = clock.today();
   openInEditor = [folder = appFolder](const std::u16string& path) {
     return platform::openWithAssociatedProgram(path, folder) ||
            platform::startMinimized(u"notepad", path);
   };
+}
+
+void Application::selectHolder(size_t index) {
+  currentHolder_ = index < holders.size() ? index : 0;
+  holderFolder = holders[currentHolder_].folder;
 }
 
 std::u16string Application::defaultHolderFolder() const {

@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "app/core/holder_table.h"
 #include "app/core/option_flags.h"
 #include "app/core/speech.h"
 #include "base/dates.h"
 #include "platform/clock.h"
+#include "platform/programs.h"
 
 namespace app::core {
 
@@ -19,11 +22,19 @@ class Application {
   // `folder`: the program's folder, with or without its trailing separator.
   Application(std::u16string folder, platform::Clock& clock, Speech& speech);
 
-  // Folders, each with a trailing separator.
+  // Folders, each with a trailing separator. `holderFolder` is the current
+  // holder's and follows it (selectHolder).
   std::u16string appFolder;
   std::u16string holderFolder;
   std::u16string scriptFolder;
   std::u16string defaultHolderFolder() const;
+
+  HolderTable holders;
+  size_t currentHolder() const { return currentHolder_; }
+  bool defaultHolderCurrent() const { return currentHolder_ == 0; }
+  // Makes the holder at `index` current (the default one when there is no
+  // such entry) and its folder `holderFolder`.
+  void selectHolder(size_t index);
 
   // A file beside the program.
   std::u16string appFile(std::u16string_view name) const;
@@ -39,11 +50,12 @@ class Application {
   int startHour = 5;
   int32_t readWait = 55000;
   bool startedByOption = false;
-  // Entry 0 of the holder table (the default holder "yorozu") is current.
-  int currentHolder = 0;
 
   platform::Clock& clock;
   Speech& speech;
+  // Other programs (the external editor, files opened by the tag jump);
+  // tests put their own in.
+  std::unique_ptr<platform::Programs> programs = platform::systemPrograms();
   bool speechAvailable() const { return speech.available(); }
   base::Date today() const { return clock.today(); }
 
@@ -51,6 +63,9 @@ class Application {
   // or in Notepad when that cannot be started; does not wait. False when
   // neither started. Tests put a recorder here.
   std::function<bool(const std::u16string& path)> openInEditor;
+
+ private:
+  size_t currentHolder_ = 0;
 };
 
 // The program's folder: DAYLEAF_HOME when set, else the program file's own.

@@ -147,7 +147,7 @@ void MainForm::loadDate(const Date& date) {
   allNotesRead_ = false;
   clearPanes();
   loadPanes();
-  if (app_.currentHolder == 0 && composeNotices) composeNotices(date);
+  composeNoticesBox(date);
 }
 
 void MainForm::moveTo(const Date& date) {

@@ -1,5 +1,7 @@
 #include "app/core/main_form.h"
 
+#include "app/core/edit_commands.h"
+#include "app/core/search_commands.h"
 #include "app/core/settings_files.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -15,7 +17,10 @@ MainForm::MainForm(ui::Host& host, Application& app, bool timedStart)
   height = 560;
   layout();
   connectEvents();
+  connectEditMenu();
 }
+
+MainForm::~MainForm() = default;
 
 void MainForm::connectEvents() {
   calendar.onGotFocus = [this] { readCalendarDate(); };
@@ -32,6 +37,7 @@ void MainForm::connectEvents() {
   }
   dailyPane.onGotFocus = [this] { dailyPaneGotFocus(); };
   holderList.onGotFocus = [this] { holderListGotFocus(); };
+  holderList.onChange = [this] { holderSelected(); };
   noticesBox.onGotFocus = [this] { noticesBoxGotFocus(); };
   autoSaveTimer.onTick = [this] { notes_.saveChangedQuietly(); };
 
@@ -40,6 +46,9 @@ void MainForm::connectEvents() {
     if (app_.on(Flag::ReturnToCalendarAfterSave)) calendar.focus();
   };
   menu.toCalendar.onClick = [this] { calendar.focus(); };
+  menu.newHolder.onClick = [this] { createHolder(); };
+  menu.renameHolder.onClick = [this] { renameHolder(); };
+  menu.deleteHolder.onClick = [this] { deleteHolder(); };
   menu.exit.onClick = [this] { close(); };
   menu.selectAll.onClick = [this] {
     if (auto* box = dynamic_cast<ui::TextBox*>(focused())) box->setSelection(0, box->text().size());
@@ -146,12 +155,10 @@ void MainForm::load() {
   if (base::fileExists(a.appFile(u"delete.dat"))) runDeleteList(a.appFile(u"delete.dat"));
   a.optionFlags.loadOrCreate(a.appFile(u"option.dat"));
 
-  // The holder list shows only when holders are switched by the list.
-  holderList.clear();
-  holderList.addItem(u"yorozu");
-  const bool showHolders = a.on(Flag::HolderSwitchByList) && !timedStart_;
-  holderList.setVisible(showHolders);
-  holderList.setEnabled(showHolders);
+  a.holders.read();
+  a.selectHolder(0);
+  fillHolderList();
+  showHolderList();
 
   if (a.on(Flag::AutoSave)) {
     a.autoSaveSeconds = readAutoSaveSeconds(a.appFile(u"autosave.dat"));
@@ -162,13 +169,11 @@ void MainForm::load() {
   if (auto editor = firstLine(a.appFile(u"editname.dat"))) a.externalEditor = *editor;
 
   makeFolders();
-  a.holderFolder = a.defaultHolderFolder();
-  a.currentHolder = 0;
 
   showDate(a.today());
   clearPanes();
-  noticesBox.setVisible(false);
-  noticesBox.setEnabled(false);
+  if (readNoticeTables) readNoticeTables();
+  composeNoticesBox(a.today());
 
   a.startHour = readStartHour(a.appFile(u"time.dat"));
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,9 +29,13 @@ enum class FocusPlace {
   NoticesBox,
 };
 
+class EditCommands;
+class SearchCommands;
+
 class MainForm : public ui::Form {
  public:
   MainForm(ui::Host& host, Application& app, bool timedStart = false);
+  ~MainForm() override;
 
   void load() override;
   void closing() override;
@@ -85,9 +90,36 @@ class MainForm : public ui::Form {
   // window that closes with a choice has said it already).
   void skipNextCalendarReading() { skipCalendarReading_ = true; }
 
-  // Composes the notices box for a date (anniversaries and notices); set by
-  // the reminders when they are present.
-  std::function<void(const base::Date&)> composeNotices;
+  // The notices box. The reminders set the texts it is made of when they are
+  // present: the anniversaries due on a date at its top, then the notices due
+  // on it (each empty when there are none or they are switched off), and the
+  // reading of the notice lists at start-up, before today's text.
+  std::function<std::u16string(const base::Date&)> anniversaryText;
+  std::function<std::u16string(const base::Date&)> noticesText;
+  std::function<void()> readNoticeTables;
+  // Shows the anniversaries and notices of the date while the default
+  // holder is current; an empty box is hidden and disabled.
+  void composeNoticesBox(const base::Date& date);
+  // After a window that may have changed note files or notices (the notice
+  // editor): every pane the user has not changed is read again from its
+  // file, and the notices box is composed again for the selected date.
+  void refreshNotesAndNotices();
+
+  // The holders (holder_commands.cpp): the File menu's commands.
+  void createHolder();
+  void renameHolder();
+  void deleteHolder();
+  // Makes the holder current and shows its notes for the selected date;
+  // unsaved edits are dropped.
+  void switchHolder(size_t index);
+
+  // Opens the fixed-phrase list; set by the phrase windows when present.
+  std::function<void()> openPhraseList;
+  std::function<void()> openNewPhrase;
+  // The edit menu's commands (edit_commands*.cpp) and the search
+  // (search_*.cpp).
+  EditCommands& editCommands() { return *editCommands_; }
+  SearchCommands& searchCommands() { return *searchCommands_; }
   // The timed start ("/p"): run at the end of start-up, and ended once
   // today's notes have been read.
   std::function<void()> onTimedStart;
@@ -98,11 +130,13 @@ class MainForm : public ui::Form {
  private:
   void layout();
   void connectEvents();
+  void connectEditMenu();
   void startAutoSaveTimer();
   void makeFolders();
 
   // Notes and panes (note_commands.cpp).
   void showNotes();  // the note book's texts into the panes
+  void showNoticesText(std::u16string text);
   void clearPanes();
   void loadPanes();
   void loadPane(Pane pane);
@@ -118,6 +152,13 @@ class MainForm : public ui::Form {
   void askDateToMoveTo(const std::u16string& typed);
   // `panesLoaded`: a date move has just loaded the panes.
   void readCalendarDate(bool panesLoaded = false);
+
+  // The holder list (holder_commands.cpp).
+  void fillHolderList();
+  void showHolderList();
+  void holderSelected();
+  // The holder the list's selected line stands for.
+  size_t selectedHolder() const;
 
   // What is spoken when a control gets the focus (focus_announcements.cpp).
   void paneGotFocus(Pane pane);
@@ -140,6 +181,8 @@ class MainForm : public ui::Form {
   // Set by a jump until a pane gets the focus; the calendar ignores keys.
   bool jumpInProgress_ = false;
   bool skipCalendarReading_ = false;
+  std::unique_ptr<EditCommands> editCommands_;
+  std::unique_ptr<SearchCommands> searchCommands_;
 };
 
 }  // namespace app::core

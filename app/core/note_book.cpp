@@ -30,20 +30,21 @@ void NoteBook::clear() {
 bool NoteBook::load(Pane pane) {
   const size_t i = paneIndex(pane);
   if (!texts_[i].empty() || changed_[i]) return false;
-  std::u16string text;
-  if (auto lines = base::readLines(filePath(pane))) {
-    for (const auto& line : *lines) {
-      text += line;
-      text += base::kCrLf;
-    }
-  }
-  texts_[i] = std::move(text);
+  texts_[i] = readNoteText(filePath(pane)).value_or(u"");
   changed_[i] = false;
   return true;
 }
 
 void NoteBook::loadAll() {
   for (Pane pane : kPanes) load(pane);
+}
+
+void NoteBook::reloadUnchanged() {
+  for (Pane pane : kPanes) {
+    if (changed(pane)) continue;
+    texts_[paneIndex(pane)].clear();
+    load(pane);
+  }
 }
 
 bool NoteBook::hasNoteOn(const base::Date& date) const {

@@ -42,6 +42,8 @@ class NoteBook {
   // overwritten. True when it loaded; loading clears the mark.
   bool load(Pane pane);
   void loadAll();
+  // Loads every note the user has not changed again from its file.
+  void reloadUnchanged();
 
   // True when one of the five notes of `date` would show text.
   bool hasNoteOn(const base::Date& date) const;

@@ -1,6 +1,6 @@
-// The main window's note commands: showing the note book in the panes,
-// saving with its questions, the date line and the jump to the next date of
-// a note.
+// The main window's note commands: showing the note book in the panes and
+// the notices box, saving with its questions, the date line and the jump to
+// the next date of a note.
 #include "app/core/main_form.h"
 #include "app/lore/holidays.h"
 #include "base/text.h"
@@ -39,6 +39,29 @@ void MainForm::clearPanes() {
   notes_.clear();
   showNotes();
   noticesBox.setText(u"");
+}
+
+void MainForm::showNoticesText(std::u16string text) {
+  const bool any = !text.empty();
+  noticesBox.setText(std::move(text));
+  noticesBox.setVisible(any);
+  noticesBox.setEnabled(any);
+}
+
+void MainForm::composeNoticesBox(const base::Date& date) {
+  // Anniversaries and notices belong to the default holder.
+  std::u16string text;
+  if (app_.defaultHolderCurrent()) {
+    if (anniversaryText) text += anniversaryText(date);
+    if (noticesText) text += noticesText(date);
+  }
+  showNoticesText(std::move(text));
+}
+
+void MainForm::refreshNotesAndNotices() {
+  notes_.reloadUnchanged();
+  showNotes();
+  composeNoticesBox(selectedDate());
 }
 
 void MainForm::loadPane(Pane pane) {

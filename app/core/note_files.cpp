@@ -1,5 +1,6 @@
 #include "app/core/note_files.h"
 
+#include "base/files.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -44,6 +45,17 @@ std::u16string noteFileName(Pane pane, const base::Date& date) {
       return nthWeekdayFileName(base::weekOfMonth(base::dayOf(date)), weekday);
   }
   return u"";
+}
+
+std::optional<std::u16string> readNoteText(std::u16string_view path) {
+  const auto lines = base::readLines(path);
+  if (!lines) return std::nullopt;
+  std::u16string text;
+  for (const auto& line : *lines) {
+    text += line;
+    text += base::kCrLf;
+  }
+  return text;
 }
 
 namespace {

@@ -30,6 +30,10 @@ std::u16string nthWeekdayNoteFileName(int position);
 // "31.txt", "Tuesday.txt", "k5 3.txt".
 std::u16string noteFileName(Pane pane, const base::Date& date);
 
+// A note file's text as a pane shows it: each line followed by CR LF;
+// nothing when the file cannot be read.
+std::optional<std::u16string> readNoteText(std::u16string_view path);
+
 // The first date from `today` on (today included) on which the note file
 // applies; nothing for a name of no known shape.
 std::optional<base::Date> nextDateOfNoteFile(std::u16string_view fileName, const base::Date& today);

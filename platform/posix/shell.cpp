@@ -62,4 +62,10 @@ bool startMinimized(const std::u16string& program, const std::u16string& argumen
   return startDetached(base::toUtf8(program), base::toUtf8(argument), "");
 }
 
+std::u16string quotedArgument(const std::u16string& path) {
+  std::u16string quoted = u"'";
+  for (char16_t c : path) quoted += c == u'\'' ? std::u16string(u"'\\''") : std::u16string(1, c);
+  return quoted + u"'";
+}
+
 }  // namespace platform

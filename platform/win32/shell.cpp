@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/shell.h"
+#include "platform/win32/process_start.h"
 
 namespace platform {
 namespace {
@@ -13,8 +14,29 @@ const wchar_t* wide(const std::u16string& text) {
   return reinterpret_cast<const wchar_t*>(text.c_str());
 }
 
-// A command-line argument as the C runtime splits it: in quotes, with inner
-// quotes and the backslashes before them escaped.
+}  // namespace
+
+namespace win32 {
+
+HANDLE startProcess(const std::u16string& commandLine, WindowShow show) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = show == WindowShow::Minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
+  PROCESS_INFORMATION process{};
+  std::u16string writable = commandLine;  // CreateProcessW may write into it
+  if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(writable.data()), nullptr, nullptr, FALSE,
+                      0, nullptr, nullptr, &startup, &process)) {
+    return nullptr;
+  }
+  CloseHandle(process.hThread);
+  return process.hProcess;
+}
+
+}  // namespace win32
+
+// As the C runtime splits a command line: in quotes, with inner quotes and
+// the backslashes before them escaped.
 std::u16string quotedArgument(const std::u16string& argument) {
   std::u16string quoted = u"\"";
   size_t backslashes = 0;
@@ -31,8 +53,6 @@ std::u16string quotedArgument(const std::u16string& argument) {
   return quoted + u"\"";
 }
 
-}  // namespace
-
 bool openWithAssociatedProgram(const std::u16string& path, const std::u16string& workingFolder) {
   const auto result = reinterpret_cast<INT_PTR>(
       ShellExecuteW(nullptr, L"open", wide(path), nullptr,
@@ -41,18 +61,10 @@ bool openWithAssociatedProgram(const std::u16string& path, const std::u16string&
 }
 
 bool startMinimized(const std::u16string& program, const std::u16string& argument) {
-  std::u16string commandLine = quotedArgument(program) + u" " + quotedArgument(argument);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESHOWWINDOW;
-  startup.wShowWindow = SW_SHOWMINIMIZED;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(commandLine.data()), nullptr, nullptr,
-                      FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    return false;
-  }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
+  HANDLE process = win32::startProcess(quotedArgument(program) + u" " + quotedArgument(argument),
+                                       WindowShow::Minimized);
+  if (process == nullptr) return false;
+  CloseHandle(process);
   return true;
 }
 

@@ -65,6 +65,7 @@ void listKey(ListBox& list, const KeyChord& chord) {
   const int n = static_cast<int>(list.count());
   if (n == 0 || chord.alt) return;
   const int i = list.selectedIndex();
+  const int rows = (n + std::max(list.columns, 1) - 1) / std::max(list.columns, 1);
   switch (chord.keyCode) {
     case key::kUp:
       return list.setSelectedIndex(std::max(0, i - 1));
@@ -74,6 +75,12 @@ void listKey(ListBox& list, const KeyChord& chord) {
       return list.setSelectedIndex(0);
     case key::kEnd:
       return list.setSelectedIndex(n - 1);
+    case key::kLeft:
+      if (list.columns > 1 && i - rows >= 0) list.setSelectedIndex(i - rows);
+      return;
+    case key::kRight:
+      if (list.columns > 1 && i + rows < n) list.setSelectedIndex(std::max(i, 0) + rows);
+      return;
     default:
       return;
   }

@@ -50,7 +50,7 @@ std::optional<std::u16string> HeadlessHost::inputBox(const std::u16string& promp
 }
 
 std::optional<std::u16string> HeadlessHost::passwordBox(const std::u16string& prompt,
-                                                       const std::u16string&) {
+                                                        const std::u16string&) {
   passwordPrompts.push_back(prompt);
   return takeFront(inputs, {});
 }
@@ -86,7 +86,9 @@ void HeadlessHost::showModal(Form& form) {
   if (isOpen(form)) closeForm(form);
 }
 
-void HeadlessHost::runMain(Form& form) { show(form, nullptr); }
+void HeadlessHost::runMain(Form& form) {
+  show(form, nullptr);
+}
 
 bool HeadlessHost::owns(const Form& owner, const Form& form) const {
   for (Form* o = ownerOf(form); o != nullptr; o = ownerOf(*o)) {
@@ -125,6 +127,7 @@ void HeadlessHost::closeForm(Form& form) {
 void HeadlessHost::forget(Form& form) {
   std::erase_if(open_, [&](const OpenForm& open) { return open.form == &form; });
   std::erase(hidden_, &form);
+  std::erase(disabled_, &form);
   std::erase_if(timerStates_, [&](const TimerState& s) {
     return std::ranges::find(form.timers(), s.timer) != form.timers().end();
   });
@@ -135,6 +138,20 @@ void HeadlessHost::forget(Form& form) {
 void HeadlessHost::setFormVisible(Form& form, bool visible) {
   std::erase(hidden_, &form);
   if (!visible) hidden_.push_back(&form);
+}
+
+void HeadlessHost::setFormEnabled(Form& form, bool enabled) {
+  std::erase(disabled_, &form);
+  if (!enabled) disabled_.push_back(&form);
+}
+
+bool HeadlessHost::isEnabled(const Form& form) const {
+  return std::ranges::find(disabled_, &form) == disabled_.end();
+}
+
+Form* HeadlessHost::formTakingInput() const {
+  Form* form = activeForm();
+  return form != nullptr && isEnabled(*form) ? form : nullptr;
 }
 
 bool HeadlessHost::isOpen(const Form& form) const {
@@ -156,7 +173,7 @@ void HeadlessHost::setFocus(Control& control) {
 }
 
 void HeadlessHost::press(KeyChord chord) {
-  Form* form = activeForm();
+  Form* form = formTakingInput();
   if (form == nullptr) return;
   Control* target = form->focused();
   KeyEvent event{chord.keyCode, chord.shift, chord.ctrl, chord.alt, false};
@@ -178,11 +195,12 @@ void HeadlessHost::afterKey(Form& form, Control* target, const KeyEvent& event) 
 }
 
 void HeadlessHost::type(const std::u16string& text) {
+  if (formTakingInput() == nullptr) return;
   if (Control* target = focused()) typeInto(*target, text, edit_);
 }
 
 void HeadlessHost::clickCloseBox() {
-  Form* form = activeForm();
+  Form* form = formTakingInput();
   if (form == nullptr) return;
   bool allowed = true;
   Form::guarded([&] { allowed = form->closeRequested(); });
@@ -190,7 +208,7 @@ void HeadlessHost::clickCloseBox() {
 }
 
 bool HeadlessHost::clickMenu(std::u16string_view name) {
-  Form* form = activeForm();
+  Form* form = formTakingInput();
   if (form == nullptr) return false;
   MenuItem* item = form->menuBar().find(name);
   if (item == nullptr || !item->visible()) return false;
@@ -258,7 +276,9 @@ void HeadlessHost::addTrayIcon(Form& form, const std::u16string& tip,
   trayIcons_[&form] = {tip, std::move(onPress)};
 }
 
-void HeadlessHost::removeTrayIcon(Form& form) { trayIcons_.erase(&form); }
+void HeadlessHost::removeTrayIcon(Form& form) {
+  trayIcons_.erase(&form);
+}
 
 const HeadlessHost::TrayIcon* HeadlessHost::trayIcon(const Form& form) const {
   const auto it = trayIcons_.find(&form);

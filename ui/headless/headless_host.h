@@ -75,11 +75,14 @@ class HeadlessHost final : public Host {
   void runMain(Form& form) override;  // loads and shows; tests then drive it
   void closeForm(Form& form) override;
   void setFormVisible(Form& form, bool visible) override;
+  void setFormEnabled(Form& form, bool enabled) override;
   void setFocus(Control& control) override;
   void sendKeys(const KeyChord& chord) override;
   std::u16string clipboardText() override { return edit_.clipboard; }
   void setClipboardText(const std::u16string& text) override { edit_.clipboard = text; }
   void doEvents() override {}
+  void beep() override { ++beeps; }
+  int beeps = 0;
   // Asks `done` again and again, giving other threads real time between
   // the questions, while the fake clock stands still: timers do not tick
   // while a test waits for real work. A time limit is real time, at most
@@ -104,6 +107,7 @@ class HeadlessHost final : public Host {
   Control* focused() const;
   bool isOpen(const Form& form) const;
   bool isVisible(const Form& form) const;
+  bool isEnabled(const Form& form) const;
   // The form whose window opened this one (nullptr for the main form).
   Form* ownerOf(const Form& form) const;
   // The input method's state last asked for on the control, if ever.
@@ -141,9 +145,12 @@ class HeadlessHost final : public Host {
   void afterKey(Form& form, Control* target, const KeyEvent& event);
   bool owns(const Form& owner, const Form& form) const;
   void forget(Form& form);
+  // The active form when the user can work it (it is not disabled).
+  Form* formTakingInput() const;
 
   std::vector<OpenForm> open_;  // in the order opened; the last is active
   std::vector<const Form*> hidden_;
+  std::vector<const Form*> disabled_;
   std::vector<const Form*> closing_;
   std::vector<TimerState> timerStates_;
   std::map<const Control*, bool> inputMethod_;

@@ -15,7 +15,9 @@ namespace {
 class SampleForm : public Form {
  public:
   explicit SampleForm(Host& host) : Form(host, u"sample", u"見本") {
-    menuBar().add(u"mnufile", u"ファイル(&F)").add(u"mnusave", u"保存(&S)", plain(key::function(2)))
+    menuBar()
+        .add(u"mnufile", u"ファイル(&F)")
+        .add(u"mnusave", u"保存(&S)", plain(key::function(2)))
         .onClick = [this] { log += u"save;"; };
     onKeyDown = [this](KeyEvent& e) {
       if (e.keyCode == key::kF1 + 4) {
@@ -161,6 +163,25 @@ TEST(HeadlessHost, ShortcutTextAndDisabledItemsIgnored) {
   form.menuBar().find(u"mnusave")->setEnabled(false);
   host.press(key::function(2));
   EXPECT_EQ(form.log, u"focus1;");
+}
+
+TEST(HeadlessHost, ADisabledWindowTakesNoInputUntilEnabledAgain) {
+  HeadlessHost host;
+  SampleForm form(host);
+  host.runMain(form);
+  host.setFormEnabled(form, false);
+  host.type(u"a");
+  host.press(key::function(2));
+  EXPECT_FALSE(host.clickMenu(u"mnusave"));
+  host.clickCloseBox();
+  EXPECT_EQ(form.text1.text(), u"");
+  EXPECT_EQ(form.log, u"focus1;");
+  EXPECT_TRUE(host.isOpen(form));
+  host.setFormEnabled(form, true);
+  host.type(u"a");
+  host.press(key::function(2));
+  EXPECT_EQ(form.text1.text(), u"a");
+  EXPECT_EQ(form.log, u"focus1;save;");
 }
 
 TEST(HeadlessHost, ModalWindowsThreeDeepKeepTimersAndGiveTheFocusBack) {

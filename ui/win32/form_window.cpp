@@ -367,6 +367,16 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLOREDIT: {
+      const NativeControl* native = nativeById(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+      if (native == nullptr || !native->control().textColor) break;
+      const std::uint32_t rgb = *native->control().textColor;
+      const HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF));
+      SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    }
     case WM_DPICHANGED:
       dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;

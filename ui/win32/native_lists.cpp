@@ -5,6 +5,8 @@
 // after windows.h, which it needs
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "ui/win32/native_control.h"
 #include "ui/win32/wide_text.h"
 
@@ -77,9 +79,34 @@ class NativeListBox final : public NativeList {
 
  private:
   CreateArgs createArgs() const override {
-    const DWORD style =
-        LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | (list_.multiSelect ? LBS_EXTENDEDSEL : 0);
+    const DWORD style = LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                        (list_.columns > 1 ? LBS_MULTICOLUMN | WS_HSCROLL : WS_VSCROLL) |
+                        (list_.multiSelect ? LBS_EXTENDEDSEL : 0);
     return {WC_LISTBOXW, style, WS_EX_CLIENTEDGE, false};
+  }
+
+  void created() override {
+    if (list_.columns > 1) {
+      RECT client{};
+      GetClientRect(window(), &client);
+      SendMessageW(window(), LB_SETCOLUMNWIDTH,
+                   static_cast<WPARAM>((client.right - client.left) / list_.columns), 0);
+      fontItemHeight_ = static_cast<int>(SendMessageW(window(), LB_GETITEMHEIGHT, 0, 0));
+    }
+    NativeList::created();
+  }
+
+  // Columns of equal length: the rows of the list's height shared out, the
+  // items never lower than the font needs.
+  void mirrorItems() override {
+    if (list_.columns > 1 && list_.count() > 0) {
+      RECT client{};
+      GetClientRect(window(), &client);
+      const int rows = (static_cast<int>(list_.count()) + list_.columns - 1) / list_.columns;
+      const int height = std::max<int>(fontItemHeight_, (client.bottom - client.top) / rows);
+      SendMessageW(window(), LB_SETITEMHEIGHT, 0, MAKELPARAM(height, 0));
+    }
+    NativeList::mirrorItems();
   }
 
   // In a multi-selection: the focused item when it is selected, else the
@@ -106,6 +133,8 @@ class NativeListBox final : public NativeList {
       SendMessageW(window(), LB_SETCARETINDEX, static_cast<WPARAM>(wanted), FALSE);
     }
   }
+
+  int fontItemHeight_ = 0;  // a multi-column list's natural item height
 };
 
 class NativeComboBox final : public NativeList {

@@ -180,6 +180,18 @@ void Win32Host::setFormVisible(Form& form, bool visible) {
   if (FormWindow* window = find(form)) window->setVisible(visible);
 }
 
+void Win32Host::setFormEnabled(Form& form, bool enabled) {
+  FormWindow* window = find(form);
+  if (window == nullptr) return;
+  EnableWindow(window->window(), enabled ? TRUE : FALSE);
+  // Back from the other program: the user goes on in this window.
+  if (enabled) SetForegroundWindow(window->window());
+}
+
+void Win32Host::beep() {
+  MessageBeep(MB_OK);
+}
+
 bool Win32Host::runPendingMessages() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

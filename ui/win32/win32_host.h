@@ -45,11 +45,13 @@ class Win32Host final : public Host {
   void runMain(Form& form) override;
   void closeForm(Form& form) override;
   void setFormVisible(Form& form, bool visible) override;
+  void setFormEnabled(Form& form, bool enabled) override;
   void setFocus(Control& control) override;
   void sendKeys(const KeyChord& chord) override;
   std::u16string clipboardText() override;
   void setClipboardText(const std::u16string& text) override;
   void doEvents() override;
+  void beep() override;
   // Sleeps in MsgWaitForMultipleObjectsEx between checks. Ends early, false,
   // when the program is asked to end (the quit stays for the main loop).
   bool waitUntil(const std::function<bool()>& done, int timeoutMs = kNoTimeLimit) override;

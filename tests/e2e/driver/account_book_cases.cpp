@@ -120,7 +120,7 @@ void accountBookEntrySavedAndTotalled(const fs::path& folder) {
 
 void accountEntriesImportedFromAFile(const fs::path& folder) {
   const fs::path source = folder.parent_path() / L"import.txt";
-  writeFile(source, shiftJis(u"昼食,食費,2024年5月1日,850\r\n電車,交通,2024/5/2,200\r\n"));
+  writeAnsiFile(source, u"昼食,食費,2024年5月1日,850\r\n電車,交通,2024/5/2,200\r\n");
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
   ProgramWindow book = openBookOnItemName(main, dayleaf);
@@ -143,9 +143,9 @@ void accountEntriesImportedFromAFile(const fs::path& folder) {
 }
 
 void accountRecordsFoundForwardAndBackward(const fs::path& folder) {
-  writeFile(thisYearsExpenses(folder),
-            shiftJis(u"昼食,食費,2024/05/01,850\r\n電車,交通,2024/05/02,200\r\n"
-                     u"夕食,食費,2024/05/03,1200\r\n"));
+  writeAnsiFile(thisYearsExpenses(folder),
+                u"昼食,食費,2024/05/01,850\r\n電車,交通,2024/05/02,200\r\n"
+                u"夕食,食費,2024/05/03,1200\r\n");
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
   ProgramWindow book = openBookOnItemName(main, dayleaf);

@@ -17,12 +17,16 @@ struct Case {
 std::span<const Case> startupCases();
 std::span<const Case> deskToolCases();
 std::span<const Case> scheduleBookCases();
+std::span<const Case> holderCases();
 std::span<const Case> reminderCases();
+std::span<const Case> noticeCases();
 std::span<const Case> loreCases();
 std::span<const Case> timeSyncCases();
 std::span<const Case> setupToolCases();
 std::span<const Case> installerCases();
 std::span<const Case> mailCases();
+std::span<const Case> searchCases();
+std::span<const Case> editMenuCases();
 std::span<const Case> accountBookCases();
 
 }  // namespace e2e

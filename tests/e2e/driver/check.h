@@ -24,4 +24,9 @@ inline std::string utf8(std::u16string_view text) {
   return utf8(std::wstring_view(reinterpret_cast<const wchar_t*>(text.data()), text.size()));
 }
 
+// A wide text as the program's text (both UTF-16 on Windows).
+inline std::u16string programText(std::wstring_view text) {
+  return std::u16string(text.begin(), text.end());
+}
+
 }  // namespace e2e

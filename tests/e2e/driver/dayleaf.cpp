@@ -1,8 +1,20 @@
 #include "dayleaf.h"
 
+#include <fstream>
+#include <string>
+
 #include "check.h"
 
 namespace e2e::dayleaf {
+
+void writeOptions(const std::filesystem::path& programFolder, std::initializer_list<int> flagsOn) {
+  // Sixteen little-endian 16-bit records, 1 for a flag that is on.
+  std::string records(32, '\0');
+  for (int flag : flagsOn) records[static_cast<size_t>(2 * (flag - 1))] = '\1';
+  std::ofstream file(programFolder / L"option.dat", std::ios::binary);
+  file << records;
+  require(static_cast<bool>(file.flush()), "option.dat is written");
+}
 
 Process start(const std::filesystem::path& programFolder, std::wstring_view arguments) {
   return Process::start(programFolder / L"dayleaf.exe", arguments, programFolder.parent_path());
@@ -12,6 +24,13 @@ ProgramWindow mainWindow(const Process& dayleaf) {
   std::optional<ProgramWindow> window = ProgramWindow::waitFor(dayleaf, kMainCaption);
   require(window.has_value(), "the main window \"vizad\" shows");
   return *window;
+}
+
+bool calendarShows(const ProgramWindow& main, const std::chrono::year_month_day& d) {
+  const auto shown = main.calendarDate(kCalendar);
+  return shown && shown->wYear == static_cast<int>(d.year()) &&
+         shown->wMonth == static_cast<unsigned>(d.month()) &&
+         shown->wDay == static_cast<unsigned>(d.day());
 }
 
 void closeByMenu(ProgramWindow& window, const Process& dayleaf) {

@@ -1,7 +1,9 @@
 // dayleaf as the cases drive it: how it starts and what its main window holds.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 #include "child_process.h"
@@ -30,12 +32,37 @@ enum MainControl : int {
   kNotices,
 };
 
+// The notice editor "お知らせ日付の設定と編集" (Shift+F4) and its controls.
+inline constexpr wchar_t kNoticeEditorCaption[] = L"お知らせ日付の設定と編集";
+enum NoticeEditorControl : int {
+  kKindLabel,
+  kKindList,
+  kEditorCalendarLabel,
+  kEditorCalendar,
+  kPositionLabel,
+  kPositionList,
+  kDateLabel,
+  kDateEntry,
+  kDaysLabel,
+  kDaysEntry,
+  kContentLabel,
+  kContentBox,
+  kNoticeListLabel,
+  kNoticeList,
+};
+
+// Writes option.dat into the program folder with exactly these flags on.
+void writeOptions(const std::filesystem::path& programFolder, std::initializer_list<int> flagsOn);
+
 // Starts dayleaf.exe of `programFolder`. Its working folder is another one,
 // so the program has to find its data beside itself.
 Process start(const std::filesystem::path& programFolder, std::wstring_view arguments = L"");
 
 // The main window of a started dayleaf; stops the case when it does not show.
 ProgramWindow mainWindow(const Process& dayleaf);
+
+// Whether the main window's calendar shows the date.
+bool calendarShows(const ProgramWindow& main, const std::chrono::year_month_day& d);
 
 // Ends dayleaf by its menu item "終了(&X)" and checks that it ends.
 void closeByMenu(ProgramWindow& window, const Process& dayleaf);

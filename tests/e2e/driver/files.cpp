@@ -46,6 +46,10 @@ void writeFile(const fs::path& path, const std::string& bytes) {
   require(static_cast<bool>(out.flush()), "the file can be written: " + path.string());
 }
 
+void writeAnsiFile(const fs::path& path, std::u16string_view text) {
+  writeFile(path, shiftJis(text));
+}
+
 fs::path freshProgramFolder(std::wstring_view caseName) {
   const fs::path installed = environmentPath(L"DAYLEAF_E2E_PROGRAM");
   const fs::path folder = environmentPath(L"DAYLEAF_E2E_CASES") / caseName / L"program";

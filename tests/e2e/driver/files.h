@@ -22,6 +22,10 @@ std::string shiftJis(std::u16string_view text);
 // when that fails.
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 
+// Writes the text in the code page the program reads (932), as a user's
+// editor does; stops the case when that fails. Makes missing folders.
+void writeAnsiFile(const std::filesystem::path& path, std::u16string_view text);
+
 // <DAYLEAF_E2E_CASES>\<caseName>\program, emptied and filled with a copy of
 // the installed program (DAYLEAF_E2E_PROGRAM): the program keeps its data
 // beside itself, so every case starts from a clean program folder.

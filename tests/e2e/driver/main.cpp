@@ -15,9 +15,10 @@ namespace {
 std::vector<e2e::Case> allCases() {
   std::vector<e2e::Case> cases;
   for (auto group :
-       {e2e::startupCases(), e2e::scheduleBookCases(), e2e::reminderCases(), e2e::deskToolCases(),
-        e2e::timeSyncCases(), e2e::setupToolCases(), e2e::installerCases(), e2e::mailCases(),
-        e2e::accountBookCases(), e2e::loreCases()}) {
+       {e2e::startupCases(), e2e::scheduleBookCases(), e2e::holderCases(), e2e::reminderCases(),
+        e2e::noticeCases(), e2e::deskToolCases(), e2e::timeSyncCases(), e2e::setupToolCases(),
+        e2e::installerCases(), e2e::mailCases(), e2e::accountBookCases(), e2e::loreCases(),
+        e2e::searchCases(), e2e::editMenuCases()}) {
     cases.insert(cases.end(), group.begin(), group.end());
   }
   return cases;

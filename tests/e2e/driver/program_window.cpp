@@ -59,6 +59,30 @@ std::u16string ProgramWindow::text(int index) const {
   return text;
 }
 
+std::vector<std::u16string> ProgramWindow::listItems(int index) const {
+  HWND list = control(index);
+  auto ask = [list](UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(list, message, wParam, lParam, SMTO_ABORTIFHUNG, kMessageTimeoutMs,
+                             &result)) {
+      return LB_ERR;
+    }
+    return static_cast<LRESULT>(result);
+  };
+  std::vector<std::u16string> items;
+  const LRESULT count = list == nullptr ? LB_ERR : ask(LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    const LRESULT length = ask(LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+    if (length == LB_ERR) break;
+    std::u16string item(static_cast<size_t>(length) + 1, u'\0');
+    const LRESULT copied =
+        ask(LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item.data()));
+    item.resize(copied == LB_ERR ? 0 : static_cast<size_t>(copied));
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
 bool ProgramWindow::isVisible(int index) const {
   HWND target = control(index);
   return target != nullptr && IsWindowVisible(target);

@@ -9,9 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "keyboard.h"
 #include "child_process.h"
+#include "keyboard.h"
 
 namespace e2e {
 
@@ -29,7 +30,11 @@ class ProgramWindow {
 
   HWND control(int index) const;
   std::u16string text(int index) const;
+  // The lines of the list box at `index`, in order.
+  std::vector<std::u16string> listItems(int index) const;
   bool isVisible(int index) const;
+  // The entries of the list box at `index`.
+  std::vector<std::u16string> listItems(int index) const;
   // The index of the control that has the keyboard focus, or -1 when the
   // focus is on no control of this window.
   int focusedControl() const;

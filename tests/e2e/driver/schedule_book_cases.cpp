@@ -4,58 +4,22 @@
 #include <windows.h>
 
 #include <chrono>
-#include <fstream>
-#include <initializer_list>
 #include <string>
 
 #include "cases.h"
 #include "check.h"
+#include "dates.h"
 #include "dayleaf.h"
 #include "files.h"
 #include "message_box.h"
+#include "schedule_data.h"
 #include "speech_log.h"
 
 namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
-using std::chrono::sys_days;
 using std::chrono::year_month_day;
-
-year_month_day today() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  return year_month_day{std::chrono::year{now.wYear}, std::chrono::month{now.wMonth},
-                        std::chrono::day{now.wDay}};
-}
-
-year_month_day daysAfter(const year_month_day& d, int days) {
-  return year_month_day{sys_days{d} + std::chrono::days{days}};
-}
-
-std::wstring twoDigits(unsigned n) {
-  return (n < 10 ? L"0" : L"") + std::to_wstring(n);
-}
-
-// The daily note's file name: "20261216.txt".
-std::wstring dailyNoteName(const year_month_day& d) {
-  return std::to_wstring(static_cast<int>(d.year())) + twoDigits(static_cast<unsigned>(d.month())) +
-         twoDigits(static_cast<unsigned>(d.day())) + L".txt";
-}
-
-// How the calendar reads a date: "2026年 12月 17日 ".
-std::string dateReading(const year_month_day& d) {
-  return std::to_string(static_cast<int>(d.year())) + "年 " +
-         std::to_string(static_cast<unsigned>(d.month())) + "月 " +
-         std::to_string(static_cast<unsigned>(d.day())) + "日 ";
-}
-
-bool calendarShows(const ProgramWindow& window, const year_month_day& d) {
-  const auto shown = window.calendarDate(dayleaf::kCalendar);
-  return shown && shown->wYear == static_cast<int>(d.year()) &&
-         shown->wMonth == static_cast<unsigned>(d.month()) &&
-         shown->wDay == static_cast<unsigned>(d.day());
-}
 
 bool lastReadingStartsWith(const std::string& start) {
   const auto said = spokenTexts();
@@ -91,7 +55,8 @@ void calendarKeyMovesAndReadsTheDate(const fs::path& folder) {
   require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
 
   main.press({VK_RIGHT});
-  expect(waitUntil([&] { return calendarShows(main, tomorrow); }), "Right selects tomorrow");
+  expect(waitUntil([&] { return dayleaf::calendarShows(main, tomorrow); }),
+         "Right selects tomorrow");
   expect(waitUntil([&] { return lastReadingStartsWith(dateReading(tomorrow)); }),
          "the new date is read: " + dateReading(tomorrow));
   expect(spokenTexts().back().find("今日の日付") == std::string::npos,
@@ -101,18 +66,13 @@ void calendarKeyMovesAndReadsTheDate(const fs::path& folder) {
 
 void ctrlRightStopsOnADateWithANote(const fs::path& folder) {
   const year_month_day noted = daysAfter(today(), 10);
-  fs::create_directories(folder / L"yorozu");
-  {
-    std::ofstream note(folder / L"yorozu" / dailyNoteName(noted), std::ios::binary);
-    note << "\x96\xBE\x93\xFA\r\n";  // 明日
-    require(static_cast<bool>(note.flush()), "a note ten days ahead is written");
-  }
+  writeNote(folder, dailyNoteName(noted), "\x96\xBE\x93\xFA\r\n");  // 明日
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
   require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
 
   main.press(withCtrl(VK_RIGHT));
-  expect(waitUntil([&] { return calendarShows(main, noted); }),
+  expect(waitUntil([&] { return dayleaf::calendarShows(main, noted); }),
          "Ctrl+Right stops on the date with the note");
   expect(main.text(dayleaf::kDaily) == u"明日\r\n", "the daily pane shows that note");
   expect(waitUntil([&] { return lastReadingStartsWith(dateReading(noted)); }),
@@ -121,17 +81,8 @@ void ctrlRightStopsOnADateWithANote(const fs::path& folder) {
   dayleaf::closeByMenu(main, dayleaf);
 }
 
-// option.dat with exactly these flags on (sixteen little-endian 16-bit records).
-void writeOptions(const fs::path& folder, std::initializer_list<int> flagsOn) {
-  std::string records(32, '\0');
-  for (int flag : flagsOn) records[static_cast<size_t>(2 * (flag - 1))] = '\1';
-  std::ofstream file(folder / L"option.dat", std::ios::binary);
-  file << records;
-  require(static_cast<bool>(file.flush()), "option.dat is written");
-}
-
 void exitAsksToSaveTypedText(const fs::path& folder) {
-  writeOptions(folder, {2, 6, 8});  // AskSaveOnExit (8) with the defaults
+  dayleaf::writeOptions(folder, {2, 6, 8});  // AskSaveOnExit (8) with the defaults
   const year_month_day day = today();
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);

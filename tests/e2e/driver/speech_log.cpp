@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "check.h"
 #include "files.h"
 
 namespace e2e {
@@ -22,6 +23,15 @@ std::vector<std::string> speechLog() {
     lines.push_back(line);
   }
   return lines;
+}
+
+std::string spokenForm(std::u16string_view text) {
+  std::u16string flat;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
+    flat += text[i] == u'\n' ? u"\\n" : std::u16string(1, text[i]);
+  }
+  return utf8(flat);
 }
 
 bool wasSaid(const std::string& text) {

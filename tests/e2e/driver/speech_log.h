@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace e2e {
@@ -13,6 +14,9 @@ std::vector<std::string> speechLog();
 
 // The texts of the "Go: " lines, in the order they were spoken.
 std::vector<std::string> spokenTexts();
+
+// A text as the log holds it: UTF-8, each line break (CR LF) as "\n".
+std::string spokenForm(std::u16string_view text);
 
 // Whether exactly this text was spoken.
 bool wasSaid(const std::string& text);

@@ -1,0 +1,64 @@
+// Editing a pane in the external editor through a temporary file. The pane's
+// text is never lost: whatever fails, the pane gets its text back and the
+// user hears why.
+#include "app/core/edit_commands.h"
+#include "app/core/edit_commands_text.h"
+#include "app/core/main_form.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "platform/environment.h"
+#include "platform/shell.h"
+
+namespace app::core {
+
+void EditCommands::editExternally() {
+  if (!app_.on(Flag::UseExternalEditor) || app_.externalEditor.empty()) return;
+  ui::TextBox* box = lastPaneBox();
+  if (box == nullptr) return;
+  const auto temp = platform::environmentVariable("TEMP");
+  if (!temp || temp->empty()) {
+    app_.speech.speak(u"TEMPフォルダが設定されていないため外部エディタで編集できません");
+    return;
+  }
+  std::u16string path = *temp;
+  if (path.back() != base::kPathSeparator) path += base::kPathSeparator;
+  path += u"yotei.tmp";
+
+  const std::u16string before = box->text();
+  if (!base::writeText(path, before + std::u16string(base::kCrLf))) {
+    app_.speech.speak(path + u"に書き込めないため外部エディタで編集できません");
+    return;
+  }
+  box->setText(u"");
+  const auto editor = app_.programs->startWatched(
+      app_.externalEditor + u" " + platform::quotedArgument(path), platform::WindowShow::Normal);
+  if (editor == nullptr) {
+    (void)base::removeFile(path);
+    box->setText(before);
+    app_.speech.speak(u"外部エディタを起動できませんでした");
+    return;
+  }
+  // The window stays disabled until the editor has ended, its messages
+  // flowing meanwhile.
+  form_.host().setFormEnabled(form_, false);
+  const bool ended = form_.host().waitUntil([&] { return editor->finished(); });
+  form_.host().setFormEnabled(form_, true);
+  if (!ended) {
+    // The program is being ended: the editor keeps its file, the pane its text.
+    box->setText(before);
+    return;
+  }
+  const auto lines = editor->failedToRun() ? std::nullopt : base::readLines(path);
+  (void)base::removeFile(path);
+  if (!lines) {
+    box->setText(before);
+    app_.speech.speak(editor->failedToRun()
+                          ? u"外部エディタを起動できませんでした"
+                          : u"編集したファイルが読めないため元のテキストに戻しました");
+    return;
+  }
+  // The pane's change handler marks the note changed when the text differs.
+  box->setText(eachLineWithCrLf(*lines));
+}
+
+}  // namespace app::core

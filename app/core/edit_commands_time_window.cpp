@@ -1,0 +1,24 @@
+#include "app/core/edit_commands_time_window.h"
+
+#include "app/core/edit_commands_text.h"
+
+namespace app::core {
+
+TimeWindow::TimeWindow(ui::Host& host) : ui::Form(host, u"timetable", u"予定時間") {
+  // Three columns of sixteen rows: the list is tall enough for sixteen items
+  // at the usual font sizes and not for the twenty-four of two columns.
+  width = 316;
+  height = 316;
+  timeList.columns = 3;
+  timeList.setBounds(8, 8, 300, 300);
+  for (const auto& entry : timeTableEntries()) timeList.addItem(entry);
+  timeList.setSelectedIndex(0);
+  timeList.onKeyDown = [this](ui::KeyEvent& e) {
+    if (e.keyCode != ui::key::kReturn || e.ctrl || e.alt || e.shift) return;
+    e.handled = true;
+    if (timeList.selectedIndex() >= 0) taken_ = timeList.selectedItem();
+    close();
+  };
+}
+
+}  // namespace app::core

@@ -1,0 +1,64 @@
+#include "app/core/search_commands.h"
+
+#include "app/core/main_form.h"
+#include "app/core/search_results_form.h"
+#include "base/text.h"
+
+namespace app::core {
+
+SearchCommands::SearchCommands(MainForm& form, Application& app) : form_(form), app_(app) {}
+
+void SearchCommands::search() {
+  hits_.clear();
+  current_.reset();
+  const auto answer = form_.host().inputBox(u"検索文字を入れて下さい", u"dayleaf", u"");
+  if (!answer) return;
+  searchText_ = *answer;
+  SearchOutcome outcome = searchNotes(app_.holderFolder, searchText_);
+  if (outcome.noFiles) {
+    form_.host().messageBox(u"ファイルが在りません", ui::Buttons::Ok, ui::Icon::Error, u"エラー");
+    return;
+  }
+  if (!outcome.anyFound) {
+    form_.host().messageBox(u"見つかりません", ui::Buttons::Ok, ui::Icon::Error, u"エラー");
+    return;
+  }
+  hits_ = std::move(outcome.hits);
+  if (outcome.leftOut > 0) {
+    app_.speech.speak(base::toText(static_cast<int64_t>(outcome.leftOut)) +
+                      u"件は多すぎるため一覧に入れていません");
+  }
+  form_.noticesBox.setVisible(false);
+  form_.noticesBox.setEnabled(false);
+  SearchResultsForm results(form_.host(), app_, hits_, searchText_);
+  results.showModal();
+  form_.noticesBox.setEnabled(true);
+  form_.noticesBox.setVisible(true);
+  if (const auto choice = results.choice()) {
+    form_.skipNextCalendarReading();
+    moveToHit(*choice);
+  }
+  refreshNotices();
+}
+
+void SearchCommands::refreshNotices() {
+  form_.composeNoticesBox(form_.selectedDate());
+}
+
+void SearchCommands::moveToHit(size_t index) {
+  current_ = index;
+  const SearchHit& hit = hits_[index];
+  form_.jumpToNextDateOf(hit.fileName, hit.kind);
+}
+
+void SearchCommands::step(int direction) {
+  const long long target =
+      current_ ? static_cast<long long>(*current_) + direction : (direction > 0 ? 0 : -1);
+  if (target < 0 || target >= static_cast<long long>(hits_.size())) {
+    form_.host().beep();
+    return;
+  }
+  moveToHit(static_cast<size_t>(target));
+}
+
+}  // namespace app::core

@@ -1,0 +1,39 @@
+// The search menu (search, next and previous hit) and the tag jump.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/search_hits.h"
+
+namespace app::core {
+
+class Application;
+class MainForm;
+
+class SearchCommands {
+ public:
+  SearchCommands(MainForm& form, Application& app);
+
+  void search();
+  void next() { step(+1); }
+  void previous() { step(-1); }
+  void tagJump();
+
+  const std::vector<SearchHit>& hits() const { return hits_; }
+  std::optional<size_t> currentHit() const { return current_; }
+
+ private:
+  void step(int direction);
+  void moveToHit(size_t index);
+  void refreshNotices();
+
+  MainForm& form_;
+  Application& app_;
+  std::u16string searchText_;
+  std::vector<SearchHit> hits_;
+  std::optional<size_t> current_;
+};
+
+}  // namespace app::core

@@ -1,0 +1,60 @@
+// The search results window "検索": the numbered hits, an editing box for the
+// chosen hit's note file, and "決定" to move the calendar to the hit.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/application.h"
+#include "app/core/search_hits.h"
+#include "ui/form.h"
+
+namespace app::core {
+
+class SearchResultsForm : public ui::Form {
+ public:
+  // `hits` is the shared hit list: deleting a hit removes it there too.
+  SearchResultsForm(ui::Host& host, Application& app, std::vector<SearchHit>& hits,
+                    std::u16string searchText);
+
+  ui::ListBox hitList{*this, u"List1"};
+  ui::TextBox editBox{*this, u"TextEdit"};
+  ui::Button decideButton{*this, u"decideButton", u"決定"};
+
+  ui::MenuItem& fileMenu;
+  ui::MenuItem& save;
+  ui::MenuItem& remove;
+  ui::MenuItem& back;
+  ui::MenuItem& editMenu;
+  ui::MenuItem& selectAll;
+  ui::MenuItem& undo;
+  ui::MenuItem& cut;
+  ui::MenuItem& copy;
+  ui::MenuItem& paste;
+  ui::MenuItem& readMenu;
+  ui::MenuItem& readLinePosition;
+
+  // The hit chosen with Enter or "決定"; nothing when closed otherwise.
+  std::optional<size_t> choice() const { return choice_; }
+
+ private:
+  void fillList();
+  void hitListKeyDown(ui::KeyEvent& e);
+  void editBoxGotFocus();
+  void saveHit();
+  void removeHit();
+  void decide();
+  void speakLinePosition();
+  void sendToEditBox(int letterKey);
+  std::u16string hitPath() const;
+
+  Application& app_;
+  std::vector<SearchHit>& hits_;
+  std::u16string searchText_;
+  std::optional<size_t> choice_;
+  bool editChanged_ = false;
+  bool loading_ = false;
+};
+
+}  // namespace app::core

@@ -1,0 +1,67 @@
+// The notice lists: one table per kind of note, read from its list file in
+// the program's folder (yotei.dat, year.dat, month.dat, week.dat,
+// shukan.dat) and written back by every change, so that each file holds the
+// records of its table in the same order. A missing file is an empty list.
+//
+// A file may hold more records than its table: the table keeps the first
+// ones, refuses further adds, and every rewrite keeps the lines beyond it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/reminders/notice_record.h"
+#include "base/dates.h"
+
+namespace app::reminders {
+
+class NoticeTables {
+ public:
+  // `folder`: the program's folder with its trailing separator, read at each
+  // use.
+  explicit NoticeTables(const std::u16string& folder) : folder_(folder) {}
+
+  std::u16string filePath(NoteKind kind) const;
+  const std::vector<NoticeRecord>& records(NoteKind kind) const { return table(kind); }
+  bool full(NoteKind kind) const;
+
+  // Reads all five list files, skipping empty lines.
+  void read();
+  // Reads one kind's list from its lines.
+  void readLines(NoteKind kind, const std::vector<std::u16string>& lines);
+
+  enum class AddResult {
+    Added,
+    Duplicate,  // all five fields equal an earlier record's
+    Full,       // the table holds its capacity
+    NotSaved,   // the list file could not be written; nothing changed
+  };
+  // Appends the record to its table and its file (made when missing).
+  AddResult add(NoteKind kind, const NoticeRecord& record);
+
+  // Removes the record at `index` (from 0): the file is rewritten from the
+  // table, or deleted when no record remains. False when the file could not
+  // be written or deleted; the table then stays as it was.
+  [[nodiscard]] bool remove(NoteKind kind, size_t index);
+
+  enum class PurgeResult { NoList, Purged, NotSaved };
+  // Drops the daily notices whose notice date (the number of a line's first
+  // eight characters) lies before `today`, and empty lines, from yotei.dat;
+  // when none remains the file holds one empty line. Then reads the lists
+  // again.
+  PurgeResult purgePastDaily(const base::Date& today);
+
+ private:
+  std::vector<NoticeRecord>& table(NoteKind kind) { return tables_[core::paneIndex(kind)]; }
+  const std::vector<NoticeRecord>& table(NoteKind kind) const {
+    return tables_[core::paneIndex(kind)];
+  }
+
+  const std::u16string& folder_;
+  std::array<std::vector<NoticeRecord>, kNoteKinds.size()> tables_;
+  // The lines of a list file beyond its table's capacity.
+  std::array<std::vector<std::u16string>, kNoteKinds.size()> beyondCapacity_;
+};
+
+}  // namespace app::reminders
