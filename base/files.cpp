@@ -216,31 +216,14 @@ bool writeText(std::u16string_view path, std::u16string_view text) {
 }
 
 bool appendLine(std::u16string_view path, std::u16string_view line) {
-  // A last line without its line end (written by hand) keeps its own line.
-  std::u16string text = endsWithoutLineEnd(path) ? u"\r\n" : u"";
-  text += line;
+  std::u16string text(line);
   text += kCrLf;
   return appendText(path, text);
 }
 
-namespace {
-
-// True when the file holds something whose last line has no line end.
-bool endsInsideALine(std::u16string_view path) {
-  std::ifstream in(toPath(path), std::ios::binary | std::ios::ate);
-  if (!in || in.tellg() <= 0) return false;
-  in.seekg(-1, std::ios::end);
-  const int last = in.get();
-  return last != '\n' && last != '\r';
-}
-
-}  // namespace
-
 bool appendText(std::u16string_view path, std::u16string_view lines) {
-  std::u16string text;
-  // The file's last line ends before the new ones start, so they stay lines
-  // of their own.
-  if (endsInsideALine(path)) text = kCrLf;
+  // A last line without its line end (written by hand) keeps its own line.
+  std::u16string text = endsWithoutLineEnd(path) ? u"\r\n" : u"";
   text += lines;
   // A file kept as UTF-8 stays UTF-8; otherwise text the code page cannot
   // hold turns the whole file into UTF-8 so nothing is lost.
