@@ -59,7 +59,8 @@ TEST_F(SearchTest, HitsAreListedDailyYearlyWeeklyAndTheChoiceMovesToItsNextDate)
                                          u"3 火曜日\r\n週の会議"}));
   EXPECT_EQ(form->selectedDate(), base::makeDate(2001, 7, 31));
   EXPECT_EQ(commands().currentHit(), 2u);
-  EXPECT_TRUE(form->noticesBox.visible());
+  // The box is composed again for the new date: nothing is due, so it stays hidden.
+  EXPECT_FALSE(form->noticesBox.visible());
 }
 
 TEST_F(SearchTest, KindsAndDisplayNames) {

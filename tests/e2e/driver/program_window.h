@@ -33,8 +33,6 @@ class ProgramWindow {
   // The lines of the list box at `index`, in order.
   std::vector<std::u16string> listItems(int index) const;
   bool isVisible(int index) const;
-  // The entries of the list box at `index`.
-  std::vector<std::u16string> listItems(int index) const;
   // The index of the control that has the keyboard focus, or -1 when the
   // focus is on no control of this window.
   int focusedControl() const;
