@@ -1,7 +1,5 @@
 #include "schedule_data.h"
 
-#include <windows.h>
-
 #include <fstream>
 
 #include "check.h"
@@ -18,17 +16,6 @@ std::wstring twoDigits(unsigned n) {
 
 }  // namespace
 
-year_month_day today() {
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  return year_month_day{std::chrono::year{now.wYear}, std::chrono::month{now.wMonth},
-                        std::chrono::day{now.wDay}};
-}
-
-year_month_day daysAfter(const year_month_day& d, int days) {
-  return year_month_day{std::chrono::sys_days{d} + std::chrono::days{days}};
-}
-
 std::string dateReading(const year_month_day& d) {
   return std::to_string(static_cast<int>(d.year())) + "年 " +
          std::to_string(static_cast<unsigned>(d.month())) + "月 " +
@@ -38,10 +25,6 @@ std::string dateReading(const year_month_day& d) {
 std::wstring yearlyNoteName(const year_month_day& d) {
   return twoDigits(static_cast<unsigned>(d.month())) + twoDigits(static_cast<unsigned>(d.day())) +
          L".txt";
-}
-
-std::wstring dailyNoteName(const year_month_day& d) {
-  return std::to_wstring(static_cast<int>(d.year())) + yearlyNoteName(d);
 }
 
 void writeNote(const fs::path& programFolder, const std::wstring& name, const std::string& bytes) {

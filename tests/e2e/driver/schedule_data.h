@@ -7,17 +7,14 @@
 #include <initializer_list>
 #include <string>
 
-namespace e2e {
+#include "dates.h"
 
-// Today on the machine's clock, as dayleaf sees it.
-std::chrono::year_month_day today();
-std::chrono::year_month_day daysAfter(const std::chrono::year_month_day& d, int days);
+namespace e2e {
 
 // How the calendar reads a date: "2026年 12月 17日 ".
 std::string dateReading(const std::chrono::year_month_day& d);
 
-// "20261216.txt" and "1216.txt".
-std::wstring dailyNoteName(const std::chrono::year_month_day& d);
+// "1216.txt" (the daily note's name, today and daysAfter are in dates.h).
 std::wstring yearlyNoteName(const std::chrono::year_month_day& d);
 
 // A note file of the default holder, "yorozu", with exactly these bytes.
