@@ -14,7 +14,7 @@ namespace e2e {
 // How the calendar reads a date: "2026年 12月 17日 ".
 std::string dateReading(const std::chrono::year_month_day& d);
 
-// "1216.txt" (the daily note's name, today and daysAfter are in dates.h).
+// "1216.txt" (the daily note's name is in dates.h).
 std::wstring yearlyNoteName(const std::chrono::year_month_day& d);
 
 // A note file of the default holder, "yorozu", with exactly these bytes.
