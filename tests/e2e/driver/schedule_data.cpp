@@ -1,5 +1,7 @@
 #include "schedule_data.h"
 
+#include <windows.h>
+
 #include <fstream>
 
 #include "check.h"
