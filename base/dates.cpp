@@ -85,26 +85,20 @@ Date fromDateValue(double value) {
   return Date{kDateValueEpoch + days{static_cast<int>(std::floor(value))}};
 }
 
-std::optional<Date> parseDate(std::u16string_view text) {
-  std::u16string s = trim(normalizeDigits(text));
-  // 年月日 form: "2001年7月31日".
-  if (endsWith(s, u"日")) {
-    s.pop_back();
-    for (auto& c : s) {
-      if (c == u'年' || c == u'月') c = u'/';
-    }
-    if (s.find(u'/') == std::u16string::npos) return std::nullopt;
-  }
+namespace {
+
+// The forms written with digits and one kind of separator, in text already
+// trimmed and with ASCII digits.
+std::optional<Date> separatedDate(std::u16string_view all) {
   char16_t sep = 0;
   for (char16_t c : {u'/', u'-', u'.'}) {
-    if (s.find(c) != std::u16string::npos) {
+    if (all.find(c) != std::u16string_view::npos) {
       sep = c;
       break;
     }
   }
   if (sep == 0) return std::nullopt;
   // Exactly three groups of one to four digits.
-  const std::u16string_view all(s);
   const size_t first = all.find(sep);
   const size_t second = all.find(sep, first + 1);
   if (second == std::u16string_view::npos || all.find(sep, second + 1) != all.npos) {
@@ -132,6 +126,25 @@ std::optional<Date> parseDate(std::u16string_view text) {
   const Date date = makeDate(y, static_cast<unsigned>(m), static_cast<unsigned>(d));
   if (!date.ok()) return std::nullopt;
   return date;
+}
+
+}  // namespace
+
+std::optional<Date> parseNumericDate(std::u16string_view text) {
+  return separatedDate(trim(normalizeDigits(text)));
+}
+
+std::optional<Date> parseDate(std::u16string_view text) {
+  std::u16string s = trim(normalizeDigits(text));
+  // 年月日 form: "2001年7月31日".
+  if (endsWith(s, u"日")) {
+    s.pop_back();
+    for (auto& c : s) {
+      if (c == u'年' || c == u'月') c = u'/';
+    }
+    if (s.find(u'/') == std::u16string::npos) return std::nullopt;
+  }
+  return separatedDate(s);
 }
 
 std::u16string formatSlashed(const Date& d) {

@@ -61,6 +61,8 @@ Date fromDateValue(double value);
 // The year has four digits (1000-9999); the day must exist in its month.
 // Anything else is no date: "20010731", "2001/2/30", "2001/13/1", "abc".
 std::optional<Date> parseDate(std::u16string_view text);
+// The same without the 年月日 form: digits and separators only.
+std::optional<Date> parseNumericDate(std::u16string_view text);
 
 // "yyyy/mm/dd", "yyyymmdd" forms used in data files.
 std::u16string formatSlashed(const Date& d);

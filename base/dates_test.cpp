@@ -112,7 +112,12 @@ TEST(Dates, ParserTable) {
       {u"01/07/31", std::nullopt},
       {u"2001/-7/31", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(parseDate(c.text), c.date) << toUtf8(c.text);
+  for (const auto& c : cases) {
+    EXPECT_EQ(parseDate(c.text), c.date) << toUtf8(c.text);
+    // The numeric parser takes the same forms except the 年月日 one.
+    const bool marked = c.text.find(u'年') != std::u16string::npos;
+    EXPECT_EQ(parseNumericDate(c.text), marked ? std::nullopt : c.date) << toUtf8(c.text);
+  }
 }
 
 TEST(Dates, FileForms) {

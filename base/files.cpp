@@ -208,11 +208,16 @@ bool writeText(std::u16string_view path, std::u16string_view text) {
 }
 
 bool appendLine(std::u16string_view path, std::u16string_view line) {
+  std::u16string text(line);
+  text += kCrLf;
+  return appendText(path, text);
+}
+
+bool appendText(std::u16string_view path, std::u16string_view lines) {
   // A last line without its line end (written by hand) keeps its own line.
   std::u16string text = endsWithoutLineEnd(path) ? u"\r\n" : u"";
-  text += line;
-  text += kCrLf;
-  // A file kept as UTF-8 stays UTF-8; otherwise a line the code page cannot
+  text += lines;
+  // A file kept as UTF-8 stays UTF-8; otherwise text the code page cannot
   // hold turns the whole file into UTF-8 so nothing is lost.
   std::string bytes;
   if (startsWithUtf8Bom(path)) {

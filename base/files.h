@@ -71,7 +71,10 @@ std::string encodeText(std::u16string_view text);
 // Replaces the file with the text exactly as given (encoded).
 [[nodiscard]] bool writeText(std::u16string_view path, std::u16string_view text);
 
-// Appends one line and CR LF, creating the file when missing.
+// Appends whole lines (each ending in CR LF), creating the file when
+// missing. A file whose last line has no line end gets one first.
+[[nodiscard]] bool appendText(std::u16string_view path, std::u16string_view lines);
+// Appends one line and CR LF.
 [[nodiscard]] bool appendLine(std::u16string_view path, std::u16string_view line);
 
 // Fixed 2-byte records (little-endian signed 16-bit), numbered from 1.

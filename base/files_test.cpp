@@ -86,6 +86,15 @@ TEST_F(FilesTest, AppendToAUtf8FileKeepsItUtf8) {
   EXPECT_EQ(readLines(path("u.txt")), (std::vector<std::u16string>{u"𠮷", u"予定"}));
 }
 
+TEST_F(FilesTest, AppendedLinesStartOnALineOfTheirOwn) {
+  ASSERT_TRUE(replaceFile(path("e.txt"), "a,b"));  // edited by hand: no last line end
+  ASSERT_TRUE(appendText(path("e.txt"), u"c\r\nd\r\n"));
+  EXPECT_EQ(readBytes(path("e.txt")), std::string("a,b\r\nc\r\nd\r\n"));
+  ASSERT_TRUE(replaceFile(path("f.txt"), ""));
+  ASSERT_TRUE(appendText(path("f.txt"), u"c\r\n"));
+  EXPECT_EQ(readBytes(path("f.txt")), std::string("c\r\n"));
+}
+
 TEST_F(FilesTest, AFileHoldsTextWhenItHoldsMoreThanAByteOrderMark) {
   struct Case {
     const char* name;

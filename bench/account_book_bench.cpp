@@ -1,6 +1,7 @@
 // The account book at its capacity, 32,000 records a side: opening the
-// window, saving an entry, the plain total, the category totals and the
-// monthly balance; and, for scale, the plain total of the same expense file
+// window, saving an entry, the plain total, the category totals, the monthly
+// balance, a search through every record and an import of a side's worth of
+// lines; and, for scale, the plain total of the same expense file
 // read by us and by awk in the same run.
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,9 @@
 #include "app/accounts/account_book.h"
 #include "app/accounts/account_book_form.h"
 #include "app/accounts/account_totals.h"
+#include "app/accounts/record_import.h"
 #include "app/accounts/record_line.h"
+#include "app/accounts/record_search.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "quiet_speech.h"
@@ -108,6 +111,24 @@ void BM_MonthlyBalance(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MonthlyBalance)->Unit(benchmark::kMillisecond);
+
+// A search that finds nothing looks at every record: the slowest Ctrl+Down.
+void BM_SearchAllFieldsWithoutMatch(benchmark::State& state) {
+  const RecordTable& records = book().book->records(AccountSide::Expense);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        findRecord(records, 0, SearchDirection::Forward, u"該当なし", std::nullopt));
+  }
+}
+BENCHMARK(BM_SearchAllFieldsWithoutMatch)->Unit(benchmark::kMillisecond);
+
+// A side's worth of lines from a file: checked, dated, made records and the
+// block appended to the data file.
+void BM_ImportFileLines(benchmark::State& state) {
+  const std::u16string text = sideText(u"取込");
+  for (auto _ : state) benchmark::DoNotOptimize(importFileText(text, kMaxRecords));
+}
+BENCHMARK(BM_ImportFileLines)->Unit(benchmark::kMillisecond);
 
 // The plain total from the file, as awk computes it below.
 void BM_TotalAmountFromFile(benchmark::State& state) {

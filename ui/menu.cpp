@@ -8,6 +8,12 @@ void MenuItem::notify() {
   if (root->observer != nullptr) root->observer->menuChanged(*this);
 }
 
+void MenuItem::setCaption(std::u16string caption) {
+  if (caption_ == caption) return;
+  caption_ = std::move(caption);
+  notify();
+}
+
 void MenuItem::setVisible(bool v) {
   if (visible_ == v) return;
   visible_ = v;

@@ -26,6 +26,7 @@ class MenuItem {
 
   const std::u16string& name() const { return name_; }
   const std::u16string& caption() const { return caption_; }
+  void setCaption(std::u16string caption);
   const KeyChord& shortcut() const { return shortcut_; }
   bool separator() const { return name_.empty() && caption_ == u"-"; }
 

@@ -1,9 +1,10 @@
 // Entering records: new and edit, save with its checks, cancel, delete, and
-// the dates pasted into the date field.
+// the dates pasted into the date field, the names used before.
 #include "app/accounts/account_book_form.h"
 #include "app/accounts/account_messages.h"
 #include "app/accounts/amount_text.h"
 #include "app/accounts/calendar_pick_form.h"
+#include "app/accounts/history_form.h"
 #include "app/accounts/record_line.h"
 #include "base/text.h"
 
@@ -28,10 +29,7 @@ void AccountBookForm::startEntry(EntryMode mode) {
 
 void AccountBookForm::startNewEntry() {
   if (entryMode != EntryMode::Browse) return;
-  if (book_.isFull(side_)) {
-    return refuse(host(), u"データは" + base::toText(static_cast<int64_t>(kMaxRecords)) +
-                              u"件までしか登録できません");
-  }
+  if (book_.isFull(side_)) return sayTableFull();
   startEntry(EntryMode::New);
   CurrentRecordNumber = records().size() + 1;
   emptyFields();
@@ -118,6 +116,11 @@ void AccountBookForm::deleteShownRecord() {
   itemField.focus();
 }
 
+void AccountBookForm::sayTableFull() {
+  refuse(host(), u"データは" + base::toText(static_cast<int64_t>(kMaxRecords)) +
+                     u"件までしか登録できません");
+}
+
 void AccountBookForm::sayWriteFailure() {
   showWriteFailure(host(), book_.dataFile(side_));
 }
@@ -132,6 +135,13 @@ void AccountBookForm::pasteToday() {
   if (entryMode == EntryMode::Browse) return;
   dateField.setText(base::formatSlashed(app_.today()));
   app_.speech.speak(u"今日の日付を貼り付け");
+}
+
+void AccountBookForm::fillFromHistory() {
+  if (entryMode == EntryMode::Browse || (currentField != 1 && currentField != 2)) return;
+  const HistoryList& used = currentField == 1 ? book_.itemNames(side_) : book_.categories(side_);
+  HistoryForm window(host(), used.names());
+  if (const auto name = window.choose()) field(currentField).setText(*name);
 }
 
 }  // namespace app::accounts

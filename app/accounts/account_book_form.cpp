@@ -13,7 +13,8 @@ AccountBookForm::AccountBookForm(ui::Host& host, core::Application& app, const b
     : ui::Form(host, u"money", u"簡易家計簿"),
       app_(app),
       book_(app.appFolder, app.holderFolder),
-      calendarDate_(calendarDate) {
+      calendarDate_(calendarDate),
+      searchKeywords_(app.appFile(u"search_histry.dat")) {
   layout();
   buildMenu();
   connectEvents();
@@ -67,6 +68,15 @@ void AccountBookForm::fieldKeyDown(ui::KeyEvent& e) {
   if (e.alt || e.shift) return;
   const size_t count = records().size();
   switch (e.keyCode) {
+    case ui::key::kDown:
+    case ui::key::kUp:
+      if (!e.ctrl) return;
+      if (e.keyCode == ui::key::kDown) {
+        searchForward();
+      } else {
+        searchBackward();
+      }
+      break;
     case ui::key::kPageDown:
       if (e.ctrl && count > 1) {
         moveLast();
@@ -101,6 +111,7 @@ void AccountBookForm::load() {
   const size_t lastShown = book_.lastShown(side_);
   showRecord(1);
   book_.lastShown(side_) = lastShown;
+  buildDataSwitchMenu();
   setWeekStart(book_.weekStart.day);
   applySideRule();
 }
@@ -161,6 +172,7 @@ void AccountBookForm::switchSide() {
   const AccountSide selected = kSides[static_cast<size_t>(sideList.selectedIndex())];
   if (selected == sideShownBefore_) return;
   side_ = selected;
+  buildDataSwitchMenu();
   if (const size_t lastShown = book_.lastShown(side_); lastShown > 0) {
     CurrentRecordNumber = lastShown;
     setFieldsVisible(true);

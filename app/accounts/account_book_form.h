@@ -6,8 +6,10 @@
 // Its files: account_book_form.cpp (opening, closing, focus and speech, the
 // side list, which commands are enabled), account_book_menu.cpp (the menus),
 // account_book_moves.cpp (showing, moving and jumping), account_book_entry.cpp
-// (new, edit, save, cancel, delete, pasted dates) and account_book_reports.cpp
-// (the 計算 menu).
+// (new, edit, save, cancel, delete, pasted dates, the names used before),
+// account_book_reports.cpp (the 計算 menu), account_book_import.cpp (entries
+// from a file or the clipboard), account_book_search.cpp (the record search)
+// and account_book_data_sets.cpp (switching to another year's file).
 #pragma once
 
 #include <array>
@@ -16,6 +18,9 @@
 
 #include "app/accounts/account_book.h"
 #include "app/accounts/account_totals.h"
+#include "app/accounts/record_import.h"
+#include "app/accounts/record_search.h"
+#include "app/accounts/search_keywords.h"
 #include "app/core/application.h"
 #include "ui/form.h"
 
@@ -77,9 +82,25 @@ class AccountBookForm : public ui::Form {
   void deleteShownRecord();
   void pasteCalendarDate();
   void pasteToday();
+  // Ctrl+H in 品名 or カテゴリ during an entry: a name used before.
+  void fillFromHistory();
   void setWeekStart(int day);
   // Closes while browsing; during an entry presses Cancel instead.
   void closeOrCancel();
+
+  // データの切り替え: the side's data set `number` (1-20, newest year first).
+  void switchDataSet(size_t number);
+  // Entries appended from a text file or the clipboard.
+  void importFile();
+  void importClipboard();
+
+  // The search window (Ctrl+F), then searching again with its keyword
+  // (Ctrl+Down, Ctrl+Up).
+  void openSearch();
+  void searchForward();
+  void searchBackward();
+  std::u16string searchKeyword;  // from the last search window; empty: no search yet
+  bool searchAllFields = false;  // its 全カテゴリを対象
 
   // The 計算 menu.
   void showTotal();
@@ -94,6 +115,11 @@ class AccountBookForm : public ui::Form {
  private:
   void layout();
   void buildMenu();
+  static std::u16string dataSetItemName(size_t n);
+  void buildDataSwitchMenu();
+  void registerImport(const ImportedRecords& imported);
+  void search(SearchDirection direction, bool fromSearchWindow);
+  void sayTableFull();
   void connectEvents();
   void fieldKeyDown(ui::KeyEvent& e);
   ui::TextBox& field(int n);
@@ -133,6 +159,7 @@ class AccountBookForm : public ui::Form {
   size_t numberBeforeEntry_ = 0;
   bool changed_ = false;
   RecordTable otherSideFromFile_;  // the other side's year file, read for a balance
+  SearchKeywordList searchKeywords_;
 };
 
 }  // namespace app::accounts

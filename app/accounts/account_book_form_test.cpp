@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/accounts/account_window_fixture.h"
+#include "app/accounts/account_book_fixture.h"
 #include "app/accounts/calendar_pick_form.h"
 #include "app/accounts/report_form.h"
 
@@ -19,43 +19,8 @@ using ui::ctrl;
 using ui::plain;
 namespace key = ui::key;
 
-const ui::KeyChord kOpenBook = plain(key::function(7));
-const ui::KeyChord kNew = plain(key::function(4));
-const ui::KeyChord kEdit = plain(key::function(5));
-const ui::KeyChord kSave = plain(key::function(2));
 const ui::KeyChord kDelete = ctrl(key::letter('D'));
 const ui::KeyChord kJump = ctrl(key::letter('J'));
-
-const char16_t kThreeRecords[] =
-    u"昼食,食費,2024/05/01,850\r\n電車,交通,2024/05/02,200\r\n夕食,食費,2024/05/03,1200\r\n";
-
-class AccountBookFormTest : public AccountWindowTest {
- protected:
-  // Opens the book with F7 and runs `script` in it.
-  void openBook(std::function<void(AccountBookForm&)> script) {
-    whenShown(std::move(script));
-    host.press(kOpenBook);
-    ASSERT_TRUE(host.modalScripts.empty()) << "the book did not open";
-  }
-  static bool enabled(AccountBookForm& f, const char16_t* item) {
-    return f.menuBar().find(item)->enabled();
-  }
-  // Types the four fields of an entry, Tab between them.
-  void typeEntry(AccountBookForm& f, std::initializer_list<std::u16string> texts) {
-    int n = 0;
-    for (ui::TextBox* box : {&f.itemField, &f.categoryField, &f.dateField, &f.amountField}) {
-      box->focus();
-      box->setSelection(0, box->text().size());
-      host.type(texts.begin()[n++]);
-    }
-  }
-  std::vector<std::u16string> messageTexts() {
-    std::vector<std::u16string> texts;
-    for (const auto& m : host.messages) texts.push_back(m.text);
-    host.messages.clear();
-    return texts;
-  }
-};
 
 TEST_F(AccountBookFormTest, OpensOnThisYearsFilesWithTheSideListSpeaking) {
   openBook([&](AccountBookForm& f) {

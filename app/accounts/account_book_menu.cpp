@@ -1,5 +1,4 @@
-// The account book's menus. Items of the import, search, history and
-// data-switch commands are listed but do nothing yet.
+// The account book's menus.
 #include "app/accounts/account_book_form.h"
 #include "base/text.h"
 
@@ -8,6 +7,10 @@ namespace app::accounts {
 using ui::ctrl;
 using ui::plain;
 namespace key = ui::key;
+
+std::u16string AccountBookForm::dataSetItemName(size_t n) {
+  return u"mnudataset" + base::toText(static_cast<int64_t>(n));
+}
 
 void AccountBookForm::buildMenu() {
   ui::MenuItem& work = menuBar().add(u"mnuope", u"操作(&f)");
@@ -20,18 +23,25 @@ void AccountBookForm::buildMenu() {
   work.add(u"mnusave", u"データの保存(&s)", plain(key::function(2))).onClick = [this] {
     saveEntry();
   };
-  work.add(u"mnuimport", u"データの取り込み(&p)");
-  work.add(u"mnuclipimport", u"クリップボードデータの取り込み(&c)");
+  work.add(u"mnuimport", u"データの取り込み(&p)").onClick = [this] { importFile(); };
+  work.add(u"mnuclipimport", u"クリップボードデータの取り込み(&c)").onClick = [this] {
+    importClipboard();
+  };
   work.add(u"mnudelete", u"データの削除(&d)", ctrl(key::letter('D'))).onClick = [this] {
     deleteShownRecord();
   };
-  work.add(u"mnuhistory", u"履歴から入力(&h)", ctrl(key::letter('H')));
+  work.add(u"mnuhistory", u"履歴から入力(&h)", ctrl(key::letter('H'))).onClick = [this] {
+    fillFromHistory();
+  };
   work.add(u"mnucalendar", u"カレンダーから日付の貼り付け(&k)", ctrl(key::letter('K'))).onClick =
       [this] { pasteCalendarDate(); };
   work.add(u"mnutoday", u"今日の日付を貼り付け(&g)", ctrl(key::letter('G'))).onClick = [this] {
     pasteToday();
   };
-  work.add(u"mnudataswitch", u"データの切り替え(&c)");
+  ui::MenuItem& dataSwitch = work.add(u"mnudataswitch", u"データの切り替え(&c)");
+  for (size_t n = 1; n <= kMaxDataSets; ++n) {
+    dataSwitch.add(dataSetItemName(n), u"").onClick = [this, n] { switchDataSet(n); };
+  }
   work.add(u"mnuback", u"予定表に戻る(&x)").onClick = [this] { closeOrCancel(); };
 
   ui::MenuItem& move = menuBar().add(u"mnumove", u"データの移動(&m)");
@@ -44,9 +54,9 @@ void AccountBookForm::buildMenu() {
   };
 
   ui::MenuItem& search = menuBar().add(u"mnufind", u"検索(&s)");
-  search.add(u"mnusearch", u"検索(&f)", ctrl(key::letter('F')));
-  search.add(u"mnusearchnext", u"次を検索(&h)");
-  search.add(u"mnusearchprev", u"前を検索(&n)");
+  search.add(u"mnusearch", u"検索(&f)", ctrl(key::letter('F'))).onClick = [this] { openSearch(); };
+  search.add(u"mnusearchnext", u"次を検索(&h)").onClick = [this] { searchForward(); };
+  search.add(u"mnusearchprev", u"前を検索(&n)").onClick = [this] { searchBackward(); };
 
   ui::MenuItem& totals = menuBar().add(u"mnucalc", u"計算(&c)");
   totals.add(u"mnutotal", u"全金額集計(&s)").onClick = [this] { showTotal(); };

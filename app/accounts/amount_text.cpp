@@ -85,13 +85,28 @@ int32_t amountFromText(std::u16string_view text) {
   return static_cast<int32_t>(value);
 }
 
-std::optional<int32_t> typedAmount(std::u16string_view text) {
-  if (base::normalizeDigits(text) != text) return std::nullopt;  // full-width digits or signs
+namespace {
+
+// A number whose rounded value fits in 32 bits.
+std::optional<int32_t> roundedNumber(std::u16string_view text) {
   const auto value = base::parseNumber(text);
   if (!value) return std::nullopt;
   const double rounded = std::nearbyint(*value);
   if (!(rounded >= kMinAmount && rounded <= kMaxAmount)) return std::nullopt;
   return static_cast<int32_t>(rounded);
+}
+
+}  // namespace
+
+std::optional<int32_t> typedAmount(std::u16string_view text) {
+  if (base::normalizeDigits(text) != text) return std::nullopt;  // full-width digits or signs
+  return roundedNumber(text);
+}
+
+std::optional<int32_t> importedAmount(std::u16string_view text) {
+  const auto amount = roundedNumber(text);
+  if (!amount || amountFromText(text) != *amount) return std::nullopt;
+  return amount;
 }
 
 }  // namespace app::accounts

@@ -22,4 +22,10 @@ int32_t amountFromText(std::u16string_view text);
 // rounded value fits in 32 bits; nothing otherwise.
 std::optional<int32_t> typedAmount(std::u16string_view text);
 
+// An amount in an imported line: a number (full-width digits too) whose
+// rounded value fits in 32 bits and which, written to a record file as it
+// stands, reads back as the same amount ("８５０" would read back as 0);
+// nothing otherwise.
+std::optional<int32_t> importedAmount(std::u16string_view text);
+
 }  // namespace app::accounts

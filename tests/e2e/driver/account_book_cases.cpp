@@ -1,6 +1,8 @@
 // The account book: F7 opens "簡易家計簿" on this year's files, a record is
 // entered by keyboard and saved with F2, the book says it, and 全金額集計
-// opens the report window with the total.
+// opens the report window with the total. Entries are imported from a text
+// file chosen in the open-file dialog; Ctrl+F finds a record by a keyword and
+// Ctrl+Up, Ctrl+Down find the others.
 #include <windows.h>
 
 #include <string>
@@ -8,6 +10,7 @@
 #include "cases.h"
 #include "check.h"
 #include "dayleaf.h"
+#include "file_dialog.h"
 #include "files.h"
 #include "speech_log.h"
 
@@ -37,6 +40,30 @@ constexpr int kReportText = 1;
 
 std::string ascii(const std::u16string& text) {
   return std::string(text.begin(), text.end());
+}
+
+// The folder of the default holder's record files.
+fs::path recordFolder(const fs::path& programFolder) {
+  return programFolder / L"yorozu" / L"kakeibo";
+}
+
+// This year's expense file, which the book shows when it opens.
+fs::path thisYearsExpenses(const fs::path& programFolder) {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return recordFolder(programFolder) / (std::to_wstring(now.wYear) + L"out.dat");
+}
+
+// Opens the account book with F7 and moves from the side list to 品名.
+ProgramWindow openBookOnItemName(ProgramWindow& main, const Process& dayleaf) {
+  main.press({VK_F7});
+  std::optional<ProgramWindow> book = ProgramWindow::waitFor(dayleaf, L"簡易家計簿");
+  require(book.has_value(), "F7 opens the window \"簡易家計簿\"");
+  require(waitUntil([&] { return book->focusedControl() == kSideList; }),
+          "the side list has the focus");
+  book->press({VK_TAB});
+  require(waitUntil([&] { return book->focusedControl() == kItem; }), "Tab moves to 品名");
+  return *book;
 }
 
 void accountBookEntrySavedAndTotalled(const fs::path& folder) {
@@ -91,8 +118,66 @@ void accountBookEntrySavedAndTotalled(const fs::path& folder) {
   dayleaf::closeByMenu(main, dayleaf);
 }
 
+void accountEntriesImportedFromAFile(const fs::path& folder) {
+  const fs::path source = folder.parent_path() / L"import.txt";
+  writeAnsiFile(source, u"昼食,食費,2024年5月1日,850\r\n電車,交通,2024/5/2,200\r\n");
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  ProgramWindow book = openBookOnItemName(main, dayleaf);
+
+  require(book.chooseMenu({u"操作(&f)", u"データの取り込み(&p)"}),
+          "menu item 操作 > データの取り込み exists");
+  require(chooseFileToOpen(dayleaf, source), "the open-file dialog takes the file to import");
+  expect(waitUntil([] { return wasSaid("2件登録しました"); }), "the book says 2件登録しました");
+  expect(waitUntil([&] { return book.text(kItem) == u"昼食"; }),
+         "the first imported entry shows on the side that had none");
+  book.press({VK_NEXT});
+  expect(waitUntil([] { return wasSaid("2\\n電車"); }), "Page Down reaches the second: 2, 電車");
+  expect(readFile(thisYearsExpenses(folder)) ==
+             shiftJis(u"昼食,食費,2024/05/01,850\r\n電車,交通,2024/5/2,200\r\n"),
+         "both are appended to this year's file, the 年月日 date written 2024/05/01");
+
+  book.press({VK_ESCAPE});
+  expect(waitUntil([&] { return !book.exists(); }), "Esc closes the account book");
+  dayleaf::closeByMenu(main, dayleaf);
+}
+
+void accountRecordsFoundForwardAndBackward(const fs::path& folder) {
+  writeAnsiFile(thisYearsExpenses(folder),
+                u"昼食,食費,2024/05/01,850\r\n電車,交通,2024/05/02,200\r\n"
+                u"夕食,食費,2024/05/03,1200\r\n");
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  ProgramWindow book = openBookOnItemName(main, dayleaf);
+
+  book.press(withCtrl('F'));
+  std::optional<ProgramWindow> search = ProgramWindow::waitFor(dayleaf, L"検索");
+  require(search.has_value(), "Ctrl+F opens the window \"検索\"");
+  search->type(u"食");
+  search->press({VK_RETURN});
+  expect(waitUntil([&] { return !search->exists(); }), "Enter in the keyword box searches");
+  expect(waitUntil([] { return wasSaid("3"); }), "the search says the number found: 3");
+  expect(waitUntil([&] { return book.text(kItem) == u"夕食"; }), "record 3 shows");
+
+  clearSpeechLog();
+  book.press(withCtrl(VK_UP));
+  expect(waitUntil([] { return wasSaid("1\\n昼食"); }), "Ctrl+Up finds 1, 昼食");
+  book.press(withCtrl(VK_DOWN));
+  expect(waitUntil([] { return wasSaid("3\\n夕食"); }), "Ctrl+Down finds 3, 夕食");
+  book.press(withCtrl(VK_DOWN));
+  expect(waitUntil([] { return wasSaid("見つかりません"); }), "past the last: 見つかりません");
+  expect(readFile(folder / L"search_histry.dat") == shiftJis(u"\r\n食\r\n"),
+         "search_histry.dat holds an empty line, then the keyword");
+
+  book.press({VK_ESCAPE});
+  expect(waitUntil([&] { return !book.exists(); }), "Esc closes the account book");
+  dayleaf::closeByMenu(main, dayleaf);
+}
+
 constexpr Case kCases[] = {
     {"account_book_entry_saved_and_totalled", accountBookEntrySavedAndTotalled},
+    {"account_entries_imported_from_a_file", accountEntriesImportedFromAFile},
+    {"account_records_found_forward_and_backward", accountRecordsFoundForwardAndBackward},
 };
 
 }  // namespace

@@ -15,6 +15,13 @@ std::filesystem::path environmentPath(const wchar_t* name);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
+// Text in the Japanese code page (Shift_JIS), as the program's files hold it.
+std::string shiftJis(std::u16string_view text);
+
+// Writes the bytes as the whole file, its folder made first; stops the case
+// when that fails.
+void writeFile(const std::filesystem::path& path, const std::string& bytes);
+
 // Writes the text in the code page the program reads (932), as a user's
 // editor does; stops the case when that fails. Makes missing folders.
 void writeAnsiFile(const std::filesystem::path& path, std::u16string_view text);

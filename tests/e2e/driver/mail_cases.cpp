@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -62,10 +61,6 @@ std::vector<fs::path> receivedMessages(const std::string& kind) {
     if (!fs::exists(file)) return files;
     files.push_back(file);
   }
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 bool contains(const std::string& text, const std::string& part) {

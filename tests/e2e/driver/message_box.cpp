@@ -47,17 +47,17 @@ BOOL CALLBACK longestStatic(HWND child, LPARAM context) {
   return TRUE;
 }
 
-HWND findBox(const Process& process) {
+}  // namespace
+
+HWND findDialogBox(const Process& process) {
   Search search{process.id()};
   EnumWindows(matchBox, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
-}  // namespace
-
 std::optional<ShownMessageBox> answerMessageBox(const Process& process, DWORD timeoutMs) {
   HWND box = nullptr;
-  if (!waitUntil([&] { return (box = findBox(process)) != nullptr; }, timeoutMs)) {
+  if (!waitUntil([&] { return (box = findDialogBox(process)) != nullptr; }, timeoutMs)) {
     return std::nullopt;
   }
   ShownMessageBox shown{windowText(box), {}};
@@ -69,7 +69,7 @@ std::optional<ShownMessageBox> answerMessageBox(const Process& process, DWORD ti
 }
 
 bool showsNoMessageBox(const Process& process, DWORD timeoutMs) {
-  return !waitUntil([&] { return findBox(process) != nullptr; }, timeoutMs);
+  return !waitUntil([&] { return findDialogBox(process) != nullptr; }, timeoutMs);
 }
 
 std::string describe(const std::optional<ShownMessageBox>& box) {

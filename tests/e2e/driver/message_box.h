@@ -15,6 +15,10 @@ struct ShownMessageBox {
   std::u16string text;
 };
 
+// The visible dialog box (class "#32770": a message box or a common dialog)
+// of `process`, or null.
+HWND findDialogBox(const Process& process);
+
 // Waits for a message box of `process`, reads it and closes it with Enter;
 // nothing when none showed in time.
 std::optional<ShownMessageBox> answerMessageBox(const Process& process,
