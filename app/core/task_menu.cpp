@@ -49,7 +49,7 @@ void runStartupSetup(MainForm& form, Application& app) {
       app.programs->startWatched(platform::quotedArgument(program), platform::WindowShow::Normal);
   if (running) host.waitUntil([&running] { return running->finished(); });
   showMainWindow(form);
-  if (!running || running->failedToRun()) reportNotStarted(host, program);
+  if (!running) reportNotStarted(host, program);
 }
 
 // "時刻の調整(&n)": the first line of tprog.dat, when it names a program that
