@@ -1,6 +1,8 @@
 #include "app/accounts/report_form.h"
 
 #include "app/accounts/account_messages.h"
+#include "app/core/edit_commands_text.h"
+#include "app/core/text_edit_menu.h"
 #include "base/files.h"
 #include "base/text.h"
 
@@ -50,17 +52,7 @@ void ReportForm::buildMenu() {
   file.add(u"mnuclose", u"家計簿に戻る(&X)").onClick = [this] { close(); };
 
   ui::MenuItem& edit = menuBar().add(u"mnuedit", u"編集(&E)");
-  edit.add(u"mnuselectall", u"全て選択(&a)", ctrl(key::letter('A'))).onClick = [this] {
-    reportText.setSelection(0, reportText.text().size());
-  };
-  auto sendKey = [this](char letter) {
-    return [this, letter] { host().sendKeys(ctrl(key::letter(letter))); };
-  };
-  edit.add(u"mnuundo", u"元に戻す(&U)").onClick = sendKey('Z');
-  edit.addSeparator();
-  edit.add(u"mnucut", u"切り取り(&X)").onClick = sendKey('X');
-  edit.add(u"mnucopy", u"ｺﾋﾟｰ(&C)").onClick = sendKey('C');
-  edit.add(u"mnupaste", u"貼り付け(&P)").onClick = sendKey('V');
+  core::addTextEditItems(edit, reportText);
   edit.add(u"mnuexternaledit", u"外部エディタで編集(&e)", ctrl(key::letter('E'))).onClick = [this] {
     openElsewhere();
   };
@@ -120,11 +112,8 @@ void ReportForm::openElsewhere() {
 }
 
 void ReportForm::speakLinePosition() {
-  const base::LineColumn at =
-      base::lineAndColumn(reportText.text(), reportText.selStart() + reportText.selLength());
-  std::u16string column = base::toText(static_cast<int64_t>(at.column));
-  if (column.size() < 4) column.insert(0, 4 - column.size(), u' ');
-  app_.speech.speak(base::toText(static_cast<int64_t>(at.line)) + u"の" + column);
+  app_.speech.speak(core::paddedLineColumnText(
+      core::lineColumnAt(reportText.text(), reportText.selStart() + reportText.selLength())));
 }
 
 void ReportForm::closing() {
