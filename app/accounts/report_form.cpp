@@ -14,15 +14,18 @@ namespace key = ui::key;
 
 ReportForm::ReportForm(ui::Host& host, core::Application& app, const std::u16string& title,
                        const std::u16string& text)
-    : ui::Form(host, u"ReportWindow", title), app_(app) {
+    : ui::Form(host, u"ReportWindow", title),
+      app_(app),
+      saving_(reportText, app.speech,
+              [this](const std::u16string& path) { showWriteFailure(this->host(), path); }) {
   layout();
   buildMenu();
   heading.setText(title);
   reportText.multiLine = true;
   reportText.scrollBars = true;
-  reportText.onChange = [this] { changed_ = true; };
+  reportText.onChange = [this] { saving_.changed = true; };
   reportText.onGotFocus = [this] {
-    changed_ = false;
+    saving_.changed = false;
     app_.speech.speak(reportText.text());
   };
   reportText.onKeyDown = [this](ui::KeyEvent& e) {
@@ -63,34 +66,6 @@ void ReportForm::buildMenu() {
   };
 }
 
-bool ReportForm::writeTo(const std::u16string& path) {
-  if (!base::writeText(path, reportText.text() + std::u16string(base::kCrLf))) {
-    showWriteFailure(host(), path);
-    return false;
-  }
-  changed_ = false;
-  app_.speech.speak(u"保存しました");
-  return true;
-}
-
-void ReportForm::saveAs() {
-  if (!changed_) return;
-  ui::FileDialogOptions options;
-  options.fileName = fileName_;
-  const auto chosen = host().saveFileDialog(options);
-  if (!chosen || chosen->empty()) return;
-  if (host().messageBox(u"上書きしますか", ui::Buttons::YesNo, ui::Icon::None, u"上書き") !=
-      ui::Answer::Yes) {
-    return;
-  }
-  if (writeTo(*chosen)) fileName_ = *chosen;
-}
-
-void ReportForm::overwriteSave() {
-  if (fileName_.empty()) return saveAs();
-  writeTo(fileName_);
-}
-
 void ReportForm::openElsewhere() {
   temporaryFile_ = core::temporaryFolder() + u"temp.txt";
   if (!base::writeText(temporaryFile_, reportText.text() + std::u16string(base::kCrLf))) {
@@ -117,7 +92,7 @@ void ReportForm::speakLinePosition() {
 }
 
 void ReportForm::closing() {
-  if (changed_ && reportText.text() != textAtLoad_ &&
+  if (saving_.changed && reportText.text() != textAtLoad_ &&
       host().messageBox(u"保存されていないテキストがあります　保存しますか", ui::Buttons::YesNo,
                         ui::Icon::Warning, u"デイリーフ") == ui::Answer::Yes) {
     // The window has no file of its own: the last saved one, or a new choice.

@@ -14,12 +14,15 @@ using ui::plain;
 namespace key = ui::key;
 
 MemoForm::MemoForm(ui::Host& host, core::Application& app)
-    : ui::Form(host, u"memo", u"ちょう簡易メモ帳"), app_(app) {
+    : ui::Form(host, u"memo", u"ちょう簡易メモ帳"),
+      saving(memoText, app.speech,
+             [this](const std::u16string& path) { core::reportNotStored(this->host(), path); }),
+      app_(app) {
   layout();
   buildMenu();
   memoText.multiLine = true;
   memoText.scrollBars = true;
-  memoText.onChange = [this] { changed_ = true; };
+  memoText.onChange = [this] { saving.changed = true; };
   memoText.onKeyDown = [this](ui::KeyEvent& e) {
     if (e.keyCode == key::kEscape && !e.ctrl && !e.alt && !e.shift) {
       e.handled = true;
@@ -41,10 +44,10 @@ void MemoForm::layout() {
 void MemoForm::buildMenu() {
   ui::MenuItem& file = menuBar().add(u"mnufile", u"ファイル(&F)");
   file.add(u"mnusaveas", u"名前を付けて保存(&S)", plain(key::function(2))).onClick = [this] {
-    saveAs();
+    saving.saveAs();
   };
   file.add(u"mnusave", u"上書き保存(&S)", ctrl(key::function(2))).onClick = [this] {
-    overwriteSave();
+    saving.overwriteSave();
   };
   file.add(u"mnuinsertfile", u"ファイルの挿入(&I)", ctrl(key::letter('I'))).onClick = [this] {
     insertFile();
@@ -59,37 +62,9 @@ void MemoForm::buildMenu() {
   };
 }
 
-bool MemoForm::writeTo(const std::u16string& path) {
-  if (!base::writeText(path, memoText.text() + std::u16string(base::kCrLf))) {
-    core::reportNotStored(host(), path);
-    return false;
-  }
-  changed_ = false;
-  app_.speech.speak(u"保存しました");
-  return true;
-}
-
-void MemoForm::saveAs() {
-  if (!changed_) return;
-  ui::FileDialogOptions options;
-  options.fileName = fileName_;
-  const auto chosen = host().saveFileDialog(options);
-  if (!chosen || chosen->empty()) return;
-  if (host().messageBox(u"上書きしますか", ui::Buttons::YesNo, ui::Icon::None, u"上書き") !=
-      ui::Answer::Yes) {
-    return;
-  }
-  if (writeTo(*chosen)) fileName_ = *chosen;
-}
-
-void MemoForm::overwriteSave() {
-  if (fileName_.empty()) return saveAs();
-  writeTo(fileName_);
-}
-
 void MemoForm::insertFile() {
   ui::FileDialogOptions options;
-  options.fileName = fileName_;  // shown, but an insertion never changes it
+  options.fileName = saving.fileName();  // shown, but an insertion never changes it
   core::insertChosenFile(host(), memoText, options);
 }
 
@@ -99,7 +74,7 @@ void MemoForm::speakLinePosition() {
 }
 
 bool MemoForm::keepTextBeforeClosing() {
-  if (!changed_ ||
+  if (!saving.changed ||
       host().messageBox(u"保存されていないテキストがあります　保存しますか", ui::Buttons::YesNo,
                         ui::Icon::Warning, u"デイリーフ") != ui::Answer::Yes) {
     return true;
@@ -109,7 +84,7 @@ bool MemoForm::keepTextBeforeClosing() {
     core::reportNotStored(host(), memoFile);
     return false;
   }
-  changed_ = false;
+  saving.changed = false;
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/core/application.h"
+#include "app/core/text_file_saving.h"
 #include "ui/form.h"
 
 namespace app::tools {
@@ -22,10 +23,8 @@ class MemoForm : public ui::Form {
 
   ui::TextBox memoText{*this, u"memoText"};
 
-  // F2: after a change, asks for a file and whether to overwrite it.
-  void saveAs();
-  // Ctrl+F2: writes the file chosen before without asking, else as saveAs.
-  void overwriteSave();
+  // F2 and Ctrl+F2.
+  core::TextFileSaving saving;
   // Ctrl+I: a text file's lines at the caret.
   void insertFile();
   // F9: the caret's line and column.
@@ -33,22 +32,15 @@ class MemoForm : public ui::Form {
   // Esc and "予定表に戻る": asks about unsaved text, then closes.
   void leave();
 
-  bool changed() const { return changed_; }
-  // The file of the last save, the target of an overwrite save.
-  const std::u16string& fileName() const { return fileName_; }
-
  private:
   void buildMenu();
   void layout();
-  bool writeTo(const std::u16string& path);
   // Asks whether to keep changed text and appends it to memo.txt on Yes.
   // False only when that append failed: the window then stays open with the
   // text, so nothing is lost.
   bool keepTextBeforeClosing();
 
   core::Application& app_;
-  bool changed_ = false;
-  std::u16string fileName_;
 };
 
 }  // namespace app::tools

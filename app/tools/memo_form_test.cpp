@@ -94,7 +94,7 @@ TEST_F(MemoTest, SaveAsAndOverwriteSave) {
     host.answers.push_back(Answer::No);
     host.press(plain(function(2)));
     EXPECT_FALSE(base::fileExists(file));
-    EXPECT_TRUE(f.fileName().empty());
+    EXPECT_TRUE(f.saving.fileName().empty());
 
     host.saveFiles.push_back(file);
     host.answers.push_back(Answer::Yes);
@@ -103,8 +103,8 @@ TEST_F(MemoTest, SaveAsAndOverwriteSave) {
     EXPECT_EQ(host.messages.back().text, u"上書きしますか");
     EXPECT_EQ(host.messages.back().title, u"上書き");
     EXPECT_EQ(lastSaid(), u"保存しました");
-    EXPECT_FALSE(f.changed());
-    EXPECT_EQ(f.fileName(), file);
+    EXPECT_FALSE(f.saving.changed);
+    EXPECT_EQ(f.saving.fileName(), file);
 
     // The overwrite save writes the same file without a dialog or question.
     const size_t shown = host.fileDialogs.size() + host.messages.size();
@@ -141,7 +141,7 @@ TEST_F(MemoTest, InsertedFileGoesToTheCaretAndLeavesTheSaveTarget) {
     host.openFiles.push_back(lines);
     host.press(ctrl(letter('I')));
     EXPECT_EQ(f.memoText.text(), u"x\r\ny\r\n");
-    EXPECT_TRUE(f.fileName().empty());
+    EXPECT_TRUE(f.saving.fileName().empty());
 
     // Replaces a selection.
     f.memoText.setSelection(0, 1);
