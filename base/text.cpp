@@ -161,12 +161,4 @@ std::vector<std::u16string> splitLines(std::u16string_view text) {
   return lines;
 }
 
-LineColumn lineAndColumn(std::u16string_view text, size_t caret) {
-  caret = std::min(caret, text.size());
-  const std::u16string_view before = text.substr(0, caret);
-  const size_t lineStart = before.rfind(u'\n') + 1;  // 0 when there is none
-  return {static_cast<size_t>(std::count(before.begin(), before.end(), u'\n')) + 1,
-          caret - lineStart + 1};
-}
-
 }  // namespace base

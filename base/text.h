@@ -32,14 +32,6 @@ std::u16string toText(int64_t value, int width = 0);
 // Splits text at CR LF, lone LF or lone CR; a final line end adds no empty line.
 std::vector<std::u16string> splitLines(std::u16string_view text);
 
-// The 1-based line holding a caret position and the caret's 1-based column
-// in that line; lines end at LF (CR LF in an edit box).
-struct LineColumn {
-  size_t line = 1;
-  size_t column = 1;
-};
-LineColumn lineAndColumn(std::u16string_view text, size_t caret);
-
 inline constexpr std::u16string_view kCrLf = u"\r\n";
 
 }  // namespace base

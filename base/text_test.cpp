@@ -30,18 +30,6 @@ TEST(Text, SplitLinesAcceptsEveryLineEnd) {
   for (const auto& c : cases) EXPECT_EQ(splitLines(c.in), c.out) << toUtf8(c.in);
 }
 
-TEST(Text, LineAndColumnOfACaret) {
-  const std::u16string text = u"ab\r\ncd\r\n\r\nefg";
-  const struct {
-    size_t caret, line, column;
-  } cases[] = {{0, 1, 1}, {2, 1, 3}, {4, 2, 1}, {5, 2, 2}, {8, 3, 1}, {13, 4, 4}, {99, 4, 4}};
-  for (const auto& c : cases) {
-    const LineColumn at = lineAndColumn(text, c.caret);
-    EXPECT_EQ(at.line, c.line) << c.caret;
-    EXPECT_EQ(at.column, c.column) << c.caret;
-  }
-}
-
 TEST(Text, TrimSplitAndNumbersAsText) {
   EXPECT_EQ(trim(u"\u3000 ab c \r\n"), u"ab c");
   EXPECT_EQ(split(u"a,,b", u','), (std::vector<std::u16string>{u"a", u"", u"b"}));
