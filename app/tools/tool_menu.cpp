@@ -1,7 +1,11 @@
 #include "app/tools/tool_menu.h"
 
+#include "app/tools/backup_form.h"
+#include "app/tools/battery_form.h"
 #include "app/tools/calculator_form.h"
 #include "app/tools/postal_form.h"
+#include "app/tools/script_editor_form.h"
+#include "app/tools/script_runner_form.h"
 
 namespace app::tools {
 
@@ -14,6 +18,24 @@ void connectTools(core::MainForm& form, core::Application& app) {
   form.menu.postalFees.onClick = [&host, &app] {
     PostalForm postal(host, app);
     postal.showModal();
+  };
+  form.menu.batteryCheck.onClick = [&host, &app] {
+    BatteryForm battery(host, app);
+    battery.showModal();
+  };
+  form.menu.newScript.onClick = [&host, &app] {
+    ScriptEditorForm editor(host, app);
+    editor.showModal();
+  };
+  form.menu.runScript.onClick = [&host, &app] {
+    ScriptRunnerForm runner(host, app);
+    runner.showModal();
+  };
+  form.menu.backup.onClick = [&form, &host, &app] {
+    BackupForm backup(host, app);
+    backup.showModal();
+    // A copy back replaces the program's own files: the program ends at once.
+    if (backup.programToEnd()) form.close();
   };
 }
 

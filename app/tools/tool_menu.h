@@ -6,7 +6,9 @@
 
 namespace app::tools {
 
-// Wires "簡易電卓" (menu.calculator) and "郵便料金計算" (menu.postalFees).
+// Wires "簡易電卓" (menu.calculator), "郵便料金計算" (menu.postalFees),
+// "バッテリーチェック" (menu.batteryCheck), the script windows (menu.newScript,
+// menu.runScript) and "データのバックアップ" (menu.backup).
 void connectTools(core::MainForm& form, core::Application& app);
 
 }  // namespace app::tools
