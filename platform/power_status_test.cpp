@@ -47,7 +47,10 @@ TEST(PowerStatus, ReadFromThePowerSupplyFolders) {
       {"full on mains",
        {{"ADP1", {{"type", "Mains"}, {"online", "1"}}},
         {"BAT0",
-         {{"type", "Battery"}, {"status", "Full"}, {"capacity", "100"}, {"capacity_level", "Full"}}}},
+         {{"type", "Battery"},
+          {"status", "Full"},
+          {"capacity", "100"},
+          {"capacity_level", "Full"}}}},
        {1, -1, 100, -1, 1}},
       // 30 Wh left of 60 at 20 W: 1.5 hours of 3.
       {"on battery by energy",
@@ -91,7 +94,8 @@ TEST(PowerStatus, ReadFromThePowerSupplyFolders) {
     fs::create_directories(root);
     for (const auto& [supply, attributes] : c.supplies) {
       fs::create_directories(root / supply);
-      for (const auto& [name, value] : attributes) std::ofstream(root / supply / name) << value << "\n";
+      for (const auto& [name, value] : attributes)
+        std::ofstream(root / supply / name) << value << "\n";
     }
     const PowerStatus got = readPowerStatusFrom(base::fromPath(root));
     EXPECT_TRUE(got == c.expected) << describe(got) << " instead of " << describe(c.expected);

@@ -125,8 +125,8 @@ void BackupForm::run() {
   if (!omitDateBox.checked()) copy.changedSince = date;
   copy.log = temporaryFile(u"copylog.dat");
   // The log viewer shipped beside the program; Notepad when it is not there.
-  const bool viewerThere =
-      base::fileExists(app_.appFile(u"kirokumi.exe")) || base::fileExists(app_.appFile(u"kirokumi"));
+  const bool viewerThere = base::fileExists(app_.appFile(u"kirokumi.exe")) ||
+                           base::fileExists(app_.appFile(u"kirokumi"));
   copy.viewer = !copyBack && viewerThere ? app_.appFile(u"kirokumi") : u"notepad";
 
   if (!copyBack && !base::folderExists(*folder) && !makeOneFolder(*folder)) {
@@ -139,8 +139,9 @@ void BackupForm::run() {
     return;
   }
   host().setFormEnabled(*this, false);
-  const std::u16string question = copy.source + u"→" + copy.destination +
-                                  (copyBack ? u"に書き戻し作業を行いますか" : u"にコピー作業を行いますか");
+  const std::u16string question =
+      copy.source + u"→" + copy.destination +
+      (copyBack ? u"に書き戻し作業を行いますか" : u"にコピー作業を行いますか");
   if (host().messageBox(question, ui::Buttons::YesNo, ui::Icon::None, u"バックアップ") !=
       ui::Answer::Yes) {
     host().setFormEnabled(*this, true);

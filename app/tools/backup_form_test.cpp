@@ -20,7 +20,8 @@ TEST(BackupBatch, ThreeLinesWithEveryPathQuoted) {
       {{u"", u"C:\\dayleaf", u"E:\\my backup", base::makeDate(2001, 7, 31),
         u"C:\\Temp\\copylog.dat", u"C:\\dayleaf\\kirokumi"},
        u"@echo off\r\n"
-       u"xcopy \"C:\\dayleaf\" \"E:\\my backup\" /e /y /f /d:07-31-2001 >\"C:\\Temp\\copylog.dat\"\r\n"
+       u"xcopy \"C:\\dayleaf\" \"E:\\my backup\" /e /y /f /d:07-31-2001 "
+       u">\"C:\\Temp\\copylog.dat\"\r\n"
        u"\"C:\\dayleaf\\kirokumi\" \"C:\\Temp\\copylog.dat\"\r\n"},
       {{u"", u"E:\\backup", u"C:\\100% dayleaf", std::nullopt, u"C:\\Temp\\copylog.dat",
         u"notepad"},
@@ -81,10 +82,10 @@ TEST_F(BackupTest, OpensWithTheLastFolderAndTodayAndSpeaksItsFields) {
     f.dateBox.focus();
     f.copyBackBox.setChecked(false);
     EXPECT_EQ(f.folderLabel.text(), u"送り先");
-    EXPECT_EQ(said(), (std::vector<std::u16string>{u"送り先の\r\n文字入力\r\nE:\\old",
-                                                   u"日付の\r\n文字入力\r\n07-31-2001",
-                                                   u"送り元の\r\n文字入力\r\nE:\\old",
-                                                   u"日付の\r\n文字入力\r\n07-31-2001"}));
+    EXPECT_EQ(said(),
+              (std::vector<std::u16string>{
+                  u"送り先の\r\n文字入力\r\nE:\\old", u"日付の\r\n文字入力\r\n07-31-2001",
+                  u"送り元の\r\n文字入力\r\nE:\\old", u"日付の\r\n文字入力\r\n07-31-2001"}));
     host.press(ui::key::kEscape);
     EXPECT_FALSE(host.isOpen(f));
   });
@@ -134,7 +135,8 @@ TEST_F(BackupTest, ACopyWithTodaysDateCopiesWhatChangedTodayIntoTheTypedFolder) 
     EXPECT_FALSE(host.isOpen(f));
   });
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, appFolder() + u"→" + backupFolder() + u"にコピー作業を行いますか");
+  EXPECT_EQ(host.messages[0].text,
+            appFolder() + u"→" + backupFolder() + u"にコピー作業を行いますか");
   EXPECT_EQ(host.messages[0].buttons, ui::Buttons::YesNo);
   EXPECT_EQ(host.messages[0].title, u"バックアップ");
   EXPECT_TRUE(base::folderExists(backupFolder()));

@@ -46,9 +46,13 @@ TEST_F(BatteryTest, EachCheckShowsTheFiveValuesAndSpeaksTheKnownOnes) {
        u"1時間30分30秒\r\n充電が必要"},
       // Values outside the tables (a combination of flags) leave the field
       // as the check before left it.
-      {{7, -1, 0, 120, 9}, {u"不明", u"不明", u"0 %", u"2分", u"充電が必要"}, u"0 %\r\n2分\r\n充電が必要"},
+      {{7, -1, 0, 120, 9},
+       {u"不明", u"不明", u"0 %", u"2分", u"充電が必要"},
+       u"0 %\r\n2分\r\n充電が必要"},
       {{1, -1, 255, -1, 128}, {u"オン", u"不明", u"不明", u"不明", u"なし"}, u"オン\r\nなし"},
-      {{1, -1, 50, -1, 8}, {u"オン", u"不明", u"50 %", u"不明", u"充電中"}, u"オン\r\n50 %\r\n充電中"},
+      {{1, -1, 50, -1, 8},
+       {u"オン", u"不明", u"50 %", u"不明", u"充電中"},
+       u"オン\r\n50 %\r\n充電中"},
   };
   power = cases[0].power;
   openWith<BatteryForm>(kOpenBattery, [&](BatteryForm& f) {
@@ -69,9 +73,9 @@ TEST_F(BatteryTest, EachCheckShowsTheFiveValuesAndSpeaksTheKnownOnes) {
 
 TEST_F(BatteryTest, ThePeriodComesFromTheFirstLineOfKankyoCfg) {
   const std::vector<std::pair<std::optional<std::u16string>, int>> cases = {
-      {std::nullopt, 10}, {u"3", 3},       {u"3=minutes", 3}, {u" 4.9 = x", 4}, {u"１５", 15},
-      {u"minutes=3", 10}, {u"0", 10},      {u"-5", 10},       {u"", 10},        {u"3 minutes", 10},
-      {u"1e9", 10},       {u"=3", 10},
+      {std::nullopt, 10}, {u"3", 3},          {u"3=minutes", 3}, {u" 4.9 = x", 4},
+      {u"１５", 15},      {u"minutes=3", 10}, {u"0", 10},        {u"-5", 10},
+      {u"", 10},          {u"3 minutes", 10}, {u"1e9", 10},      {u"=3", 10},
   };
   for (const auto& [line, minutes] : cases) {
     SCOPED_TRACE(line ? base::toUtf8(*line) : "no file");

@@ -17,10 +17,10 @@ inline constexpr int kDefaultCheckMinutes = 10;
 int checkPeriodMinutes(const std::optional<std::u16string>& firstLine);
 
 // Each value's field text; nothing when the value leaves the field as it was.
-std::optional<std::u16string> acLineText(int value);           // オフ, オン, 不明
-std::u16string fullLifetimeText(long seconds);                 // "7200 秒", 不明
-std::u16string chargeText(int percent);                        // "85 %", 不明
-std::u16string remainingLifetimeText(long seconds);            // "1時間30分30秒", 不明
-std::optional<std::u16string> batteryStateText(int value);     // 十分 ... 不明
+std::optional<std::u16string> acLineText(int value);        // オフ, オン, 不明
+std::u16string fullLifetimeText(long seconds);              // "7200 秒", 不明
+std::u16string chargeText(int percent);                     // "85 %", 不明
+std::u16string remainingLifetimeText(long seconds);         // "1時間30分30秒", 不明
+std::optional<std::u16string> batteryStateText(int value);  // 十分 ... 不明
 
 }  // namespace app::tools

@@ -61,8 +61,9 @@ void ScriptEditorForm::buildMenu() {
   file.add(u"mnuinsert", u"ファイルの挿入(&I)", ctrl(key::letter('I'))).onClick = [this] {
     insertFile();
   };
-  file.add(u"mnuexternaledit", u"外部エディタで編集(&e)", ctrl(key::letter('E'))).onClick =
-      [this] { editExternally(); };
+  file.add(u"mnuexternaledit", u"外部エディタで編集(&e)", ctrl(key::letter('E'))).onClick = [this] {
+    editExternally();
+  };
   file.add(u"mnuback", u"予定表に戻る(&X)").onClick = [this] { closeAfterAsking(); };
 
   ui::MenuItem& edit = menuBar().add(u"mnuedit", u"編集(&E)");

@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "app/tools/desk_tool_fixture.h"
 #include "app/tools/script_editor_form.h"
@@ -242,8 +242,8 @@ TEST_F(ScriptRunnerTest, CtrlEEditsAndCtrlDDeletesTheChosenScript) {
     f.scriptList.setSelectedIndex(chosen);
     host.press(ctrl(key::letter('E')));
     EXPECT_EQ(programs->started,
-              std::vector<std::u16string>{
-                  u"myedit " + platform::quotedArgument(scriptPath(u"my script.vbs"))});
+              std::vector<std::u16string>{u"myedit " +
+                                          platform::quotedArgument(scriptPath(u"my script.vbs"))});
 
     host.answers = {ui::Answer::No, ui::Answer::Yes};
     host.press(ctrl(key::letter('D')));

@@ -53,8 +53,9 @@ void ScriptRunnerForm::buildMenu() {
   file.add(u"mnuedit", u"外部エディタで編集(&h)", ctrl(key::letter('E'))).onClick = [this] {
     editSelected();
   };
-  file.add(u"mnudelete", u"スクリプトファイルの削除(&d)", ctrl(key::letter('D'))).onClick =
-      [this] { deleteSelected(); };
+  file.add(u"mnudelete", u"スクリプトファイルの削除(&d)", ctrl(key::letter('D'))).onClick = [this] {
+    deleteSelected();
+  };
   file.add(u"mnuback", u"予定表に戻る(&X)").onClick = [this] { close(); };
 }
 
@@ -98,8 +99,8 @@ void ScriptRunnerForm::deleteSelected() {
     return;
   }
   if (!base::removeFile(selectedPath())) {
-    host().messageBox(selectedPath() + u"を削除できませんでした", ui::Buttons::Ok,
-                      ui::Icon::Error, u"エラー");
+    host().messageBox(selectedPath() + u"を削除できませんでした", ui::Buttons::Ok, ui::Icon::Error,
+                      u"エラー");
     return;
   }
   scriptList.removeItem(static_cast<size_t>(index));

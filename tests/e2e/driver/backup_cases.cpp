@@ -153,8 +153,8 @@ void backupCopiesTheProgramFolderThroughXcopy(const fs::path& folder) {
   require(question.has_value(), "the copy is asked for");
   expect(question->title == u"バックアップ" &&
              question->text.ends_with(target.u16string() + u"にコピー作業を行いますか"),
-         "バックアップ: ...→" + std::string(target.string()) + "にコピー作業を行いますか: " +
-             describe(question));
+         "バックアップ: ...→" + std::string(target.string()) +
+             "にコピー作業を行いますか: " + describe(question));
   HWND notepad = nullptr;
   expect(waitUntil([&] { return (notepad = notepadShowing(L"copylog")) != nullptr; }, 30000),
          "Notepad shows copylog.dat after the copy");
