@@ -1,6 +1,5 @@
 #include "platform/folder_copy.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "platform/file_times.h"
+#include "platform/posix/watched_child.h"
 
 namespace platform {
 namespace {
@@ -69,20 +69,6 @@ bool copyFolder(const FolderCopy& copy, std::u16string& log) {
   _exit(whole && logged ? 0 : 1);
 }
 
-class RunningCopy final : public RunningProgram {
- public:
-  explicit RunningCopy(pid_t pid) : pid_(pid) {}
-  bool finished() override {
-    int status = 0;
-    if (!finished_ && waitpid(pid_, &status, WNOHANG) == pid_) finished_ = true;
-    return finished_;
-  }
-
- private:
-  pid_t pid_;
-  bool finished_ = false;
-};
-
 }  // namespace
 
 std::unique_ptr<RunningProgram> startFolderCopy(const FolderCopy& copy, WindowShow) {
@@ -90,7 +76,7 @@ std::unique_ptr<RunningProgram> startFolderCopy(const FolderCopy& copy, WindowSh
   const pid_t child = fork();
   if (child < 0) return nullptr;
   if (child == 0) copyAndShow(copy);
-  return std::make_unique<RunningCopy>(child);
+  return posix::watchedChild(child);
 }
 
 }  // namespace platform
