@@ -90,8 +90,14 @@ void scriptsAreWrittenListedRunAndDeleted(const fs::path& folder) {
   runner->press({VK_RETURN});
   expect(waitUntil([&] { return fs::exists(folder / L"ran.txt"); }, 20000),
          "Enter runs run.bat in the program folder");
-  expect(waitUntil([&] { return runner->focusedControl() == kScriptList; }),
-         "the focus returns to the list");
+  // The script's console window took the foreground; without a window
+  // manager nothing is activated when it closes, so the user comes back.
+  expect(waitUntil([&] {
+           SetForegroundWindow(runner->handle());
+           return GetForegroundWindow() == runner->handle() &&
+                  runner->focusedControl() == kScriptList;
+         }),
+         "back in the runner, the focus is in the list");
 
   runner->press(withCtrl('D'));
   const std::optional<ShownMessageBox> question = answerMessageBox(dayleaf);  // Enter: Yes
