@@ -75,7 +75,7 @@ TEST_F(BatteryTest, ThePeriodComesFromTheFirstLineOfKankyoCfg) {
   const std::vector<std::pair<std::optional<std::u16string>, int>> cases = {
       {std::nullopt, 10}, {u"3", 3},          {u"3=minutes", 3}, {u" 4.9 = x", 4},
       {u"１５", 15},      {u"minutes=3", 10}, {u"0", 10},        {u"-5", 10},
-      {u"", 10},          {u"3 minutes", 10}, {u"1e9", 10},      {u"=3", 10},
+      {u"", 10},          {u"3 minutes", 3},  {u"1e9", 10},      {u"=3", 10},
   };
   for (const auto& [line, minutes] : cases) {
     SCOPED_TRACE(line ? base::toUtf8(*line) : "no file");

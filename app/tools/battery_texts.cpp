@@ -11,6 +11,19 @@ constexpr long kNoLifetime = -1;
 // A period a minute counter can reach in any run (about 19 years).
 constexpr double kLongestCheckMinutes = 10'000'000;
 
+bool isDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
+
+// "3", "3 minutes", "+3", ".5": a digit, or a sign or point before one.
+bool startsWithNumber(std::u16string_view text) {
+  if (text.empty()) return false;
+  if (isDigit(text[0])) return true;
+  const bool lead = text[0] == u'+' || text[0] == u'-' || text[0] == u'.';
+  return lead && text.size() > 1 &&
+         (isDigit(text[1]) || (text[1] == u'.' && text.size() > 2 && isDigit(text[2])));
+}
+
 std::u16string number(long value) {
   return base::toText(static_cast<int64_t>(value));
 }
@@ -20,9 +33,9 @@ std::u16string number(long value) {
 int checkPeriodMinutes(const std::optional<std::u16string>& firstLine) {
   if (!firstLine) return kDefaultCheckMinutes;
   const std::u16string_view line = *firstLine;
-  const auto value = base::parseNumber(base::trim(line.substr(0, line.find(u'='))));
-  if (!value) return kDefaultCheckMinutes;
-  const double minutes = base::integerPart(*value);
+  const std::u16string text = base::normalizeDigits(base::trim(line.substr(0, line.find(u'='))));
+  if (!startsWithNumber(text)) return kDefaultCheckMinutes;
+  const double minutes = base::integerPart(base::leadingNumber(text));
   if (minutes < 1 || minutes > kLongestCheckMinutes) return kDefaultCheckMinutes;
   return static_cast<int>(minutes);
 }

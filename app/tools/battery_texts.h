@@ -10,10 +10,10 @@ namespace app::tools {
 inline constexpr char16_t kUnknownReading[] = u"不明";
 inline constexpr int kDefaultCheckMinutes = 10;
 
-// The check period from the first line of kankyo.cfg: the number before the
-// first "=" (the whole line without one), blanks trimmed, its integer part.
-// No line, a line that is no number there, or a period below one minute
-// give the default 10.
+// The check period from the first line of kankyo.cfg: the number that starts
+// the text before the first "=" (the whole line without one), blanks
+// trimmed, its integer part. No line, a line that does not begin with a
+// number there, or a period below one minute give the default 10.
 int checkPeriodMinutes(const std::optional<std::u16string>& firstLine);
 
 // Each value's field text; nothing when the value leaves the field as it was.
