@@ -215,7 +215,9 @@ TEST_F(BackupTest, TheProgramFolderIsReallyCopiedAndLogged) {
   application->startFolderCopy = platform::startFolderCopy;
   writeNote(u"20010731.txt", u"歯医者");
   host.answers.push_back(ui::Answer::Yes);
-  const std::u16string target = base::fromPath(fs::temp_directory_path() / "dayleaf backup test");
+  // Beside the program folder, with a space in its name.
+  const std::u16string target =
+      base::fromPath(folder_.parent_path() / (folder_.filename().string() + " backup"));
   fs::remove_all(base::toPath(target));
   backup([&](BackupForm& f) {
     f.omitDateBox.setChecked(true);
