@@ -131,7 +131,9 @@ HWND notepadShowing(std::wstring_view file) {
 }
 
 void backupCopiesTheProgramFolderThroughXcopy(const fs::path& folder) {
+  // A temporary folder of the case's own, without an earlier backhistory.
   const fs::path temporary = folder.parent_path() / L"temp";
+  fs::remove_all(temporary);
   fs::create_directories(temporary);
   SetEnvironmentVariableW(L"TMP", temporary.c_str());
   SetEnvironmentVariableW(L"TEMP", temporary.c_str());
