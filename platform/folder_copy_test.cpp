@@ -52,7 +52,10 @@ class FolderCopyTest : public ::testing::Test {
     ASSERT_TRUE(running->finished());
   }
 
-  fs::path root_ = fs::temp_directory_path() / "dayleaf_folder_copy_test";
+  // One folder per test: ctest runs them side by side.
+  fs::path root_ =
+      fs::temp_directory_path() / (std::string("dayleaf_folder_copy_") +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::path source = root_ / "app folder";
 };
 
