@@ -1,6 +1,7 @@
 #include "app/tools/script_editor_form.h"
 
 #include "app/core/edit_commands_text.h"
+#include "app/core/file_insertion.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "platform/environment.h"
@@ -134,15 +135,7 @@ void ScriptEditorForm::overwriteSave() {
 }
 
 void ScriptEditorForm::insertFile() {
-  const auto chosen = host().openFileDialog({});
-  if (!chosen || chosen->empty()) return;
-  const auto lines = base::fileExists(*chosen) ? base::readLines(*chosen) : std::nullopt;
-  if (!lines) {
-    host().messageBox(u"指定された" + *chosen + u"のファイルは見つかりません", ui::Buttons::Ok,
-                      ui::Icon::Error, kErrorTitle);
-    return;
-  }
-  scriptText.replaceSelection(core::eachLineWithCrLf(*lines));
+  core::insertChosenFile(host(), scriptText);
 }
 
 void ScriptEditorForm::editExternally() {

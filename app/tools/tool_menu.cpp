@@ -3,6 +3,9 @@
 #include "app/tools/backup_form.h"
 #include "app/tools/battery_form.h"
 #include "app/tools/calculator_form.h"
+#include "app/tools/memo_form.h"
+#include "app/tools/new_phrase_form.h"
+#include "app/tools/phrase_list_form.h"
 #include "app/tools/postal_form.h"
 #include "app/tools/script_editor_form.h"
 #include "app/tools/script_runner_form.h"
@@ -18,6 +21,18 @@ void connectTools(core::MainForm& form, core::Application& app) {
   form.menu.postalFees.onClick = [&host, &app] {
     PostalForm postal(host, app);
     postal.showModal();
+  };
+  form.menu.memo.onClick = [&host, &app] {
+    MemoForm memo(host, app);
+    memo.showModal();
+  };
+  form.openNewPhrase = [&host, &app] {
+    NewPhraseForm phrase(host, app);
+    phrase.showModal();
+  };
+  form.openPhraseList = [&host, &app, &form] {
+    PhraseListForm phrases(host, app, form);
+    phrases.showModal();
   };
   form.menu.batteryCheck.onClick = [&host, &app] {
     BatteryForm battery(host, app);
