@@ -13,7 +13,10 @@
 #include "app/core/speech.h"
 #include "base/dates.h"
 #include "platform/clock.h"
+#include "platform/folder_copy.h"
+#include "platform/power_status.h"
 #include "platform/programs.h"
+#include "platform/shell.h"
 
 namespace app::core {
 
@@ -65,6 +68,16 @@ class Application {
   // or in Notepad when that cannot be started; does not wait. False when
   // neither started. Tests put a recorder here.
   std::function<bool(const std::u16string& path)> openInEditor;
+  // Opens a document (a script) with the program the system associates with
+  // it, started in the working folder; false when nothing started.
+  std::function<bool(const std::u16string& path, const std::u16string& workingFolder)>
+      openDocument = platform::openWithAssociatedProgram;
+  // The power state now (the battery window).
+  std::function<platform::PowerStatus()> powerStatus = platform::readPowerStatus;
+  // Starts the backup's folder copy; tests watch it or make it themselves.
+  std::function<std::unique_ptr<platform::RunningProgram>(const platform::FolderCopy&,
+                                                          platform::WindowShow)>
+      startFolderCopy = platform::startFolderCopy;
 
  private:
   size_t currentHolder_ = 0;

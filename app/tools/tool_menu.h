@@ -7,8 +7,10 @@
 namespace app::tools {
 
 // Wires "簡易電卓" (menu.calculator), "郵便料金計算" (menu.postalFees),
-// "ちょう簡易メモ帳" (menu.memo) and the fixed-phrase windows (the main
-// window's openNewPhrase and openPhraseList).
+// "ちょう簡易メモ帳" (menu.memo), the fixed-phrase windows (the main window's
+// openNewPhrase and openPhraseList), "バッテリーチェック" (menu.batteryCheck), the
+// script windows (menu.newScript, menu.runScript) and "データのバックアップ"
+// (menu.backup).
 void connectTools(core::MainForm& form, core::Application& app);
 
 }  // namespace app::tools

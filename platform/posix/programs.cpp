@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "platform/posix/watched_child.h"
 
 extern char** environ;
 
@@ -65,21 +66,6 @@ pid_t spawnCommandLine(const std::u16string& commandLine) {
   return pid;
 }
 
-class PosixRunningProgram final : public RunningProgram {
- public:
-  explicit PosixRunningProgram(pid_t pid) : pid_(pid) {}
-
-  bool finished() override {
-    int status = 0;
-    if (!finished_ && waitpid(pid_, &status, WNOHANG) == pid_) finished_ = true;
-    return finished_;
-  }
-
- private:
-  pid_t pid_;
-  bool finished_ = false;
-};
-
 class PosixPrograms final : public Programs {
  public:
   bool start(const std::u16string& commandLine, WindowShow) override {
@@ -98,7 +84,7 @@ class PosixPrograms final : public Programs {
                                                WindowShow) override {
     const pid_t pid = spawnCommandLine(commandLine);
     if (pid < 0) return nullptr;
-    return std::make_unique<PosixRunningProgram>(pid);
+    return posix::watchedChild(pid);
   }
 
  private:
@@ -106,6 +92,32 @@ class PosixPrograms final : public Programs {
 };
 
 }  // namespace
+
+namespace posix {
+namespace {
+
+class WatchedChild final : public RunningProgram {
+ public:
+  explicit WatchedChild(pid_t pid) : pid_(pid) {}
+
+  bool finished() override {
+    int status = 0;
+    if (!finished_ && waitpid(pid_, &status, WNOHANG) == pid_) finished_ = true;
+    return finished_;
+  }
+
+ private:
+  pid_t pid_;
+  bool finished_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<RunningProgram> watchedChild(pid_t pid) {
+  return std::make_unique<WatchedChild>(pid);
+}
+
+}  // namespace posix
 
 std::unique_ptr<Programs> systemPrograms() {
   return std::make_unique<PosixPrograms>();

@@ -28,6 +28,8 @@ std::span<const Case> mailCases();
 std::span<const Case> searchCases();
 std::span<const Case> editMenuCases();
 std::span<const Case> accountBookCases();
+// The battery window, the scripts and the backup.
+std::span<const Case> backupCases();
 std::span<const Case> timedStartCases();
 
 }  // namespace e2e

@@ -1,0 +1,183 @@
+#include "app/tools/script_editor_form.h"
+
+#include "app/core/edit_commands_text.h"
+#include "app/core/file_insertion.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "platform/environment.h"
+#include "platform/shell.h"
+
+namespace app::tools {
+
+using ui::ctrl;
+using ui::plain;
+namespace key = ui::key;
+
+namespace {
+
+constexpr char16_t kErrorTitle[] = u"エラー";
+
+// TEMP + "temp.tmp", where the external editor works on the text.
+std::u16string externalEditFile() {
+  const auto temp = platform::environmentVariable("TEMP");
+  const std::u16string folder =
+      temp && !temp->empty() ? core::withTrailingSeparator(*temp) : core::temporaryFolder();
+  return folder + u"temp.tmp";
+}
+
+}  // namespace
+
+ScriptEditorForm::ScriptEditorForm(ui::Host& host, core::Application& app)
+    : ui::Form(host, u"makescript", u"スクリプトの作成"), app_(app) {
+  layout();
+  buildMenu();
+  scriptText.multiLine = true;
+  scriptText.scrollBars = true;
+  scriptText.onChange = [this] { unsaved_ = true; };
+  scriptText.onKeyDown = [this](ui::KeyEvent& e) {
+    if (e.chord() == plain(key::kEscape)) {
+      e.handled = true;
+      closeAfterAsking();
+    }
+  };
+}
+
+void ScriptEditorForm::layout() {
+  width = 480;
+  height = 360;
+  scriptText.setBounds(0, 0, 480, 360);
+}
+
+void ScriptEditorForm::buildMenu() {
+  ui::MenuItem& file = menuBar().add(u"mnufile", u"ファイル(&F)");
+  file.add(u"mnuopen", u"ファイルを開く(&o)", ctrl(key::letter('O'))).onClick = [this] {
+    openFile();
+  };
+  file.add(u"mnusaveas", u"名前を付けて保存(&S)", plain(key::function(2))).onClick = [this] {
+    saveAs();
+  };
+  file.add(u"mnusave", u"上書き保存(&S)", ctrl(key::function(2))).onClick = [this] {
+    overwriteSave();
+  };
+  file.add(u"mnuinsert", u"ファイルの挿入(&I)", ctrl(key::letter('I'))).onClick = [this] {
+    insertFile();
+  };
+  file.add(u"mnuexternaledit", u"外部エディタで編集(&e)", ctrl(key::letter('E'))).onClick = [this] {
+    editExternally();
+  };
+  file.add(u"mnuback", u"予定表に戻る(&X)").onClick = [this] { closeAfterAsking(); };
+
+  ui::MenuItem& edit = menuBar().add(u"mnuedit", u"編集(&E)");
+  auto sendKey = [this](char letter) {
+    return [this, letter] {
+      scriptText.focus();
+      host().sendKeys(ctrl(key::letter(letter)));
+    };
+  };
+  edit.add(u"mnuundo", u"元に戻す(&U)").onClick = sendKey('Z');
+  edit.addSeparator();
+  edit.add(u"mnucut", u"切り取り(&X)").onClick = sendKey('X');
+  edit.add(u"mnucopy", u"ｺﾋﾟｰ(&C)").onClick = sendKey('C');
+  edit.add(u"mnupaste", u"貼り付け(&P)").onClick = sendKey('V');
+}
+
+std::u16string ScriptEditorForm::defaultScript() const {
+  return app_.scriptFolder + u"myscript.vbs";
+}
+
+bool ScriptEditorForm::writeTo(const std::u16string& path) {
+  if (!base::writeText(path, scriptText.text() + std::u16string(base::kCrLf))) {
+    host().messageBox(u"ファイルの新規オープンができません", ui::Buttons::Ok, ui::Icon::Error,
+                      kErrorTitle);
+    return false;
+  }
+  unsaved_ = false;
+  return true;
+}
+
+void ScriptEditorForm::openFile() {
+  const auto chosen = host().openFileDialog({});
+  if (!chosen) return;
+  fileName_ = *chosen;
+  const auto lines = base::fileExists(*chosen) ? base::readLines(*chosen) : std::nullopt;
+  if (!lines) {
+    host().messageBox(u"指定された" + *chosen + u"のファイルは見つかりません", ui::Buttons::Ok,
+                      ui::Icon::Error, kErrorTitle);
+    return;
+  }
+  scriptText.setText(core::eachLineWithCrLf(*lines));  // counts as unsaved
+}
+
+void ScriptEditorForm::saveAs() {
+  if (!unsaved_) {
+    fileName_.clear();
+    return;
+  }
+  ui::FileDialogOptions options;
+  options.fileName = fileName_.empty() ? defaultScript() : fileName_;
+  const auto chosen = host().saveFileDialog(options);
+  if (!chosen || chosen->empty()) return;
+  if (base::fileExists(*chosen) &&
+      host().messageBox(u"上書きしますか", ui::Buttons::YesNo, ui::Icon::None, u"上書き") !=
+          ui::Answer::Yes) {
+    return;
+  }
+  fileName_ = *chosen;
+  if (writeTo(fileName_)) app_.speech.speak(u"保存しました");
+}
+
+void ScriptEditorForm::overwriteSave() {
+  if (fileName_.empty()) {
+    saveAs();
+    return;
+  }
+  if (writeTo(fileName_)) app_.speech.speak(u"保存しました");
+}
+
+void ScriptEditorForm::insertFile() {
+  core::insertChosenFile(host(), scriptText);
+}
+
+void ScriptEditorForm::editExternally() {
+  if (app_.externalEditor.empty()) return;
+  const std::u16string path = externalEditFile();
+  if (!base::writeText(path, scriptText.text() + std::u16string(base::kCrLf))) {
+    app_.speech.speak(path + u"に書き込めないため外部エディタで編集できません");
+    return;
+  }
+  const auto editor = app_.programs->startWatched(
+      app_.externalEditor + u" " + platform::quotedArgument(path), platform::WindowShow::Normal);
+  if (editor == nullptr) {
+    app_.speech.speak(u"外部エディタを起動できませんでした");
+    return;
+  }
+  host().setFormEnabled(*this, false);
+  const bool ended = host().waitUntil([&] { return editor->finished(); });
+  host().setFormEnabled(*this, true);
+  if (!ended) return;  // the program is being ended; the text stays
+  const auto lines = base::readLines(path);
+  if (!lines) {
+    app_.speech.speak(u"編集したファイルが読めないため元のテキストに戻しました");
+    return;
+  }
+  scriptText.setText(core::eachLineWithCrLf(*lines));
+}
+
+bool ScriptEditorForm::mayClose() {
+  if (!unsaved_) return true;
+  if (host().messageBox(u"保存されていないテキストがあります　保存しますか", ui::Buttons::YesNo,
+                        ui::Icon::Warning, u"デイリーフ") != ui::Answer::Yes) {
+    return true;
+  }
+  return writeTo(defaultScript());
+}
+
+void ScriptEditorForm::closeAfterAsking() {
+  if (mayClose()) close();
+}
+
+bool ScriptEditorForm::closeRequested() {
+  return mayClose();
+}
+
+}  // namespace app::tools
