@@ -29,5 +29,6 @@ std::span<const Case> searchCases();
 std::span<const Case> editMenuCases();
 std::span<const Case> accountBookCases();
 std::span<const Case> timedStartCases();
+std::span<const Case> speechRouteCases();
 
 }  // namespace e2e
