@@ -7,6 +7,15 @@
 
 namespace e2e::dayleaf {
 
+void writeOptions(const std::filesystem::path& programFolder, std::initializer_list<int> flagsOn) {
+  // Sixteen little-endian 16-bit records, 1 for a flag that is on.
+  std::string records(32, '\0');
+  for (int flag : flagsOn) records[static_cast<size_t>(2 * (flag - 1))] = '\1';
+  std::ofstream file(programFolder / L"option.dat", std::ios::binary);
+  file << records;
+  require(static_cast<bool>(file.flush()), "option.dat is written");
+}
+
 Process start(const std::filesystem::path& programFolder, std::wstring_view arguments) {
   return Process::start(programFolder / L"dayleaf.exe", arguments, programFolder.parent_path());
 }

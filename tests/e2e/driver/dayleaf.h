@@ -61,6 +61,9 @@ ProgramWindow mainWindow(const Process& dayleaf);
 // Whether the main window's calendar shows the date.
 bool calendarShows(const ProgramWindow& main, const std::chrono::year_month_day& d);
 
+// Writes option.dat into the program folder with exactly these flags on.
+void writeOptions(const std::filesystem::path& programFolder, std::initializer_list<int> flagsOn);
+
 // Ends dayleaf by its menu item "終了(&X)" and checks that it ends.
 void closeByMenu(ProgramWindow& window, const Process& dayleaf);
 

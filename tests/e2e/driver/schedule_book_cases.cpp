@@ -81,7 +81,7 @@ void ctrlRightStopsOnADateWithANote(const fs::path& folder) {
 }
 
 void exitAsksToSaveTypedText(const fs::path& folder) {
-  writeOptions(folder, {2, 6, 8});  // AskSaveOnExit (8) with the defaults
+  dayleaf::writeOptions(folder, {2, 6, 8});  // AskSaveOnExit (8) with the defaults
   const year_month_day day = today();
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);

@@ -14,7 +14,7 @@
 #include "dayleaf.h"
 #include "files.h"
 #include "keyboard.h"
-#include "schedule_data.h"
+#include "dates.h"
 #include "speech_log.h"
 
 namespace e2e {
@@ -40,7 +40,7 @@ bool spoke(const std::string& part) {
 
 void timedStartReadsTodayAndEnds(const fs::path& folder) {
   prepareTimedStart(folder);
-  writeNote(folder, dailyNoteName(today()), "\xEF\xBB\xBF歯医者 10時\r\n");
+  writeFile(folder / L"yorozu" / dailyNoteName(today()), "\xEF\xBB\xBF歯医者 10時\r\n");
 
   Process dayleaf = dayleaf::start(folder, L"/p");
   require(dayleaf.waitForExit(), "dayleaf /p ends by itself after reading");
