@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cwchar>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cases.h"
@@ -22,11 +25,33 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::year_month_day;
 
-// Wine's overrides for the program this case starts (its children inherit
-// the driver's environment): the ones every case has, and more.
-void overrideDlls(const wchar_t* more) {
-  const std::wstring overrides = std::wstring(L"mscoree,mshtml,winemenubuilder.exe=;") + more;
-  SetEnvironmentVariableW(L"WINEDLLOVERRIDES", overrides.c_str());
+// Wine's DLL overrides for dayleaf.exe alone while the object lives, kept
+// where every program Wine starts reads them: the registry of the prefix.
+class DllOverrides {
+ public:
+  explicit DllOverrides(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> dlls) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS) {
+      return;
+    }
+    for (const auto& [dll, order] : dlls) {
+      const auto bytes = static_cast<DWORD>((wcslen(order) + 1) * sizeof(wchar_t));
+      RegSetValueExW(key, dll, 0, REG_SZ, reinterpret_cast<const BYTE*>(order), bytes);
+    }
+    RegCloseKey(key);
+  }
+  ~DllOverrides() { RegDeleteTreeW(HKEY_CURRENT_USER, kKey); }
+  DllOverrides(const DllOverrides&) = delete;
+  DllOverrides& operator=(const DllOverrides&) = delete;
+
+ private:
+  static constexpr wchar_t kKey[] = L"Software\\Wine\\AppDefaults\\dayleaf.exe\\DllOverrides";
+};
+
+// No speech object (its server disabled) and our UI Automation double.
+DllOverrides withoutTheSpeechObject() {
+  return DllOverrides{{L"vbpctk_voice", L""}, {L"uiautomationcore", L"native"}};
 }
 
 // The system's "a screen reader is running" flag, as a screen reader sets
@@ -87,7 +112,7 @@ void speechThroughTheScreenReaderObject(const fs::path& folder) {
 }
 
 void speechThroughUiAutomation(const fs::path& folder) {
-  overrideDlls(L"vbpctk_voice=;uiautomationcore=n");  // no speech object, our UI Automation
+  const DllOverrides overrides = withoutTheSpeechObject();
   const ScreenReaderFlag screenReader;
   require(screenReaderFlagOn(), "the screen-reader flag is on");
   // Kind "other", processing "most recent", raised from the main window.
@@ -96,7 +121,7 @@ void speechThroughUiAutomation(const fs::path& folder) {
 }
 
 void speechThroughSapi(const fs::path& folder) {
-  overrideDlls(L"vbpctk_voice=;uiautomationcore=n");
+  const DllOverrides overrides = withoutTheSpeechObject();
   require(!screenReaderFlagOn(), "the screen-reader flag is off");
   // SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, then waited for.
   calendarMoveIsHeardThrough(folder, "Speak 19");
