@@ -29,7 +29,7 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   if (!instance) return 0;  // another copy runs: end at once, without a message
   core::Speech speech(platform::systemSpeechRoutes(),
                       core::readSpeechSetting(core::withTrailingSeparator(appFolder) +
-                                               std::u16string(core::kSpeechSettingFile)));
+                                              std::u16string(core::kSpeechSettingFile)));
   platform::SystemClock clock;
   platform::SystemUtcClock utcClock;
   core::Application application(appFolder, clock, speech);

@@ -52,7 +52,7 @@ class MainFormTest : public ::testing::Test {
   void startAt(platform::LocalTime now, bool timedStart = false) {
     clock.set(now);
     application = std::make_unique<Application>(base::fromPath(folder_), clock,
-                                                routedSpeech            ? *routedSpeech
+                                                routedSpeech          ? *routedSpeech
                                                 : withoutSpeechObject ? silence
                                                                       : speech);
     form = std::make_unique<MainForm>(host, *application, timedStart);

@@ -131,13 +131,15 @@ void OptionsForm::storeSpeechRoute() {
     reportNotStored(host(), path);
     return;
   }
-  const std::u16string confirmation = u"読み上げ方法を" + std::u16string(choice.label) + u"にしました";
+  const std::u16string confirmation =
+      u"読み上げ方法を" + std::u16string(choice.label) + u"にしました";
   if (choice.route == platform::SpeechRoute::Silent) app_.speech.speak(confirmation);
   app_.speech.selectRoute(choice.route);
   if (choice.route == platform::SpeechRoute::Silent) return;
   if (app_.speech.route() == platform::SpeechRoute::Silent) {
-    host().messageBox(std::u16string(choice.label) + u"はこのコンピュータでは使えないため、読み上げません",
-                      ui::Buttons::Ok, ui::Icon::Warning, u"デイリーフ");
+    host().messageBox(
+        std::u16string(choice.label) + u"はこのコンピュータでは使えないため、読み上げません",
+        ui::Buttons::Ok, ui::Icon::Warning, u"デイリーフ");
     return;
   }
   app_.speech.speak(confirmation);

@@ -35,7 +35,9 @@ void Speech::busyWait() {
   if (engine_) engine_->busyWait();
 }
 
-bool Speech::busy() { return engine_ && engine_->busy(); }
+bool Speech::busy() {
+  return engine_ && engine_->busy();
+}
 
 void Speech::waitWhileBusy(ui::Host& host) {
   host.waitUntil([this] { return !busy(); });

@@ -23,9 +23,9 @@ TEST(SpeechSetting, TheFileNamesTheRouteAndAnythingElseIsAutomatic) {
   } cases[] = {
       {"", R::Automatic},
       {"UI Automation\r\n", R::UiAutomation},
-      {"SAPI 5", R::Sapi},                        // no line end
+      {"SAPI 5", R::Sapi},                          // no line end
       {"  SAPI 5 \r\nUI Automation\r\n", R::Sapi},  // spaces around; only the first line counts
-      {"sapi 5\r\n", R::Automatic},               // not quite a label
+      {"sapi 5\r\n", R::Automatic},                 // not quite a label
       {"\r\nSAPI 5\r\n", R::Automatic},
       {std::string("\x82\xa0\xff\x00\x01", 5), R::Automatic},  // junk
       {"SAPI 5\n", R::Sapi},

@@ -129,9 +129,9 @@ TEST(Speech, ANewRouteStopsTheOldOneAndOnlyTheObjectResetsTheVoice) {
   EXPECT_FALSE(speech.available());
   speech.speak(u"b");
   speech.resetVoice();
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"sapi Cancel", "sapi Go", "sapi BusyWait",
-                                                 "sapi Cancel", "sapi gone", "PCTKVRESET",
-                                                 "object Cancel", "object gone"}));
+  EXPECT_EQ(log.calls,
+            (std::vector<std::string>{"sapi Cancel", "sapi Go", "sapi BusyWait", "sapi Cancel",
+                                      "sapi gone", "PCTKVRESET", "object Cancel", "object gone"}));
   EXPECT_EQ(log.libraryLoads, 1);
 }
 

@@ -7,9 +7,7 @@ namespace {
 
 class PosixSpeechRoutes final : public SpeechRoutes {
  public:
-  std::unique_ptr<SpeechEngine> screenReaderObject() override {
-    return createScreenReaderEngine();
-  }
+  std::unique_ptr<SpeechEngine> screenReaderObject() override { return createScreenReaderEngine(); }
   std::unique_ptr<SpeechEngine> uiAutomation() override { return nullptr; }
   std::unique_ptr<SpeechEngine> sapiVoice() override { return nullptr; }
   bool screenReaderRunning() override { return false; }

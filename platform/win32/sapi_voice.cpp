@@ -54,6 +54,8 @@ class SapiVoice final : public SpeechEngine {
 
 }  // namespace
 
-std::unique_ptr<SpeechEngine> createSapiVoice() { return SapiVoice::create(); }
+std::unique_ptr<SpeechEngine> createSapiVoice() {
+  return SapiVoice::create();
+}
 
 }  // namespace platform::win32

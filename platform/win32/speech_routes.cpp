@@ -8,16 +8,13 @@ namespace {
 
 class Win32SpeechRoutes final : public SpeechRoutes {
  public:
-  std::unique_ptr<SpeechEngine> screenReaderObject() override {
-    return createScreenReaderEngine();
-  }
+  std::unique_ptr<SpeechEngine> screenReaderObject() override { return createScreenReaderEngine(); }
   std::unique_ptr<SpeechEngine> uiAutomation() override { return win32::createUiaNotifications(); }
   std::unique_ptr<SpeechEngine> sapiVoice() override { return win32::createSapiVoice(); }
   // Screen readers set this flag while they run (SPI_GETSCREENREADER).
   bool screenReaderRunning() override {
     BOOL running = FALSE;
-    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) != FALSE &&
-           running != FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) != FALSE && running != FALSE;
   }
 };
 

@@ -1,5 +1,5 @@
-#include <windows.h>
 #include <oleauto.h>
+#include <windows.h>
 
 #include "platform/shared_library.h"
 #include "platform/win32/speech_backends.h"
@@ -11,7 +11,7 @@ namespace {
 // Automation, so it is seen as IUnknown.
 using HostProviderFromHwndFn = HRESULT(WINAPI*)(HWND window, IUnknown** provider);
 using RaiseNotificationEventFn = HRESULT(WINAPI*)(IUnknown* provider, int kind, int processing,
-                                                 BSTR displayString, BSTR activityId);
+                                                  BSTR displayString, BSTR activityId);
 constexpr int kNotificationKindOther = 4;
 // A newer announcement replaces one not yet read: Speak's cancel.
 constexpr int kNotificationProcessingMostRecent = 3;
@@ -88,6 +88,8 @@ class UiaNotifications final : public SpeechEngine {
 
 }  // namespace
 
-std::unique_ptr<SpeechEngine> createUiaNotifications() { return UiaNotifications::create(); }
+std::unique_ptr<SpeechEngine> createUiaNotifications() {
+  return UiaNotifications::create();
+}
 
 }  // namespace platform::win32

@@ -122,7 +122,9 @@ class LoggingVoice final : public ISpVoice {
   ULONG streams_ = 0;
 };
 
-IUnknown* createLoggingVoice() { return new (std::nothrow) LoggingVoice; }
+IUnknown* createLoggingVoice() {
+  return new (std::nothrow) LoggingVoice;
+}
 ClassFactory factory(createLoggingVoice, liveObjectCount);
 
 }  // namespace
@@ -145,7 +147,9 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
   return factory.QueryInterface(iid, out);
 }
 
-STDAPI DllCanUnloadNow() { return liveObjectCount == 0 ? S_OK : S_FALSE; }
+STDAPI DllCanUnloadNow() {
+  return liveObjectCount == 0 ? S_OK : S_FALSE;
+}
 
 STDAPI DllRegisterServer() {
   return registerInprocServer(thisModule, kSpVoiceClsidText, L"dayleaf test voice", L"Both")

@@ -2,8 +2,8 @@
 // override: the two functions the program calls. A notification logs
 // "UiaRaiseNotificationEvent <kind> <processing> <caption of the provider's
 // window>" and then "Go: <text>".
-#include <windows.h>
 #include <oleauto.h>
+#include <windows.h>
 
 #include <new>
 #include <string>
@@ -59,15 +59,15 @@ HRESULT WINAPI UiaHostProviderFromHwnd(HWND window, IUnknown** provider) {
   return *provider != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT WINAPI UiaRaiseNotificationEvent(IUnknown* provider, int kind,
-                                                               int processing, BSTR text,
-                                                               BSTR activity) {
+HRESULT WINAPI UiaRaiseNotificationEvent(IUnknown* provider, int kind, int processing, BSTR text,
+                                         BSTR activity) {
   auto* host = static_cast<HostProvider*>(provider);  // only ours reach here
   if (host == nullptr || text == nullptr || activity == nullptr) return E_INVALIDARG;
   const std::string call = "UiaRaiseNotificationEvent " + std::to_string(kind) + " " +
                            std::to_string(processing) + " " + base::toUtf8(caption(host->window));
   e2e::logSpeechCall(call.c_str());
-  e2e::logSpeechCall("Go", std::u16string(reinterpret_cast<const char16_t*>(text), SysStringLen(text)));
+  e2e::logSpeechCall("Go",
+                     std::u16string(reinterpret_cast<const char16_t*>(text), SysStringLen(text)));
   return S_OK;
 }
 

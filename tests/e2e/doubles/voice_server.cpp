@@ -16,7 +16,9 @@ namespace {
 
 HMODULE thisModule = nullptr;
 
-IUnknown* createVoiceObject() { return createVoice(); }
+IUnknown* createVoiceObject() {
+  return createVoice();
+}
 ClassFactory factory(createVoiceObject, liveObjectCount);
 
 }  // namespace

@@ -101,8 +101,8 @@ void calendarMoveIsHeardThrough(const fs::path& folder, const std::string& annou
          "Right selects tomorrow");
   const std::string reading = dateReading(tomorrow);
   expect(waitUntil([&] { return lineBeforeReading(reading) == announcedBy; }),
-         "the new date is read through " + announcedBy + ": " + reading + " (before it: " +
-             lineBeforeReading(reading) + ")");
+         "the new date is read through " + announcedBy + ": " + reading +
+             " (before it: " + lineBeforeReading(reading) + ")");
   dayleaf::closeByMenu(main, dayleaf);
 }
 
@@ -146,8 +146,9 @@ void speechRouteSwitchedInTheOptionsWindow(const fs::path& folder) {
   expect(wasSaid("SAPI 5"), "the choice is read");
   options->press({VK_RETURN});  // 設定
 
-  expect(waitUntil([] { return lineBeforeReading("読み上げ方法をSAPI 5にしました") == "Speak 19"; }),
-         "the new route, the SAPI voice, confirms the change");
+  expect(
+      waitUntil([] { return lineBeforeReading("読み上げ方法をSAPI 5にしました") == "Speak 19"; }),
+      "the new route, the SAPI voice, confirms the change");
   expect(readFile(folder / L"yomiage.dat") == "SAPI 5\r\n", "yomiage.dat holds the choice");
   dayleaf::closeByMenu(main, dayleaf);
 
