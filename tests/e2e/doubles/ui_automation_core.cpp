@@ -2,8 +2,9 @@
 // override: the two functions the program calls. A notification logs
 // "UiaRaiseNotificationEvent <kind> <processing> <caption of the provider's
 // window>" and then "Go: <text>".
-#include <oleauto.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <oleauto.h>
 
 #include <new>
 #include <string>
