@@ -56,15 +56,12 @@ struct ChosenSpeech {
 };
 ChosenSpeech chooseSpeechEngine(SpeechRoute setting, SpeechRoutes& routes);
 
-// The speech object by its identifier, or nothing when it cannot be created.
-// When DAYLEAF_SPEECH_LOG names a file, every call is also appended to it.
-std::unique_ptr<SpeechEngine> createSpeechEngine();
-
 // `route` (may be nullptr) with every call also appended to the file
 // DAYLEAF_SPEECH_LOG names; `route` itself when the variable is not set.
 std::unique_ptr<SpeechEngine> withSpeechLog(std::unique_ptr<SpeechEngine> route);
 
-// The user library, loaded when this is called (on first use).
+// The user library, loaded when this is called (on first use); its calls
+// are also logged when DAYLEAF_SPEECH_LOG names a file.
 std::unique_ptr<SpeechUserLibrary> loadSpeechUserLibrary();
 
 // The backend's own speech object and user library (no log file).

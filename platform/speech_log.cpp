@@ -89,10 +89,6 @@ std::unique_ptr<SpeechEngine> withSpeechLog(std::unique_ptr<SpeechEngine> route)
   return route;
 }
 
-std::unique_ptr<SpeechEngine> createSpeechEngine() {
-  return withSpeechLog(createScreenReaderEngine());
-}
-
 std::unique_ptr<SpeechUserLibrary> loadSpeechUserLibrary() {
   if (auto log = environmentVariable("DAYLEAF_SPEECH_LOG")) {
     return makeSpeechLogUserLibrary(base::toUtf8(*log), loadScreenReaderLibrary());
