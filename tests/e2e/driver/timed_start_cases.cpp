@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 
 #include "cases.h"
@@ -21,10 +20,6 @@ namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Any hour is past the start hour "00"; the reading wait is 1 ms.
 void prepareTimedStart(const fs::path& folder) {
