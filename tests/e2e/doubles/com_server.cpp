@@ -2,6 +2,8 @@
 
 namespace e2e {
 
+LONG liveObjectCount = 0;
+
 HRESULT STDMETHODCALLTYPE ClassFactory::QueryInterface(REFIID iid, void** out) {
   if (out == nullptr) return E_POINTER;
   if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IClassFactory)) {
@@ -25,9 +27,9 @@ HRESULT STDMETHODCALLTYPE ClassFactory::CreateInstance(IUnknown* outer, REFIID i
 
 HRESULT STDMETHODCALLTYPE ClassFactory::LockServer(BOOL lock) {
   if (lock) {
-    InterlockedIncrement(&live_);
+    InterlockedIncrement(&liveObjectCount);
   } else {
-    InterlockedDecrement(&live_);
+    InterlockedDecrement(&liveObjectCount);
   }
   return S_OK;
 }

@@ -10,14 +10,60 @@
 
 namespace e2e {
 
+// Objects (served objects and factory locks) alive in this DLL; it may
+// unload at 0.
+extern LONG liveObjectCount;
+
+// An object of one interface besides IUnknown, reference counted, deleted
+// at its last Release and counted among the DLL's live objects.
+template <typename Interface>
+class ComObject : public Interface {
+ public:
+  explicit ComObject(const IID& iid) : iid_(iid) { InterlockedIncrement(&liveObjectCount); }
+  virtual ~ComObject() { InterlockedDecrement(&liveObjectCount); }
+  ComObject(const ComObject&) = delete;
+  ComObject& operator=(const ComObject&) = delete;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+    if (out == nullptr) return E_POINTER;
+    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, iid_)) {
+      *out = static_cast<Interface*>(this);
+      this->AddRef();
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = InterlockedDecrement(&references_);
+    if (left == 0) delete this;
+    return left;
+  }
+
+ private:
+  const IID iid_;
+  LONG references_ = 1;
+};
+
 // A new object with one reference, or nullptr when out of memory.
 using CreateObject = IUnknown* (*)();
 
-// A static factory: its lifetime is the DLL's. `liveObjects` counts the
-// server's objects and locks; the DLL may unload at 0.
+// The one class a COM server DLL serves; com_server_exports.cpp builds the
+// DLL entry points on it.
+struct ServedClass {
+  const CLSID& clsid;
+  CreateObject create;
+  // Writes (and removes) the registry keys that make the class found.
+  bool (*registerServer)(HMODULE module);
+  void (*unregisterServer)();
+};
+extern const ServedClass servedClass;
+
+// A static factory: its lifetime is the DLL's.
 class ClassFactory final : public IClassFactory {
  public:
-  ClassFactory(CreateObject create, LONG& liveObjects) : create_(create), live_(liveObjects) {}
+  explicit ClassFactory(CreateObject create) : create_(create) {}
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override;
   ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
@@ -26,7 +72,6 @@ class ClassFactory final : public IClassFactory {
 
  private:
   CreateObject create_;
-  LONG& live_;
 };
 
 // Writes one string value under HKEY_CLASSES_ROOT (nullptr: the default one).

@@ -3,8 +3,7 @@
 // "Speak <flags>" and then "Go: <text>", or "Cancel" for a purge without
 // text; WaitUntilDone logs "WaitUntilDone". Nothing is ever left speaking.
 #include <windows.h>
-// after windows.h, which they need
-#include <olectl.h>
+// after windows.h, which it needs
 #include <sapi.h>
 
 #include <new>
@@ -22,30 +21,9 @@ constexpr wchar_t kSpVoiceClsidText[] = L"{96749377-3391-11D2-9EE3-00C04F797396}
 constexpr IID kISpVoiceIid = {
     0x6c44df74, 0x72b9, 0x4992, {0xa1, 0xec, 0xef, 0x99, 0x6e, 0x04, 0x22, 0xd4}};
 
-HMODULE thisModule = nullptr;
-LONG liveObjectCount = 0;
-
-class LoggingVoice final : public ISpVoice {
+class LoggingVoice final : public ComObject<ISpVoice> {
  public:
-  LoggingVoice() { InterlockedIncrement(&liveObjectCount); }
-  ~LoggingVoice() { InterlockedDecrement(&liveObjectCount); }
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (out == nullptr) return E_POINTER;
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, kISpVoiceIid)) {
-      *out = static_cast<ISpVoice*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return left;
-  }
+  LoggingVoice() : ComObject(kISpVoiceIid) {}
 
   HRESULT STDMETHODCALLTYPE Speak(LPCWSTR text, DWORD flags, ULONG* stream) override {
     if (stream != nullptr) *stream = ++streams_;
@@ -118,48 +96,25 @@ class LoggingVoice final : public ISpVoice {
   }
 
  private:
-  LONG references_ = 1;
   ULONG streams_ = 0;
 };
 
 IUnknown* createLoggingVoice() {
   return new (std::nothrow) LoggingVoice;
 }
-ClassFactory factory(createLoggingVoice, liveObjectCount);
 
-}  // namespace
-}  // namespace e2e
-
-using namespace e2e;
-
-BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
-  if (reason == DLL_PROCESS_ATTACH) {
-    thisModule = instance;
-    DisableThreadLibraryCalls(instance);
-  }
-  return TRUE;
-}
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** out) {
-  if (out == nullptr) return E_POINTER;
-  *out = nullptr;
-  if (!IsEqualCLSID(clsid, kSpVoiceClsid)) return CLASS_E_CLASSNOTAVAILABLE;
-  return factory.QueryInterface(iid, out);
-}
-
-STDAPI DllCanUnloadNow() {
-  return liveObjectCount == 0 ? S_OK : S_FALSE;
-}
-
-STDAPI DllRegisterServer() {
-  return registerInprocServer(thisModule, kSpVoiceClsidText, L"dayleaf test voice", L"Both")
-             ? S_OK
-             : SELFREG_E_CLASS;
+bool registerVoice(HMODULE module) {
+  return registerInprocServer(module, kSpVoiceClsidText, L"dayleaf test voice", L"Both");
 }
 
 // The class is the system's: only our server goes.
-STDAPI DllUnregisterServer() {
+void unregisterVoice() {
   const std::wstring key = std::wstring(L"CLSID\\") + kSpVoiceClsidText + L"\\InprocServer32";
   RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
-  return S_OK;
 }
+
+}  // namespace
+
+const ServedClass servedClass{kSpVoiceClsid, createLoggingVoice, registerVoice, unregisterVoice};
+
+}  // namespace e2e

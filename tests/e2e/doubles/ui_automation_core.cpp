@@ -10,35 +10,17 @@
 #include <string>
 
 #include "base/text.h"
+#include "com_server.h"
 #include "speech_log_file.h"
 
 namespace {
 
 // The host provider of a window, as far as the program can see it: an
 // object that knows its window.
-class HostProvider final : public IUnknown {
+class HostProvider final : public e2e::ComObject<IUnknown> {
  public:
-  explicit HostProvider(HWND window) : window(window) {}
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (out == nullptr) return E_POINTER;
-    if (IsEqualIID(iid, IID_IUnknown)) {
-      *out = this;
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return left;
-  }
+  explicit HostProvider(HWND window) : ComObject(IID_IUnknown), window(window) {}
   const HWND window;
-
- private:
-  LONG references_ = 1;
 };
 
 std::u16string caption(HWND window) {
