@@ -1,6 +1,8 @@
 #include "app/accounts/report_form.h"
 
 #include "app/accounts/account_messages.h"
+#include "app/core/edit_commands_text.h"
+#include "app/core/text_edit_menu.h"
 #include "base/files.h"
 #include "base/text.h"
 
@@ -12,15 +14,18 @@ namespace key = ui::key;
 
 ReportForm::ReportForm(ui::Host& host, core::Application& app, const std::u16string& title,
                        const std::u16string& text)
-    : ui::Form(host, u"ReportWindow", title), app_(app) {
+    : ui::Form(host, u"ReportWindow", title),
+      app_(app),
+      saving_(reportText, app.speech,
+              [this](const std::u16string& path) { showWriteFailure(this->host(), path); }) {
   layout();
   buildMenu();
   heading.setText(title);
   reportText.multiLine = true;
   reportText.scrollBars = true;
-  reportText.onChange = [this] { changed_ = true; };
+  reportText.onChange = [this] { saving_.changed = true; };
   reportText.onGotFocus = [this] {
-    changed_ = false;
+    saving_.changed = false;
     app_.speech.speak(reportText.text());
   };
   reportText.onKeyDown = [this](ui::KeyEvent& e) {
@@ -50,17 +55,7 @@ void ReportForm::buildMenu() {
   file.add(u"mnuclose", u"家計簿に戻る(&X)").onClick = [this] { close(); };
 
   ui::MenuItem& edit = menuBar().add(u"mnuedit", u"編集(&E)");
-  edit.add(u"mnuselectall", u"全て選択(&a)", ctrl(key::letter('A'))).onClick = [this] {
-    reportText.setSelection(0, reportText.text().size());
-  };
-  auto sendKey = [this](char letter) {
-    return [this, letter] { host().sendKeys(ctrl(key::letter(letter))); };
-  };
-  edit.add(u"mnuundo", u"元に戻す(&U)").onClick = sendKey('Z');
-  edit.addSeparator();
-  edit.add(u"mnucut", u"切り取り(&X)").onClick = sendKey('X');
-  edit.add(u"mnucopy", u"ｺﾋﾟｰ(&C)").onClick = sendKey('C');
-  edit.add(u"mnupaste", u"貼り付け(&P)").onClick = sendKey('V');
+  core::addTextEditItems(edit, reportText);
   edit.add(u"mnuexternaledit", u"外部エディタで編集(&e)", ctrl(key::letter('E'))).onClick = [this] {
     openElsewhere();
   };
@@ -69,34 +64,6 @@ void ReportForm::buildMenu() {
   read.add(u"mnulinepos", u"行位置読み(&y)", plain(key::function(9))).onClick = [this] {
     speakLinePosition();
   };
-}
-
-bool ReportForm::writeTo(const std::u16string& path) {
-  if (!base::writeText(path, reportText.text() + std::u16string(base::kCrLf))) {
-    showWriteFailure(host(), path);
-    return false;
-  }
-  changed_ = false;
-  app_.speech.speak(u"保存しました");
-  return true;
-}
-
-void ReportForm::saveAs() {
-  if (!changed_) return;
-  ui::FileDialogOptions options;
-  options.fileName = fileName_;
-  const auto chosen = host().saveFileDialog(options);
-  if (!chosen || chosen->empty()) return;
-  if (host().messageBox(u"上書きしますか", ui::Buttons::YesNo, ui::Icon::None, u"上書き") !=
-      ui::Answer::Yes) {
-    return;
-  }
-  if (writeTo(*chosen)) fileName_ = *chosen;
-}
-
-void ReportForm::overwriteSave() {
-  if (fileName_.empty()) return saveAs();
-  writeTo(fileName_);
 }
 
 void ReportForm::openElsewhere() {
@@ -120,15 +87,12 @@ void ReportForm::openElsewhere() {
 }
 
 void ReportForm::speakLinePosition() {
-  const base::LineColumn at =
-      base::lineAndColumn(reportText.text(), reportText.selStart() + reportText.selLength());
-  std::u16string column = base::toText(static_cast<int64_t>(at.column));
-  if (column.size() < 4) column.insert(0, 4 - column.size(), u' ');
-  app_.speech.speak(base::toText(static_cast<int64_t>(at.line)) + u"の" + column);
+  app_.speech.speak(core::paddedLineColumnText(
+      core::lineColumnAt(reportText.text(), reportText.selStart() + reportText.selLength())));
 }
 
 void ReportForm::closing() {
-  if (changed_ && reportText.text() != textAtLoad_ &&
+  if (saving_.changed && reportText.text() != textAtLoad_ &&
       host().messageBox(u"保存されていないテキストがあります　保存しますか", ui::Buttons::YesNo,
                         ui::Icon::Warning, u"デイリーフ") == ui::Answer::Yes) {
     // The window has no file of its own: the last saved one, or a new choice.

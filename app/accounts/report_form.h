@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/core/application.h"
+#include "app/core/text_file_saving.h"
 #include "ui/form.h"
 
 namespace app::accounts {
@@ -24,27 +25,25 @@ class ReportForm : public ui::Form {
   ui::TextBox reportText{*this, u"reportText"};
 
   // F2: asks for a file (after a change only) and whether to overwrite it.
-  void saveAs();
+  void saveAs() { saving_.saveAs(); }
   // Ctrl+F2: writes the file chosen before without asking, else as saveAs.
-  void overwriteSave();
+  void overwriteSave() { saving_.overwriteSave(); }
   // Ctrl+E: writes temp.txt in the temporary folder and opens it in the
   // program the system associates with it.
   void openElsewhere();
   // F9: the caret's line and column.
   void speakLinePosition();
 
-  bool changed() const { return changed_; }
-  const std::u16string& fileName() const { return fileName_; }
+  bool changed() const { return saving_.changed; }
+  const std::u16string& fileName() const { return saving_.fileName(); }
 
  private:
   void buildMenu();
   void layout();
-  bool writeTo(const std::u16string& path);
 
   core::Application& app_;
-  bool changed_ = false;       // set by every change of the text
-  std::u16string textAtLoad_;  // the box was empty when the window was made
-  std::u16string fileName_;    // the file of the last save
+  core::TextFileSaving saving_;  // its changed mark is set by every change of the text
+  std::u16string textAtLoad_;    // the box was empty when the window was made
   std::u16string temporaryFile_;
 };
 

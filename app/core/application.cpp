@@ -47,6 +47,10 @@ std::u16string Application::holderFile(std::u16string_view name) const {
   return holderFolder + std::u16string(name);
 }
 
+std::u16string Application::phraseFolder() const {
+  return holderFile(u"teikei") + base::kPathSeparator;
+}
+
 std::u16string temporaryFolder() {
   for (const char* name : {"TMP", "TEMP"}) {
     if (auto folder = platform::environmentVariable(name); folder && !folder->empty()) {

@@ -40,6 +40,8 @@ class Application {
   std::u16string appFile(std::u16string_view name) const;
   // A file in the current holder's folder.
   std::u16string holderFile(std::u16string_view name) const;
+  // The current holder's fixed phrases ("teikei"), with a trailing separator.
+  std::u16string phraseFolder() const;
 
   OptionFlags optionFlags;
   bool on(Flag f) const { return optionFlags.on(f); }

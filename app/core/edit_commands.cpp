@@ -2,6 +2,7 @@
 
 #include "app/core/edit_commands_text.h"
 #include "app/core/edit_commands_time_window.h"
+#include "app/core/file_insertion.h"
 #include "app/core/main_form.h"
 #include "base/files.h"
 #include "base/numbers.h"
@@ -42,21 +43,11 @@ void EditCommands::insertTime() {
 
 void EditCommands::insertFile() {
   ui::TextBox* box = lastPaneBox();
-  if (box == nullptr) return;
-  const auto path = form_.host().openFileDialog({});
-  if (!path || path->empty()) return;
-  const auto lines = base::fileExists(*path) ? base::readLines(*path) : std::nullopt;
-  if (!lines) {
-    form_.host().messageBox(u"指定された" + *path + u"のファイルは見つかりません", ui::Buttons::Ok,
-                            ui::Icon::Error, u"エラー");
-    return;
-  }
-  box->replaceSelection(eachLineWithCrLf(*lines));
+  if (box != nullptr) insertChosenFile(form_.host(), *box);
 }
 
 void EditCommands::callPhrases() {
-  const std::u16string folder = app_.holderFolder + u"teikei" + base::kPathSeparator;
-  if (base::listFileNames(folder, u".txt", 1).empty()) {
+  if (base::listFileNames(app_.phraseFolder(), u".txt", 1).empty()) {
     form_.host().messageBox(u"定型文が登録されていません。", ui::Buttons::Ok, ui::Icon::None, u"");
     return;
   }

@@ -29,7 +29,7 @@ void MainForm::connectEditMenu() {
       {&menu.toUpperCase, CharConversion::ToUpper},
   };
   for (const auto& [item, conversion] : conversions) {
-    item->onClick = [&edit, conversion] { edit.convertSelection(conversion); };
+    item->onClick = [&edit, conversion = conversion] { edit.convertSelection(conversion); };
   }
   menu.readLinePosition.onClick = [&edit] { edit.speakLinePosition(); };
   menu.jumpToLine.onClick = [&edit] { edit.jumpToLine(); };

@@ -34,6 +34,12 @@ std::u16string lineColumnText(const LineColumn& at) {
          base::toText(static_cast<int64_t>(at.column));
 }
 
+std::u16string paddedLineColumnText(const LineColumn& at) {
+  std::u16string column = base::toText(static_cast<int64_t>(at.column));
+  if (column.size() < 4) column.insert(0, 4 - column.size(), u' ');
+  return base::toText(static_cast<int64_t>(at.line)) + u"の" + column;
+}
+
 std::u16string lineAt(std::u16string_view text, size_t position) {
   const LineColumn at = lineColumnAt(text, position);
   const size_t start = *lineStart(text, static_cast<long long>(at.line));

@@ -19,6 +19,9 @@ LineColumn lineColumnAt(std::u16string_view text, size_t position);
 
 // "3の5": the line, "の", the column.
 std::u16string lineColumnText(const LineColumn& at);
+// "3の   5": the column right-aligned in four characters, as a tool window's
+// text box says it.
+std::u16string paddedLineColumnText(const LineColumn& at);
 
 // The text of the line holding the position, without its line end.
 std::u16string lineAt(std::u16string_view text, size_t position);

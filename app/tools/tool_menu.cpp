@@ -1,6 +1,9 @@
 #include "app/tools/tool_menu.h"
 
 #include "app/tools/calculator_form.h"
+#include "app/tools/memo_form.h"
+#include "app/tools/new_phrase_form.h"
+#include "app/tools/phrase_list_form.h"
 #include "app/tools/postal_form.h"
 
 namespace app::tools {
@@ -14,6 +17,18 @@ void connectTools(core::MainForm& form, core::Application& app) {
   form.menu.postalFees.onClick = [&host, &app] {
     PostalForm postal(host, app);
     postal.showModal();
+  };
+  form.menu.memo.onClick = [&host, &app] {
+    MemoForm memo(host, app);
+    memo.showModal();
+  };
+  form.openNewPhrase = [&host, &app] {
+    NewPhraseForm phrase(host, app);
+    phrase.showModal();
+  };
+  form.openPhraseList = [&host, &app, &form] {
+    PhraseListForm phrases(host, app, form);
+    phrases.showModal();
   };
 }
 

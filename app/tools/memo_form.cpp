@@ -1,0 +1,95 @@
+#include "app/tools/memo_form.h"
+
+#include "app/core/edit_commands_text.h"
+#include "app/core/file_insertion.h"
+#include "app/core/settings_messages.h"
+#include "app/core/text_edit_menu.h"
+#include "base/files.h"
+#include "base/text.h"
+
+namespace app::tools {
+
+using ui::ctrl;
+using ui::plain;
+namespace key = ui::key;
+
+MemoForm::MemoForm(ui::Host& host, core::Application& app)
+    : ui::Form(host, u"memo", u"ちょう簡易メモ帳"),
+      saving(memoText, app.speech,
+             [this](const std::u16string& path) { core::reportNotStored(this->host(), path); }),
+      app_(app) {
+  layout();
+  buildMenu();
+  memoText.multiLine = true;
+  memoText.scrollBars = true;
+  memoText.onChange = [this] { saving.changed = true; };
+  memoText.onKeyDown = [this](ui::KeyEvent& e) {
+    if (e.keyCode == key::kEscape && !e.ctrl && !e.alt && !e.shift) {
+      e.handled = true;
+      leave();
+    }
+  };
+}
+
+void MemoForm::load() {
+  if (app_.on(core::Flag::ControlImeInput)) host().setInputMethodOpen(memoText, true);
+}
+
+void MemoForm::layout() {
+  width = 480;
+  height = 320;
+  memoText.setBounds(0, 0, 480, 320);
+}
+
+void MemoForm::buildMenu() {
+  ui::MenuItem& file = menuBar().add(u"mnufile", u"ファイル(&F)");
+  file.add(u"mnusaveas", u"名前を付けて保存(&S)", plain(key::function(2))).onClick = [this] {
+    saving.saveAs();
+  };
+  file.add(u"mnusave", u"上書き保存(&S)", ctrl(key::function(2))).onClick = [this] {
+    saving.overwriteSave();
+  };
+  file.add(u"mnuinsertfile", u"ファイルの挿入(&I)", ctrl(key::letter('I'))).onClick = [this] {
+    insertFile();
+  };
+  file.add(u"mnuclose", u"予定表に戻る(&X)").onClick = [this] { leave(); };
+
+  core::addTextEditItems(menuBar().add(u"mnuedit", u"編集(&E)"), memoText);
+
+  ui::MenuItem& read = menuBar().add(u"mnuread", u"読み上げ(&y)");
+  read.add(u"mnulinepos", u"行位置読み(&y)", plain(key::function(9))).onClick = [this] {
+    speakLinePosition();
+  };
+}
+
+void MemoForm::insertFile() {
+  ui::FileDialogOptions options;
+  options.fileName = saving.fileName();  // shown, but an insertion never changes it
+  core::insertChosenFile(host(), memoText, options);
+}
+
+void MemoForm::speakLinePosition() {
+  app_.speech.speak(core::paddedLineColumnText(
+      core::lineColumnAt(memoText.text(), memoText.selStart() + memoText.selLength())));
+}
+
+bool MemoForm::keepTextBeforeClosing() {
+  if (!saving.changed ||
+      host().messageBox(u"保存されていないテキストがあります　保存しますか", ui::Buttons::YesNo,
+                        ui::Icon::Warning, u"デイリーフ") != ui::Answer::Yes) {
+    return true;
+  }
+  const std::u16string memoFile = app_.appFile(u"memo.txt");
+  if (!base::appendText(memoFile, memoText.text() + std::u16string(base::kCrLf))) {
+    core::reportNotStored(host(), memoFile);
+    return false;
+  }
+  saving.changed = false;
+  return true;
+}
+
+void MemoForm::leave() {
+  if (keepTextBeforeClosing()) close();
+}
+
+}  // namespace app::tools
