@@ -6,6 +6,7 @@
 #include "app/core/main_form.h"
 #include "app/core/menu_commands.h"
 #include "app/core/speech.h"
+#include "app/core/speech_setting.h"
 #include "app/core/timed_start.h"
 #include "app/lore/lore_menu.h"
 #include "app/netsync/mail_menu.h"
@@ -26,7 +27,9 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   const std::u16string appFolder = core::findAppFolder();
   const auto instance = platform::SingleInstance::acquire(appFolder);
   if (!instance) return 0;  // another copy runs: end at once, without a message
-  core::Speech speech(platform::createSpeechEngine());
+  core::Speech speech(platform::systemSpeechRoutes(),
+                      core::readSpeechSetting(core::withTrailingSeparator(appFolder) +
+                                              std::u16string(core::kSpeechSettingFile)));
   platform::SystemClock clock;
   platform::SystemUtcClock utcClock;
   core::Application application(appFolder, clock, speech);

@@ -54,7 +54,7 @@ TEST(SpeechLog, EnvironmentVariableSendsEveryCallToTheFile) {
   const auto path = std::filesystem::temp_directory_path() / "dayleaf_speech_log_test.txt";
   std::filesystem::remove(path);
   setenv("DAYLEAF_SPEECH_LOG", path.c_str(), 1);
-  auto engine = createSpeechEngine();
+  auto engine = withSpeechLog(createScreenReaderEngine());
   auto library = loadSpeechUserLibrary();
   unsetenv("DAYLEAF_SPEECH_LOG");
   ASSERT_NE(engine, nullptr);

@@ -1,6 +1,8 @@
-// The screen reader's speech object and its user library, as the program
-// sees them. Implementations: late-bound COM on Windows ("VbPCTK.Voice" and
-// PCTKUSR.DLL), speech-dispatcher on Linux, and a file log for tests.
+// Speech as the program sees it: an engine that cancels, speaks, waits and
+// tells whether it is busy, and the screen reader's user library. Engines on
+// Windows: the screen reader's speech object ("VbPCTK.Voice", late-bound COM,
+// with PCTKUSR.DLL), UI Automation notifications and a SAPI 5 voice; on
+// Linux speech-dispatcher; everywhere a file log for tests.
 #pragma once
 
 #include <memory>
@@ -25,11 +27,41 @@ class SpeechUserLibrary {
   virtual void resetVoice() = 0;
 };
 
-// The speech object by its identifier, or nothing when it cannot be created.
-// When DAYLEAF_SPEECH_LOG names a file, every call is also appended to it.
-std::unique_ptr<SpeechEngine> createSpeechEngine();
+// The ways the program can speak. Automatic picks one at start (see
+// chooseSpeechEngine); the others are the user's explicit choice.
+enum class SpeechRoute { Automatic, ScreenReaderObject, UiAutomation, Sapi, Silent };
 
-// The user library, loaded when this is called (on first use).
+// The engines one system offers, each created on request (nullptr where it
+// is missing), and whether a screen reader says it is running.
+class SpeechRoutes {
+ public:
+  virtual ~SpeechRoutes() = default;
+  virtual std::unique_ptr<SpeechEngine> screenReaderObject() = 0;
+  virtual std::unique_ptr<SpeechEngine> uiAutomation() = 0;
+  virtual std::unique_ptr<SpeechEngine> sapiVoice() = 0;
+  virtual bool screenReaderRunning() = 0;
+};
+
+// This system's engines.
+std::unique_ptr<SpeechRoutes> systemSpeechRoutes();
+
+// The engine the setting asks for and the route it took; engine is nullptr
+// (route Silent) when nothing can speak. Automatic: the screen reader's
+// object when it can be created; else UI Automation while a screen reader
+// runs, a SAPI voice while none does, each falling back to the other.
+// An explicit route is that route or nothing.
+struct ChosenSpeech {
+  std::unique_ptr<SpeechEngine> engine;
+  SpeechRoute route = SpeechRoute::Silent;
+};
+ChosenSpeech chooseSpeechEngine(SpeechRoute setting, SpeechRoutes& routes);
+
+// `route` (may be nullptr) with every call also appended to the file
+// DAYLEAF_SPEECH_LOG names; `route` itself when the variable is not set.
+std::unique_ptr<SpeechEngine> withSpeechLog(std::unique_ptr<SpeechEngine> route);
+
+// The user library, loaded when this is called (on first use); its calls
+// are also logged when DAYLEAF_SPEECH_LOG names a file.
 std::unique_ptr<SpeechUserLibrary> loadSpeechUserLibrary();
 
 // The backend's own speech object and user library (no log file).

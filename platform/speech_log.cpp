@@ -34,46 +34,64 @@ void appendSpeechLog(const std::string& path, const std::string& line) {
 
 namespace {
 
+// Logs every call, then hands it on to the route's engine, if any.
 class LogEngine final : public SpeechEngine {
  public:
-  explicit LogEngine(std::string path) : path_(std::move(path)) {}
-  void cancel() override { appendSpeechLog(path_, speechLogLine("Cancel")); }
-  void go(const std::u16string& text) override { appendSpeechLog(path_, speechLogLine("Go", text)); }
-  void busyWait() override {}
-  bool busy() override { return false; }
+  LogEngine(std::string path, std::unique_ptr<SpeechEngine> route)
+      : path_(std::move(path)), route_(std::move(route)) {}
+  void cancel() override {
+    appendSpeechLog(path_, speechLogLine("Cancel"));
+    if (route_) route_->cancel();
+  }
+  void go(const std::u16string& text) override {
+    appendSpeechLog(path_, speechLogLine("Go", text));
+    if (route_) route_->go(text);
+  }
+  void busyWait() override {
+    if (route_) route_->busyWait();
+  }
+  bool busy() override { return route_ && route_->busy(); }
 
  private:
   std::string path_;
+  std::unique_ptr<SpeechEngine> route_;
 };
 
 class LogUserLibrary final : public SpeechUserLibrary {
  public:
-  explicit LogUserLibrary(std::string path) : path_(std::move(path)) {}
-  void resetVoice() override { appendSpeechLog(path_, speechLogLine("PCTKVRESET")); }
+  LogUserLibrary(std::string path, std::unique_ptr<SpeechUserLibrary> library)
+      : path_(std::move(path)), library_(std::move(library)) {}
+  void resetVoice() override {
+    appendSpeechLog(path_, speechLogLine("PCTKVRESET"));
+    if (library_) library_->resetVoice();
+  }
 
  private:
   std::string path_;
+  std::unique_ptr<SpeechUserLibrary> library_;
 };
 
 }  // namespace
 
-std::unique_ptr<SpeechEngine> makeSpeechLogEngine(std::string path) {
-  return std::make_unique<LogEngine>(std::move(path));
+std::unique_ptr<SpeechEngine> makeSpeechLogEngine(std::string path,
+                                                  std::unique_ptr<SpeechEngine> route) {
+  return std::make_unique<LogEngine>(std::move(path), std::move(route));
 }
-std::unique_ptr<SpeechUserLibrary> makeSpeechLogUserLibrary(std::string path) {
-  return std::make_unique<LogUserLibrary>(std::move(path));
+std::unique_ptr<SpeechUserLibrary> makeSpeechLogUserLibrary(
+    std::string path, std::unique_ptr<SpeechUserLibrary> library) {
+  return std::make_unique<LogUserLibrary>(std::move(path), std::move(library));
 }
 
-std::unique_ptr<SpeechEngine> createSpeechEngine() {
+std::unique_ptr<SpeechEngine> withSpeechLog(std::unique_ptr<SpeechEngine> route) {
   if (auto log = environmentVariable("DAYLEAF_SPEECH_LOG")) {
-    return makeSpeechLogEngine(base::toUtf8(*log));
+    return makeSpeechLogEngine(base::toUtf8(*log), std::move(route));
   }
-  return createScreenReaderEngine();
+  return route;
 }
 
 std::unique_ptr<SpeechUserLibrary> loadSpeechUserLibrary() {
   if (auto log = environmentVariable("DAYLEAF_SPEECH_LOG")) {
-    return makeSpeechLogUserLibrary(base::toUtf8(*log));
+    return makeSpeechLogUserLibrary(base::toUtf8(*log), loadScreenReaderLibrary());
   }
   return loadScreenReaderLibrary();
 }

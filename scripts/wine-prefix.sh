@@ -3,8 +3,10 @@
 #   scripts/wine-prefix.sh <prefix-dir> <folder-with-doubles>
 # - Japanese locale (ANSI code page 932) and fonts that show Japanese text;
 # - the screen-reader doubles from <folder-with-doubles> (vbpctk_voice.dll,
-#   PCTKUSR.dll) copied into the prefix's system folder, the speech object
-#   registered as "VbPCTK.Voice".
+#   PCTKUSR.dll, sapi_voice_double.dll, uiautomationcore.dll) copied into the
+#   prefix's system folder, the speech object registered as "VbPCTK.Voice" and
+#   the SAPI double as the system's voice class. Wine's own UI Automation
+#   stays in use unless a case asks for the double ("uiautomationcore=n").
 # Run again, it only does what changed; with nothing to do it takes well under a second.
 set -euo pipefail
 
@@ -53,7 +55,8 @@ fi
 
 register=0
 grep -q 'VbPCTK.Voice' "$prefix/system.reg" || register=1
-for dll in vbpctk_voice.dll PCTKUSR.dll; do
+grep -q 'sapi_voice_double' "$prefix/system.reg" || register=1
+for dll in vbpctk_voice.dll PCTKUSR.dll sapi_voice_double.dll uiautomationcore.dll; do
   if [[ ! -f $doubles/$dll ]]; then
     echo "wine-prefix: $doubles/$dll is missing (build the e2e doubles first)" >&2
     exit 1
@@ -66,6 +69,7 @@ done
 
 if ((register)); then
   wine regsvr32 /s 'C:\windows\system32\vbpctk_voice.dll' >/dev/null 2>&1
+  wine regsvr32 /s 'C:\windows\system32\sapi_voice_double.dll' >/dev/null 2>&1
   changed=1
 fi
 
@@ -73,6 +77,10 @@ if ((changed)); then
   wineserver -w  # registry written to disk before anyone copies or checks it
   grep -q 'VbPCTK.Voice' "$prefix/system.reg" || {
     echo "wine-prefix: registering VbPCTK.Voice failed" >&2
+    exit 1
+  }
+  grep -q 'sapi_voice_double' "$prefix/system.reg" || {
+    echo "wine-prefix: registering the SAPI voice double failed" >&2
     exit 1
   }
   echo "wine-prefix: ready"

@@ -52,7 +52,9 @@ class MainFormTest : public ::testing::Test {
   void startAt(platform::LocalTime now, bool timedStart = false) {
     clock.set(now);
     application = std::make_unique<Application>(base::fromPath(folder_), clock,
-                                                withoutSpeechObject ? silence : speech);
+                                                routedSpeech          ? *routedSpeech
+                                                : withoutSpeechObject ? silence
+                                                                      : speech);
     form = std::make_unique<MainForm>(host, *application, timedStart);
     connect();
     host.runMain(*form);
@@ -110,6 +112,8 @@ class MainFormTest : public ::testing::Test {
   // Set before start(): the program runs as without the screen reader.
   bool withoutSpeechObject = false;
   Speech silence{nullptr, [] { return std::unique_ptr<platform::SpeechUserLibrary>(); }};
+  // Set before start(): the program speaks through these routes instead.
+  std::unique_ptr<Speech> routedSpeech;
   ui::headless::HeadlessHost host;
   std::unique_ptr<Application> application;
   std::unique_ptr<MainForm> form;

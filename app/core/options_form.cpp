@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/core/settings_messages.h"
+#include "app/core/speech_setting.h"
 #include "base/files.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -27,19 +28,30 @@ OptionsForm::OptionsForm(ui::Host& host, Application& app, MainForm& main)
   autoSaveBox.onGotFocus = [this] {
     app_.speech.speak(typingFieldSpeech(autoSaveLabel.text(), autoSaveBox.text()));
   };
+  speechList.dropDownList = true;
+  for (const SpeechRouteChoice& choice : kSpeechRouteChoices) {
+    speechList.addItem(std::u16string(choice.label));
+  }
+  speechList.onGotFocus = [this] {
+    app_.speech.speak(speechLabel.text() + u"\r\n" + speechList.selectedItem());
+  };
+  speechList.onChange = [this] {
+    if (speechList.hasFocus()) app_.speech.speak(speechList.selectedItem());
+  };
   setButton.onClick = [this] { applySettings(); };
   cancelButton.onClick = [this] { close(); };
 }
 
 void OptionsForm::layout() {
   width = 460;
-  height = 520;
+  height = 570;
   int y = 8;
   for (ui::Control* c : controls()) {
     if (c == &setButton || c == &cancelButton) continue;
     const bool box = c->kind() == ui::Control::Kind::TextBox;
-    c->setBounds(box ? 24 : 8, y, box ? 240 : 340, box ? 24 : 20);
-    y += box ? 30 : (c->kind() == ui::Control::Kind::Label ? 18 : 22);
+    const bool list = c == &speechList;  // its height holds the dropped-down list
+    c->setBounds(box || list ? 24 : 8, y, box || list ? 240 : 340, list ? 120 : box ? 24 : 20);
+    y += box || list ? 30 : (c->kind() == ui::Control::Kind::Label ? 18 : 22);
   }
   setButton.setBounds(364, 8, 88, 28);
   cancelButton.setBounds(364, 44, 88, 28);
@@ -56,6 +68,8 @@ void OptionsForm::load() {
   }
   editorNameBox.setText(app_.externalEditor);
   autoSaveBox.setText(base::toText(app_.autoSaveSeconds));
+  speechList.setSelectedIndex(
+      speechRouteIndex(readSpeechSetting(app_.appFile(kSpeechSettingFile))));
 }
 
 // However the window closes, the daily pane's next focus gives no full
@@ -105,10 +119,37 @@ void OptionsForm::storeAutoSave() {
   }
 }
 
+// A new way of speaking is used at once and says so itself; silence is
+// announced by the old one while it still can.
+void OptionsForm::storeSpeechRoute() {
+  const std::u16string path = app_.appFile(kSpeechSettingFile);
+  const int index = speechList.selectedIndex();
+  if (index < 0 || static_cast<size_t>(index) >= kSpeechRouteChoices.size()) return;
+  const SpeechRouteChoice& choice = kSpeechRouteChoices[static_cast<size_t>(index)];
+  if (choice.route == readSpeechSetting(path)) return;
+  if (!writeSpeechSetting(path, choice.route)) {
+    reportNotStored(host(), path);
+    return;
+  }
+  const std::u16string confirmation =
+      u"読み上げ方法を" + std::u16string(choice.label) + u"にしました";
+  if (choice.route == platform::SpeechRoute::Silent) app_.speech.speak(confirmation);
+  app_.speech.selectRoute(choice.route);
+  if (choice.route == platform::SpeechRoute::Silent) return;
+  if (app_.speech.route() == platform::SpeechRoute::Silent) {
+    host().messageBox(
+        std::u16string(choice.label) + u"はこのコンピュータでは使えないため、読み上げません",
+        ui::Buttons::Ok, ui::Icon::Warning, u"デイリーフ");
+    return;
+  }
+  app_.speech.speak(confirmation);
+}
+
 void OptionsForm::applySettings() {
   storeFlags();
   storeEditorName();
   storeAutoSave();
+  storeSpeechRoute();
   if (main_.followHolderSwitchOption()) main_.composeNoticesBox(main_.selectedDate());
   close();
 }

@@ -1,6 +1,6 @@
 // The settings window "環境設定" (Shift+F9): the sixteen option switches, the
-// external editor and the automatic-saving interval. "設定" stores them and
-// the main window follows them at once.
+// external editor, the automatic-saving interval and the way the program
+// speaks. "設定" stores them and the main window follows them at once.
 #pragma once
 
 #include <array>
@@ -39,6 +39,8 @@ class OptionsForm : public ui::Form {
   ui::Label autoSaveLabel{*this, u"autoSaveLabel", u"自動保存秒数"};
   ui::TextBox autoSaveBox{*this, u"text2"};
   ui::CheckBox runProgramsCheck{*this, u"check16", u"終了時に指定プログラムを起動させる"};
+  ui::Label speechLabel{*this, u"speechLabel", u"読み上げ方法"};
+  ui::ComboBox speechList{*this, u"speechList"};
   ui::Button setButton{*this, u"setButton", u"設定"};
   ui::Button cancelButton{*this, u"cancelButton", u"キャンセル"};
 
@@ -52,6 +54,7 @@ class OptionsForm : public ui::Form {
   void storeFlags();
   void storeEditorName();
   void storeAutoSave();
+  void storeSpeechRoute();
 
   Application& app_;
   MainForm& main_;

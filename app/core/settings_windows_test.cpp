@@ -8,6 +8,7 @@
 #include "app/core/menu_commands.h"
 #include "app/core/options_form.h"
 #include "app/core/reading_wait_form.h"
+#include "app/core/speech_setting.h"
 #include "app/core/start_hour_form.h"
 
 namespace app::core::testing {
@@ -217,6 +218,90 @@ TEST_F(SettingsWindowsTest, ClosingTheOptionsWindowSparesTheDailyPaneItsFullRead
   said();
   form->dailyPane.focus();
   EXPECT_EQ(said(), Texts{u"予定表の編集"});
+}
+
+// Engines that say what they are given under the name of their route; no
+// SAPI voice on this system.
+class NamedRouteEngine final : public platform::SpeechEngine {
+ public:
+  NamedRouteEngine(std::vector<std::u16string>& log, std::u16string name)
+      : log_(log), name_(std::move(name)) {}
+  void cancel() override {}
+  void go(const std::u16string& text) override { log_.push_back(name_ + u": " + text); }
+  void busyWait() override {}
+  bool busy() override { return false; }
+
+ private:
+  std::vector<std::u16string>& log_;
+  std::u16string name_;
+};
+
+struct RoutesWithoutSapi final : platform::SpeechRoutes {
+  explicit RoutesWithoutSapi(std::vector<std::u16string>& log) : log(log) {}
+  std::vector<std::u16string>& log;
+  std::unique_ptr<platform::SpeechEngine> screenReaderObject() override {
+    return std::make_unique<NamedRouteEngine>(log, u"object");
+  }
+  std::unique_ptr<platform::SpeechEngine> uiAutomation() override {
+    return std::make_unique<NamedRouteEngine>(log, u"uia");
+  }
+  std::unique_ptr<platform::SpeechEngine> sapiVoice() override { return nullptr; }
+  bool screenReaderRunning() override { return false; }
+};
+
+TEST_F(SettingsWindowsTest, SpeechRouteIsStoredUsedAtOnceAndConfirmedThroughTheNewRoute) {
+  writeFile("yomiage.dat", "UI Automation\r\n");
+  routedSpeech = std::make_unique<Speech>(std::make_unique<RoutesWithoutSapi>(spoken),
+                                          readSpeechSetting(appPath("yomiage.dat")));
+  start();
+  const auto choose = [&](std::u16string_view label) {
+    open<OptionsForm>(u"mnuenvironment", [&](OptionsForm& f) {
+      said();
+      f.speechList.focus();
+      EXPECT_EQ(said(), Texts{u"uia: 読み上げ方法\r\nUI Automation"});
+      const auto& items = f.speechList.items();
+      const auto at = std::ranges::find(items, label);
+      ASSERT_NE(at, items.end());
+      f.speechList.setSelectedIndex(static_cast<int>(at - items.begin()));
+      said();
+      f.setButton.click();
+    });
+  };
+  // What was said about the route, leaving out the main window's own reading
+  // when it gets the focus back.
+  const auto confirmations = [&] {
+    Texts found;
+    for (const auto& text : said()) {
+      if (text.find(u"読み上げ方法を") != std::u16string::npos) found.push_back(text);
+    }
+    return found;
+  };
+  EXPECT_EQ(application->speech.route(), platform::SpeechRoute::UiAutomation);
+
+  choose(u"UI Automation");
+  EXPECT_EQ(confirmations(), Texts{}) << "nothing changed, nothing to confirm";
+
+  choose(u"画面読み上げソフトの音声");
+  EXPECT_EQ(file("yomiage.dat"), base::encodeText(u"画面読み上げソフトの音声\r\n"));
+  EXPECT_EQ(confirmations(), Texts{u"object: 読み上げ方法を画面読み上げソフトの音声にしました"});
+  EXPECT_EQ(application->speech.route(), platform::SpeechRoute::ScreenReaderObject);
+
+  open<OptionsForm>(u"mnuenvironment", [&](OptionsForm& f) {
+    EXPECT_EQ(f.speechList.selectedItem(), u"画面読み上げソフトの音声");
+    f.speechList.setSelectedIndex(4);  // 読み上げない: the old route says so, then silence
+    said();
+    f.setButton.click();
+  });
+  EXPECT_EQ(confirmations(), Texts{u"object: 読み上げ方法を読み上げないにしました"});
+  EXPECT_FALSE(application->speech.available());
+
+  open<OptionsForm>(u"mnuenvironment", [&](OptionsForm& f) {
+    f.speechList.setSelectedIndex(3);  // SAPI 5, which this system lacks
+    f.setButton.click();
+  });
+  ASSERT_EQ(host.messages.size(), 1U);
+  EXPECT_EQ(host.messages[0].text, u"SAPI 5はこのコンピュータでは使えないため、読み上げません");
+  EXPECT_EQ(file("yomiage.dat"), "SAPI 5\r\n") << "the choice is kept for a later start";
 }
 
 // --- 起動時間の設定 --------------------------------------------------------------

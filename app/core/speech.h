@@ -1,6 +1,8 @@
 // Everything the program says goes through Speech::speak: it cuts off any
 // announcement in progress, speaks the text and returns when it has been
-// spoken. Without the speech object the program runs silently.
+// spoken (where the route can wait). The route — the screen reader's object,
+// UI Automation notifications, a SAPI voice or silence — follows the user's
+// setting and can change while the program runs.
 #pragma once
 
 #include <functional>
@@ -14,12 +16,23 @@ namespace app::core {
 
 class Speech {
  public:
-  // `engine` may be null (no speech object): every call then does nothing.
+  using UserLibraryLoader = std::function<std::unique_ptr<platform::SpeechUserLibrary>()>;
+
+  // One engine, taken as the screen reader's object. `engine` may be null
+  // (no speech object): every call then does nothing.
   explicit Speech(std::unique_ptr<platform::SpeechEngine> engine,
-                  std::function<std::unique_ptr<platform::SpeechUserLibrary>()> loadUserLibrary =
-                      platform::loadSpeechUserLibrary);
+                  UserLibraryLoader loadUserLibrary = platform::loadSpeechUserLibrary);
+  // The engine `setting` chooses among the system's `routes`, every call also
+  // written to the speech log when one is asked for.
+  Speech(std::unique_ptr<platform::SpeechRoutes> routes, platform::SpeechRoute setting,
+         UserLibraryLoader loadUserLibrary = platform::loadSpeechUserLibrary);
 
   bool available() const { return engine_ != nullptr; }  // SpeechAvailable
+  // The route speaking now (Silent when none can).
+  platform::SpeechRoute route() const { return route_; }
+  // Chooses the engine again for `setting`, stopping the old one first.
+  // Does nothing for a Speech made from one engine.
+  void selectRoute(platform::SpeechRoute setting);
 
   void speak(const std::u16string& text);  // Speak
   void cancel();
@@ -29,11 +42,14 @@ class Speech {
   // processor left alone between readings.
   void waitWhileBusy(ui::Host& host);
   // PCTKVRESET of the user library, loaded on first use; failures are silent.
+  // Only the screen reader's object has one: other routes skip it.
   void resetVoice();
 
  private:
+  std::unique_ptr<platform::SpeechRoutes> routes_;
   std::unique_ptr<platform::SpeechEngine> engine_;
-  std::function<std::unique_ptr<platform::SpeechUserLibrary>()> loadUserLibrary_;
+  platform::SpeechRoute route_ = platform::SpeechRoute::ScreenReaderObject;
+  UserLibraryLoader loadUserLibrary_;
   std::unique_ptr<platform::SpeechUserLibrary> userLibrary_;
   bool userLibraryTried_ = false;
 };

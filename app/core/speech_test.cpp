@@ -84,5 +84,56 @@ TEST(Speech, WaitingWhileBusyReadsBusyUntilItIsFalse) {
   EXPECT_EQ(log.calls, (std::vector<std::string>{"Busy", "Busy", "Busy", "Busy"}));
 }
 
+// Every engine logs its calls under the name of its route.
+class NamedEngine final : public platform::SpeechEngine {
+ public:
+  NamedEngine(CallLog& log, std::string name) : log_(log), name_(std::move(name)) {}
+  ~NamedEngine() override { log_.calls.push_back(name_ + " gone"); }
+  void cancel() override { log_.calls.push_back(name_ + " Cancel"); }
+  void go(const std::u16string&) override { log_.calls.push_back(name_ + " Go"); }
+  void busyWait() override { log_.calls.push_back(name_ + " BusyWait"); }
+  bool busy() override { return false; }
+
+ private:
+  CallLog& log_;
+  std::string name_;
+};
+
+struct NamedRoutes final : platform::SpeechRoutes {
+  explicit NamedRoutes(CallLog& log) : log(log) {}
+  CallLog& log;
+  std::unique_ptr<platform::SpeechEngine> screenReaderObject() override {
+    return std::make_unique<NamedEngine>(log, "object");
+  }
+  std::unique_ptr<platform::SpeechEngine> uiAutomation() override {
+    return std::make_unique<NamedEngine>(log, "uia");
+  }
+  std::unique_ptr<platform::SpeechEngine> sapiVoice() override {
+    return std::make_unique<NamedEngine>(log, "sapi");
+  }
+  bool screenReaderRunning() override { return true; }
+};
+
+TEST(Speech, ANewRouteStopsTheOldOneAndOnlyTheObjectResetsTheVoice) {
+  CallLog log;
+  Speech speech(std::make_unique<NamedRoutes>(log), platform::SpeechRoute::Sapi, [&log] {
+    ++log.libraryLoads;
+    return std::make_unique<LoggingLibrary>(log);
+  });
+  EXPECT_EQ(speech.route(), platform::SpeechRoute::Sapi);
+  speech.speak(u"a");
+  speech.resetVoice();
+  speech.selectRoute(platform::SpeechRoute::ScreenReaderObject);
+  speech.resetVoice();
+  speech.selectRoute(platform::SpeechRoute::Silent);
+  EXPECT_FALSE(speech.available());
+  speech.speak(u"b");
+  speech.resetVoice();
+  EXPECT_EQ(log.calls,
+            (std::vector<std::string>{"sapi Cancel", "sapi Go", "sapi BusyWait", "sapi Cancel",
+                                      "sapi gone", "PCTKVRESET", "object Cancel", "object gone"}));
+  EXPECT_EQ(log.libraryLoads, 1);
+}
+
 }  // namespace
 }  // namespace app::core

@@ -5,11 +5,10 @@
 #include <new>
 #include <string>
 
+#include "com_server.h"
 #include "speech_log_file.h"
 
 namespace e2e {
-
-LONG liveObjectCount = 0;
 
 namespace {
 
@@ -22,27 +21,9 @@ struct Member {
 constexpr Member kMembers[] = {
     {L"Cancel", kCancel}, {L"Go", kGo}, {L"BusyWait", kBusyWait}, {L"Busy", kBusy}};
 
-class Voice final : public IDispatch {
+class Voice final : public ComObject<IDispatch> {
  public:
-  Voice() { InterlockedIncrement(&liveObjectCount); }
-  ~Voice() { InterlockedDecrement(&liveObjectCount); }
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (out == nullptr) return E_POINTER;
-    if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IDispatch)) {
-      *out = static_cast<IDispatch*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return left;
-  }
+  Voice() : ComObject(IID_IDispatch) {}
 
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
     if (count == nullptr) return E_POINTER;
@@ -115,8 +96,6 @@ class Voice final : public IDispatch {
     VariantClear(&text);
     return S_OK;
   }
-
-  LONG references_ = 1;
 };
 
 }  // namespace

@@ -16,9 +16,6 @@ inline constexpr CLSID kVoiceClsid = {
 inline constexpr wchar_t kVoiceClsidText[] = L"{7B035311-6E05-42E0-B027-802AF990654B}";
 inline constexpr wchar_t kVoiceProgId[] = L"VbPCTK.Voice";
 
-// Objects (voices and class factories) alive or locked; the DLL may unload at 0.
-extern LONG liveObjectCount;
-
 // A new voice with one reference, or nullptr when out of memory.
 IDispatch* createVoice();
 

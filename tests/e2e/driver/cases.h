@@ -31,5 +31,6 @@ std::span<const Case> accountBookCases();
 // The battery window, the scripts and the backup.
 std::span<const Case> backupCases();
 std::span<const Case> timedStartCases();
+std::span<const Case> speechRouteCases();
 
 }  // namespace e2e

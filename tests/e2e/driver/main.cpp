@@ -18,7 +18,8 @@ std::vector<e2e::Case> allCases() {
        {e2e::startupCases(), e2e::scheduleBookCases(), e2e::holderCases(), e2e::reminderCases(),
         e2e::noticeCases(), e2e::deskToolCases(), e2e::timeSyncCases(), e2e::setupToolCases(),
         e2e::installerCases(), e2e::mailCases(), e2e::accountBookCases(), e2e::loreCases(),
-        e2e::searchCases(), e2e::editMenuCases(), e2e::timedStartCases(), e2e::backupCases()}) {
+        e2e::searchCases(), e2e::editMenuCases(), e2e::timedStartCases(), e2e::backupCases(),
+        e2e::speechRouteCases()}) {
     cases.insert(cases.end(), group.begin(), group.end());
   }
   return cases;
