@@ -31,11 +31,10 @@ void SearchCommands::search() {
   form_.noticesBox.setVisible(false);
   form_.noticesBox.setEnabled(false);
   SearchResultsForm results(form_.host(), app_, hits_, searchText_);
+  // The calendar gets the focus back as the window closes: it keeps quiet then.
+  results.onChosen = [this] { form_.skipNextCalendarReading(); };
   results.showModal();
-  if (const auto choice = results.choice()) {
-    form_.skipNextCalendarReading();
-    moveToHit(*choice);
-  }
+  if (const auto choice = results.choice()) moveToHit(*choice);
   // The box comes back with what it holds for the date shown now.
   refreshNotices();
 }

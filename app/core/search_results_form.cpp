@@ -194,6 +194,7 @@ void SearchResultsForm::decide() {
   const int index = hitList.selectedIndex();
   if (index < 0) return;
   choice_ = static_cast<size_t>(index);
+  if (onChosen) onChosen();
   close();
 }
 

@@ -2,6 +2,7 @@
 // chosen hit's note file, and "決定" to move the calendar to the hit.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ class SearchResultsForm : public ui::Form {
 
   // The hit chosen with Enter or "決定"; nothing when closed otherwise.
   std::optional<size_t> choice() const { return choice_; }
+  // Runs when a hit is chosen, before the window closes and the focus goes
+  // back to the main window.
+  std::function<void()> onChosen;
 
  private:
   void fillList();

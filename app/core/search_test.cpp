@@ -67,6 +67,19 @@ TEST_F(SearchTest, HitsAreListedDailyYearlyWeeklyAndTheChoiceMovesToItsNextDate)
   EXPECT_EQ(form->noticesBox.text(), u"お知らせ\r\n");
 }
 
+TEST_F(SearchTest, AChoiceMadeFromTheCalendarSkipsOnlyTheReadingAsTheWindowCloses) {
+  writeThreeHits();
+  start(base::makeDate(2001, 7, 27));
+  form->calendar.focus();
+  said();
+  searchFor(u"会議", [&](SearchResultsForm& w) { choose(w, 0); });
+  for (const auto& text : said()) {
+    EXPECT_FALSE(text.starts_with(u"2001年 7月 27日")) << base::toUtf8(text);
+  }
+  host.press(ctrl(letter('K')));
+  EXPECT_TRUE(lastSaid().starts_with(u"2001年 7月 31日 火曜日")) << base::toUtf8(lastSaid());
+}
+
 TEST_F(SearchTest, KindsAndDisplayNames) {
   struct Case {
     std::u16string_view file;
