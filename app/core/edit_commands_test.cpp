@@ -96,6 +96,14 @@ TEST_F(EditCommandsTest, TimeWindowTypesTheTakenTimeAndRepeatsItWhenClosedWithou
   EXPECT_TRUE(form->notes().changed(Pane::Daily));
   form->menu.insertTime.click();  // closed without a choice
   EXPECT_EQ(pane.text(), u"１時３０分１時３０分");
+  host.modalScripts.push_back([this](ui::Form& f) {
+    dynamic_cast<TimeWindow&>(f).timeList.setSelectedIndex(5);
+    host.press(ui::key::kEscape);
+    EXPECT_FALSE(host.isOpen(f));
+  });
+  form->menu.insertTime.click();
+  EXPECT_TRUE(host.modalScripts.empty());
+  EXPECT_EQ(pane.text(), u"１時３０分１時３０分１時３０分");
 }
 
 TEST_F(EditCommandsTest, ConversionsReplaceOnlyTheSelection) {

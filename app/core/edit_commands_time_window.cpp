@@ -13,10 +13,12 @@ TimeWindow::TimeWindow(ui::Host& host) : ui::Form(host, u"timetable", u"予定�
   timeList.setBounds(8, 8, 300, 300);
   for (const auto& entry : timeTableEntries()) timeList.addItem(entry);
   timeList.setSelectedIndex(0);
+  // Enter takes the selected entry; Esc closes without a choice.
   timeList.onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.keyCode != ui::key::kReturn || e.ctrl || e.alt || e.shift) return;
+    const bool take = e.chord() == ui::plain(ui::key::kReturn);
+    if (!take && e.chord() != ui::plain(ui::key::kEscape)) return;
     e.handled = true;
-    if (timeList.selectedIndex() >= 0) taken_ = timeList.selectedItem();
+    if (take && timeList.selectedIndex() >= 0) taken_ = timeList.selectedItem();
     close();
   };
 }

@@ -1,4 +1,5 @@
-// The time window "予定時間": 48 times of day; Enter takes the selected one.
+// The time window "予定時間": 48 times of day; Enter takes the selected one,
+// Esc closes it without a choice.
 #pragma once
 
 #include <optional>
