@@ -13,8 +13,9 @@ namespace app::core {
 
 void EditCommands::editExternally() {
   if (!app_.on(Flag::UseExternalEditor) || app_.externalEditor.empty()) return;
-  ui::TextBox* box = lastPaneBox();
-  if (box == nullptr) return;
+  const auto pane = form_.lastPane();
+  if (!pane) return;
+  ui::TextBox& box = form_.paneBox(*pane);
   const auto temp = platform::environmentVariable("TEMP");
   if (!temp || temp->empty()) {
     app_.speech.speak(u"TEMPフォルダが設定されていないため外部エディタで編集できません");
@@ -24,17 +25,18 @@ void EditCommands::editExternally() {
   if (path.back() != base::kPathSeparator) path += base::kPathSeparator;
   path += u"yotei.tmp";
 
-  const std::u16string before = box->text();
+  const std::u16string before = box.text();
   if (!base::writeText(path, before + std::u16string(base::kCrLf))) {
     app_.speech.speak(path + u"に書き込めないため外部エディタで編集できません");
     return;
   }
-  box->setText(u"");
+  // The note remembers the text; what comes back is compared with it.
+  form_.emptyPaneBoxKeepingNote(*pane);
   const auto editor = app_.programs->startWatched(
       app_.externalEditor + u" " + platform::quotedArgument(path), platform::WindowShow::Normal);
   if (editor == nullptr) {
     (void)base::removeFile(path);
-    box->setText(before);
+    box.setText(before);
     app_.speech.speak(u"外部エディタを起動できませんでした");
     return;
   }
@@ -45,18 +47,18 @@ void EditCommands::editExternally() {
   form_.host().setFormEnabled(form_, true);
   if (!ended) {
     // The program is being ended: the editor keeps its file, the pane its text.
-    box->setText(before);
+    box.setText(before);
     return;
   }
   const auto lines = base::readLines(path);
   (void)base::removeFile(path);
   if (!lines) {
-    box->setText(before);
+    box.setText(before);
     app_.speech.speak(u"編集したファイルが読めないため元のテキストに戻しました");
     return;
   }
-  // The pane's change handler marks the note changed when the text differs.
-  box->setText(eachLineWithCrLf(*lines));
+  // The note is marked changed only when this differs from what it remembers.
+  box.setText(eachLineWithCrLf(*lines));
 }
 
 }  // namespace app::core

@@ -219,6 +219,67 @@ TEST_F(ExternalEditorTest, TheTextStaysWhenTheEditorCannotRunOrTempIsMissing) {
   EXPECT_NE(lastSaid().find(u"TEMP"), std::u16string::npos);
 }
 
+TEST_F(ExternalEditorTest, ThePaneIsMarkedChangedOnlyWhenItsTextComesBackDifferent) {
+  enum class Editor { ReturnsTheSameText, ReturnsOtherText, CannotStart, LosesTheFile };
+  struct Case {
+    const char* name;
+    Editor editor;
+    bool changedBefore;
+    bool savedMeanwhile;  // automatic saving while the editor runs
+    bool changedAfter;
+  };
+  const Case cases[] = {
+      {"the same text", Editor::ReturnsTheSameText, false, false, false},
+      {"the same text, saved meanwhile", Editor::ReturnsTheSameText, false, true, false},
+      {"other text", Editor::ReturnsOtherText, false, false, true},
+      {"no editor", Editor::CannotStart, false, false, false},
+      {"the file gone", Editor::LosesTheFile, false, false, false},
+      {"the same text of a changed pane", Editor::ReturnsTheSameText, true, false, true},
+      {"the same text of a changed pane, saved meanwhile", Editor::ReturnsTheSameText, true, true,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeNote(u"20010731.txt", u"abc");
+    if (c.savedMeanwhile) {
+      setOptions({3, 15});
+    } else {
+      setOptions({3});
+    }
+    start();
+    application->externalEditor = u"myedit";
+    FakePrograms& programs = fakePrograms();
+    form->dailyPane.focus();
+    if (c.changedBefore) host.type(u"!");
+    const std::u16string before = form->dailyPane.text();
+    const std::u16string savedBefore = base::decodeText(*note(u"20010731.txt"));
+    programs.canStart = c.editor != Editor::CannotStart;
+    programs.whileRunning = [&] {
+      // Meanwhile the note holds its text: saving writes it, never the empty pane.
+      host.advance(application->autoSaveSeconds * 1000);
+      EXPECT_EQ(base::decodeText(*note(u"20010731.txt")),
+                c.changedBefore && c.savedMeanwhile ? before + u"\r\n" : savedBefore);
+      switch (c.editor) {
+        case Editor::ReturnsTheSameText:
+          ASSERT_TRUE(base::replaceFile(tempFile(), base::encodeText(before)));
+          break;
+        case Editor::ReturnsOtherText:
+          ASSERT_TRUE(base::replaceFile(tempFile(), "xyz"));
+          break;
+        case Editor::LosesTheFile:
+          (void)base::removeFile(tempFile());
+          break;
+        case Editor::CannotStart:
+          break;
+      }
+    };
+    host.press(ctrl(letter('E')));
+    EXPECT_EQ(form->dailyPane.text(), c.editor == Editor::ReturnsOtherText ? u"xyz\r\n" : before);
+    EXPECT_EQ(form->notes().changed(Pane::Daily), c.changedAfter);
+    form->close();
+  }
+}
+
 TEST_F(ExternalEditorTest, NothingHappensWithoutTheOption) {
   start();
   application->externalEditor = u"myedit";

@@ -82,6 +82,11 @@ class MainForm : public ui::Form {
   void askToSaveChanges();
   // Inserts the date line of the selected date at the caret of the pane.
   void insertDateLine(Pane pane);
+  // Empties the pane's box while its note keeps its text and its mark: the
+  // text is being edited elsewhere and comes back through the box, which marks
+  // the note changed only when it differs. Saving meanwhile writes the note as
+  // it was.
+  void emptyPaneBoxKeepingNote(Pane pane);
   // Moves to the next date on which the note file applies and puts the focus
   // in `pane`; the next pane announcement speaks the date first.
   void jumpToNextDateOf(const std::u16string& fileName, Pane pane);

@@ -1,6 +1,8 @@
 // The main window's note commands: showing the note book in the panes and
 // the notices box, saving with its questions, the date line and the jump to
 // the next date of a note.
+#include <utility>
+
 #include "app/core/main_form.h"
 #include "app/lore/holidays.h"
 #include "base/text.h"
@@ -70,6 +72,13 @@ void MainForm::loadPane(Pane pane) {
 
 void MainForm::loadPanes() {
   for (Pane pane : kPanes) loadPane(pane);
+}
+
+void MainForm::emptyPaneBoxKeepingNote(Pane pane) {
+  ui::TextBox& box = paneBox(pane);
+  const auto followEdits = std::exchange(box.onChange, nullptr);
+  box.setText(u"");
+  box.onChange = followEdits;
 }
 
 void MainForm::saveChangedPanes() {
