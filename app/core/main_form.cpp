@@ -188,7 +188,12 @@ void MainForm::load() {
 
 void MainForm::closing() {
   // Closing is never cancelled; unsaved panes are offered for saving first.
-  if (app_.on(Flag::AskSaveOnExit)) askToSaveChanges();
+  if (app_.on(Flag::AskSaveOnExit) && !endingWithoutSaving_) askToSaveChanges();
+}
+
+void MainForm::endWithoutSaving() {
+  endingWithoutSaving_ = true;
+  close();
 }
 
 }  // namespace app::core

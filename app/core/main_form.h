@@ -39,6 +39,9 @@ class MainForm : public ui::Form {
 
   void load() override;
   void closing() override;
+  // Ends the program at once, without the save question: nothing is written
+  // (a copy back is replacing the program's files).
+  void endWithoutSaving();
   // The calendar, or the daily pane while a timed start hides the calendar.
   ui::Control* initialFocus() override {
     return calendar.canFocus() ? static_cast<ui::Control*>(&calendar) : &dailyPane;
@@ -207,6 +210,7 @@ class MainForm : public ui::Form {
   // Set by a jump until a pane gets the focus; the calendar ignores keys.
   bool jumpInProgress_ = false;
   bool skipCalendarReading_ = false;
+  bool endingWithoutSaving_ = false;
   std::unique_ptr<EditCommands> editCommands_;
   std::unique_ptr<SearchCommands> searchCommands_;
 };

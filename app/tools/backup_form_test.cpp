@@ -177,9 +177,14 @@ TEST_F(BackupTest, NoDateOrTheOmitBoxCopiesEverythingWithTheLogViewerBesideThePr
   EXPECT_EQ(batch()->find("/d:"), std::string::npos);
 }
 
-TEST_F(BackupTest, ACopyBackRunsMinimisedAndEndsTheProgram) {
+TEST_F(BackupTest, ACopyBackRunsMinimisedAndEndsTheProgramWithoutTheSaveQuestion) {
   ASSERT_TRUE(base::makeFolder(backupFolder()));
-  host.answers = {ui::Answer::No, ui::Answer::Yes};
+  // A changed note is not offered for saving: it would be written while the
+  // copy replaces the files.
+  application->optionFlags.set(core::Flag::AskSaveOnExit, true);
+  form->dailyPane.setText(u"old text");
+  const std::u16string noteFile = form->notes().filePath(core::Pane::Daily);
+  host.answers = {ui::Answer::No, ui::Answer::Yes, ui::Answer::Yes};
   backup([&](BackupForm& f) {
     f.copyBackBox.setChecked(true);
     runWith(f, backupFolder());
@@ -197,6 +202,7 @@ TEST_F(BackupTest, ACopyBackRunsMinimisedAndEndsTheProgram) {
   EXPECT_EQ(copies[0].destination, appFolder());
   EXPECT_EQ(copies[0].viewer, u"notepad");
   EXPECT_FALSE(host.isOpen(*form));
+  EXPECT_FALSE(base::fileExists(noteFile));
 }
 
 TEST_F(BackupTest, ACopyThatCannotStartSaysSoAndTheWindowStays) {

@@ -50,7 +50,7 @@ void connectTools(core::MainForm& form, core::Application& app) {
     BackupForm backup(host, app);
     backup.showModal();
     // A copy back replaces the program's own files: the program ends at once.
-    if (backup.programToEnd()) form.close();
+    if (backup.programToEnd()) form.endWithoutSaving();
   };
 }
 
