@@ -1,7 +1,8 @@
 // The Edit menu on the pane that had the focus last: select all and convert,
-// the character count, the time window, the line position, the jump to a
-// line, the date line, copy, paste and undo; and the external editor, which gets the pane's text in
-// a temporary file while the main window waits disabled, and gives it back.
+// the character count, the time window (closed with Enter and with Esc), the
+// line position, the jump to a line, the date line, copy, paste and undo; and
+// the external editor, which gets the pane's text in a temporary file while
+// the main window waits disabled, and gives it back.
 #include <windows.h>
 
 #include <fstream>
@@ -52,9 +53,17 @@ void editMenuWorksOnTheLastFocusedPane(const fs::path& folder) {
   expect(waitUntil([&] { return !times->exists(); }), "Enter closes 予定時間");
   expect(waitUntil([&] { return main.text(dayleaf::kYearly) == u"ABC１時３０分"; }),
          "the fourth time is typed at the caret");
+  require(main.chooseMenu({u"編集(&E)", u"時間の挿入(&t)"}), "the menu has 時間の挿入");
+  times = ProgramWindow::waitFor(dayleaf, L"予定時間");
+  require(times.has_value(), "the time window 予定時間 shows again");
+  times->press({VK_DOWN});
+  times->press({VK_ESCAPE});
+  expect(waitUntil([&] { return !times->exists(); }), "Esc closes 予定時間");
+  expect(waitUntil([&] { return main.text(dayleaf::kYearly) == u"ABC１時３０分１時３０分"; }),
+         "closed without a choice, the time taken last is typed again");
 
   main.press({VK_F9});
-  expect(waitUntil([] { return wasSaid("1の9"); }), "F9 says line 1, column 9");
+  expect(waitUntil([] { return wasSaid("1の14"); }), "F9 says line 1, column 14");
 
   main.press(withCtrl('J'));
   std::optional<ProgramWindow> ask = ProgramWindow::waitFor(dayleaf, L"dayleaf");
@@ -70,7 +79,7 @@ void editMenuWorksOnTheLastFocusedPane(const fs::path& folder) {
   const std::u16string year = date.substr(0, date.find(u'年') + 1);
   expect(waitUntil([&] {
            const std::u16string text = main.text(dayleaf::kYearly);
-           return text.starts_with(year) && text.ends_with(u"ABC１時３０分");
+           return text.starts_with(year) && text.ends_with(u"ABC１時３０分１時３０分");
          }),
          "the date line is put at the caret");
 
@@ -96,7 +105,8 @@ BOOL CALLBACK matchCaptionPart(HWND window, LPARAM context) {
   auto& search = *reinterpret_cast<CaptionSearch*>(context);
   wchar_t caption[256] = {};
   GetWindowTextW(window, caption, 256);
-  if (!IsWindowVisible(window) || std::wstring_view(caption).find(search.part) == search.part.npos) {
+  if (!IsWindowVisible(window) ||
+      std::wstring_view(caption).find(search.part) == search.part.npos) {
     return TRUE;
   }
   search.found = window;

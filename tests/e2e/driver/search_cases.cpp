@@ -1,8 +1,10 @@
 // The search: F3 with a word found in a daily, a yearly and a weekly note
 // lists them numbered in that order in "検索", and choosing the weekly hit
-// moves the calendar to that note's next weekday and reads it there.
+// moves the calendar to that note's next weekday and reads it there; the
+// calendar, focused again as the window closes, does not read the old date.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -61,6 +63,7 @@ void f3FindsNotesAndTheWeeklyHitMovesToItsWeekday(const fs::path& folder) {
 
   results->press({VK_DOWN});
   results->press({VK_DOWN});
+  const size_t saidBeforeChoice = spokenTexts().size();
   results->press({VK_RETURN});
   expect(waitUntil([&] { return !results->exists(); }), "Enter closes 検索");
   expect(waitUntil([&] { return dayleaf::calendarShows(main, weeklyDay); }),
@@ -76,6 +79,18 @@ void f3FindsNotesAndTheWeeklyHitMovesToItsWeekday(const fs::path& folder) {
                   said.back().find("週別\\nw 会議") != std::string::npos;
          }),
          "the date and the weekly note are read: " + jumpReading);
+  // The calendar got the focus back as 検索 closed: it kept quiet then, and
+  // reads the date again the next time it gets the focus.
+  const auto said = spokenTexts();
+  expect(std::none_of(said.begin() + static_cast<std::ptrdiff_t>(saidBeforeChoice), said.end(),
+                      [&](const std::string& text) { return text.starts_with(dateReading(day)); }),
+         "today is not read again when 検索 closes with a choice");
+  main.press(withCtrl('K'));
+  expect(waitUntil([&] {
+           const auto now = spokenTexts();
+           return !now.empty() && now.back().starts_with(dateReading(weeklyDay));
+         }),
+         "Ctrl+K reads the date moved to: " + dateReading(weeklyDay));
   dayleaf::closeByMenu(main, dayleaf);
 }
 
