@@ -135,11 +135,15 @@ class CheckBox : public Control {
   bool checked_ = false;
 };
 
+// Character sets of a font, as Windows numbers them.
+inline constexpr int kDefaultCharset = 1;
+inline constexpr int kJapaneseCharset = 128;  // Shift_JIS
+
 // A text box's own font instead of the window's.
 struct TextFont {
   std::u16string face;
   int points = 9;
-  int charset = 1;  // the system's default; 128: Japanese (Shift_JIS)
+  int charset = kDefaultCharset;
 };
 
 class TextBox : public Control {

@@ -241,7 +241,7 @@ class MainForm : public Form {
     wrappedMemo.multiLine = true;
     wrappedMemo.scrollBars = true;
     wrappedMemo.wrapLines = true;
-    wrappedMemo.font = TextFont{u"ＭＳ ゴシック", 12, 128};
+    wrappedMemo.font = TextFont{u"ＭＳ ゴシック", 12, kJapaneseCharset};
     wrappedMemo.tabStop = false;
     wrappedMemo.setBounds(120, 260, 100, 50);
     start.setInterval(50);
