@@ -25,8 +25,8 @@ bool faceInstalled(HDC dc, const wchar_t* face) {
 UniqueFont createFont(const wchar_t* face, int pointSize, int charset, int dpi) {
   return UniqueFont(CreateFontW(-MulDiv(pointSize, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
                                 FALSE, static_cast<DWORD>(charset), OUT_DEFAULT_PRECIS,
-                                CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                                DEFAULT_PITCH | FF_DONTCARE, face));
+                                CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                face));
 }
 
 GuiFont createGuiFont(int dpi) {
