@@ -68,6 +68,12 @@ void TextBox::setReadOnly(bool r) {
   notify(Property::ReadOnly);
 }
 
+void TextBox::setMaxLength(size_t length) {
+  if (maxLength_ == length) return;
+  maxLength_ = length;
+  notify(Property::MaxLength);
+}
+
 size_t TextBox::selStart() {
   if (observer != nullptr) observer->refreshSelection(*this);
   clampSelection();
@@ -103,13 +109,23 @@ void TextBox::clampSelection() {
   selLength_ = std::min(selLength_, text_.size() - selStart_);
 }
 
+size_t TextBox::roomFor(size_t replacedLength) const {
+  if (maxLength_ == 0) return std::u16string::npos;
+  const size_t kept = text_.size() - replacedLength;
+  return kept < maxLength_ ? maxLength_ - kept : 0;
+}
+
 void TextBox::replaceSelection(const std::u16string& text) {
   const size_t start = selStart();
   const size_t length = selLength();
+  size_t fits = std::min(text.size(), roomFor(length));
+  // A character of two UTF-16 units goes whole or not at all.
+  if (fits < text.size() && fits > 0 && (text[fits - 1] & 0xFC00) == 0xD800) --fits;
+  if (fits == 0 && length == 0 && !text.empty()) return;  // a full box: refused, no change
   std::u16string next = text_;
-  next.replace(start, length, text);
+  next.replace(start, length, text, 0, fits);
   text_ = std::move(next);
-  selStart_ = start + text.size();
+  selStart_ = start + fits;
   selLength_ = 0;
   notify(Property::Text);
   notify(Property::Selection);

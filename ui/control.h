@@ -26,7 +26,18 @@ namespace ui {
 class Form;
 class Control;
 
-enum class Property { Text, Visible, Enabled, ReadOnly, Items, Selection, Checked, Date, Bounds };
+enum class Property {
+  Text,
+  Visible,
+  Enabled,
+  ReadOnly,
+  Items,
+  Selection,
+  Checked,
+  Date,
+  Bounds,
+  MaxLength
+};
 
 // Implemented by a host that mirrors controls natively.
 class ControlObserver {
@@ -124,21 +135,44 @@ class CheckBox : public Control {
   bool checked_ = false;
 };
 
+// Character sets of a font, as Windows numbers them.
+inline constexpr int kDefaultCharset = 1;
+inline constexpr int kJapaneseCharset = 128;  // Shift_JIS
+
+// A text box's own font instead of the window's.
+struct TextFont {
+  std::u16string face;
+  int points = 9;
+  int charset = kDefaultCharset;
+};
+
 class TextBox : public Control {
  public:
   TextBox(Form& form, std::u16string name) : Control(form, Kind::TextBox, std::move(name)) {}
+  // Set before the window opens.
   bool multiLine = false;
-  bool scrollBars = false;
+  bool scrollBars = false;  // multi-line: vertical and horizontal
+  // Multi-line: long lines wrap at the right edge instead of scrolling
+  // sideways, so the scroll bar (with scrollBars) is the vertical one only.
+  bool wrapLines = false;
+  bool centred = false;
+  std::optional<TextFont> font;
+
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool r);
+  // The most characters the box holds by typing, pasting or replaceSelection
+  // (0: no limit): what would go past it is cut off, and a key into a full
+  // box changes nothing. setText by the program is not limited.
+  size_t maxLength() const { return maxLength_; }
+  void setMaxLength(size_t length);
 
   // Caret and selection in UTF-16 units.
   size_t selStart();
   size_t selLength();
   std::u16string selectedText();
   void setSelection(size_t start, size_t length = 0);
-  // Replaces the selection (or inserts at the caret) and leaves the caret
-  // after the new text.
+  // Replaces the selection (or inserts at the caret) with as much of `text`
+  // as the length limit leaves room for, and leaves the caret after it.
   void replaceSelection(const std::u16string& text);
 
   // Host side: the native caret moved.
@@ -146,7 +180,9 @@ class TextBox : public Control {
 
  private:
   void clampSelection();
+  size_t roomFor(size_t replacedLength) const;
   bool readOnly_ = false;
+  size_t maxLength_ = 0;
   size_t selStart_ = 0;
   size_t selLength_ = 0;
 };

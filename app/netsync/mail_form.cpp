@@ -44,6 +44,8 @@ void MailForm::layout() {
   bodyBox.setBounds(8, 256, 464, 120);
   bodyBox.multiLine = true;
   bodyBox.scrollBars = true;
+  bodyBox.wrapLines = true;
+  bodyBox.font = ui::TextFont{u"ＭＳ ゴシック", 12, ui::kJapaneseCharset};
   statusLabel.setBounds(8, 384, 464, 16);
   statusBox.setBounds(8, 402, 464, 30);
   statusBox.multiLine = true;

@@ -17,6 +17,8 @@ TimeSyncForm::TimeSyncForm(ui::Host& host, core::Application& app, platform::Utc
       app_(app) {
   layout();
   portBox.setText(u"123");
+  portBox.centred = true;
+  portBox.setMaxLength(kPortDigits);
   acceptedPort_ = portBox.text();
   statusBox.multiLine = true;
   statusBox.scrollBars = true;
@@ -102,8 +104,8 @@ void TimeSyncForm::keepDigitsOnly() {
     acceptedPort_ = typed;
     return;
   }
-  // Anything but a digit, or a sixth digit, is discarded: the box goes back
-  // to what it held, the caret to where the refused text began.
+  // Anything but a digit is discarded: the box goes back to what it held,
+  // the caret to where the refused text began.
   const size_t caret = portBox.selStart();
   const size_t added =
       typed.size() > acceptedPort_.size() ? typed.size() - acceptedPort_.size() : 0;

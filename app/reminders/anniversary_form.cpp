@@ -57,12 +57,7 @@ void AnniversaryForm::connectEvents() {
     app_.speech.speak(u"記念日登録リスト\r\n" + anniversaryList.selectedItem());
   };
 
-  dateBox.onChange = [this] {
-    if (dateBox.text().size() > kDateBoxLength) {
-      dateBox.setText(dateBox.text().substr(0, kDateBoxLength));
-      dateBox.setSelection(kDateBoxLength);
-    }
-  };
+  dateBox.setMaxLength(kDateBoxLength);
   for (ui::Control* control :
        {static_cast<ui::Control*>(&nameBox), static_cast<ui::Control*>(&honorificBox),
         static_cast<ui::Control*>(&dateBox), static_cast<ui::Control*>(&commentBox)}) {

@@ -145,8 +145,14 @@ TEST_F(AnniversaryWindowTest, RefusalsComeInTheirOrderAndKeepWhatWasTyped) {
       EXPECT_EQ(messageTexts(), Texts{c.message}) << base::toUtf8(c.date);
       EXPECT_EQ(w.dateBox.text(), c.date);
     }
-    w.dateBox.setText(u"1980050712");
-    EXPECT_EQ(w.dateBox.text(), u"19800507");  // eight characters at most
+    w.dateBox.focus();
+    for (const size_t caret : {size_t{0}, size_t{4}, size_t{8}}) {  // eight characters at most
+      w.dateBox.setText(u"19800507");
+      w.dateBox.setSelection(caret);
+      host.type(u"2");
+      EXPECT_EQ(w.dateBox.text(), u"19800507") << caret;
+      EXPECT_EQ(w.dateBox.selStart(), caret);
+    }
   });
   EXPECT_FALSE(birthdayFile());
 }

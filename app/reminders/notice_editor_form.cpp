@@ -304,6 +304,7 @@ size_t NoticeEditorForm::dateEntryLimit() const {
 }
 
 void NoticeEditorForm::setDateEntry(const base::Date& date) {
+  dateEntry.setMaxLength(dateEntryLimit());
   const std::u16string full = base::formatCompact(date);
   const std::u16string text = kind_ == NoteKind::Yearly ? full.substr(full.size() - 4) : full;
   if (dateEntry.text() == text) {
@@ -317,12 +318,7 @@ void NoticeEditorForm::setDateEntry(const base::Date& date) {
 // "mmdd" for the yearly kind (full-width digits as well); other text loads
 // nothing.
 void NoticeEditorForm::dateEntryChanged() {
-  const std::u16string& text = dateEntry.text();
-  if (text.size() > dateEntryLimit()) {
-    dateEntry.setText(text.substr(0, dateEntryLimit()));
-    return;
-  }
-  const std::u16string digits = base::normalizeDigits(text);
+  const std::u16string digits = base::normalizeDigits(dateEntry.text());
   if (!base::isAllDigits(digits)) return;
   const double number = base::leadingNumber(digits);
   const bool whole = (kind_ == NoteKind::Daily && digits.size() == 8 && number >= 19900101) ||

@@ -240,7 +240,7 @@ TEST_F(NoticeEditorTest, CalendarKeysWriteTheDateEntryAndLoadThatNote) {
   EXPECT_EQ(editor->notePath(), notePath(u"0108.txt"));
 }
 
-TEST_F(NoticeEditorTest, TheDateEntryLoadsOnlyWholeDatesAndKeepsItsLength) {
+TEST_F(NoticeEditorTest, TheDateEntryLoadsOnlyWholeDates) {
   writeNote(u"20010901.txt", u"九月\r\n");
   open();
   editor->dateEntry.setText(u"2001090");
@@ -249,8 +249,30 @@ TEST_F(NoticeEditorTest, TheDateEntryLoadsOnlyWholeDatesAndKeepsItsLength) {
   EXPECT_EQ(editor->contentBox.text(), u"九月\r\n");
   editor->dateEntry.setText(u"19891231");
   EXPECT_EQ(editor->notePath(), notePath(u"20010901.txt"));
-  editor->dateEntry.setText(u"200109011");
-  EXPECT_EQ(editor->dateEntry.text(), u"20010901");
+}
+
+TEST_F(NoticeEditorTest, AKeyIntoAFullDateEntryIsRefusedAndTheNoteBeingWrittenStays) {
+  open();
+  struct Case {
+    NoteKind kind;
+    size_t caret;
+    std::u16string entry;
+  } cases[] = {
+      {NoteKind::Daily, 8, u"20010801"},
+      {NoteKind::Daily, 0, u"20010801"},
+      {NoteKind::Yearly, 4, u"0801"},
+  };
+  for (const auto& c : cases) {
+    chooseKind(c.kind);
+    const std::u16string path = editor->notePath();
+    editor->contentBox.setText(u"書きかけ");
+    editor->dateEntry.focus();
+    editor->dateEntry.setSelection(c.caret);
+    host.type(u"1");
+    EXPECT_EQ(editor->dateEntry.text(), c.entry) << c.caret;
+    EXPECT_EQ(editor->contentBox.text(), u"書きかけ") << c.caret;
+    EXPECT_EQ(editor->notePath(), path) << c.caret;
+  }
 }
 
 TEST_F(NoticeEditorTest, AWeeklyCountOfTenIsTheSameNoticeAsThree) {

@@ -8,9 +8,11 @@ namespace ui::headless {
 namespace {
 
 void edit(TextBox& box, const std::u16string& replacement, EditState& state) {
-  state.undoControl = &box;
-  state.undoText = box.text();
+  std::u16string before = box.text();
   box.replaceSelection(replacement);
+  if (box.text() == before) return;  // refused by a full box: the undo stays as it was
+  state.undoControl = &box;
+  state.undoText = std::move(before);
 }
 
 void textBoxKey(TextBox& box, const KeyChord& chord, EditState& state) {

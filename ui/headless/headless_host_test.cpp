@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "ui/tests/modal_chain.h"
+#include "ui/tests/text_limit_cases.h"
 
 namespace ui::headless {
 namespace {
@@ -101,6 +102,29 @@ TEST(HeadlessHost, ClipboardUndoAndSelectionEditing) {
   host.sendKeys(ctrl(key::letter('Z')));
   EXPECT_EQ(form.text2.text(), u"");
   EXPECT_EQ(host.sentKeys.size(), 3u);
+}
+
+TEST(HeadlessHost, ALengthLimitCutsWhatIsTypedOrPastedButNotTheProgramsText) {
+  HeadlessHost host;
+  SampleForm form(host);
+  host.runMain(form);
+  for (const tests::TextLimitCase& c : tests::kTextLimitCases) {
+    form.text1.setMaxLength(c.maxLength);
+    form.text1.setText(c.before);
+    form.text1.setSelection(c.selStart, c.selLength);
+    form.changes = 0;
+    for (const char16_t* key = c.typed; *key != u'\0'; ++key) host.type(std::u16string(1, *key));
+    EXPECT_EQ(form.text1.text(), c.after) << c.what;
+    EXPECT_EQ(form.changes, c.changes) << c.what;
+  }
+  form.text1.setMaxLength(4);
+  form.text1.setText(u"");
+  host.setClipboardText(u"予定表の写し");
+  host.press(ctrl(key::letter('V')));
+  EXPECT_EQ(form.text1.text(), u"予定表の");
+  host.press(ctrl(key::letter('V')));  // refused: the undo still takes back the first paste
+  host.press(ctrl(key::letter('Z')));
+  EXPECT_EQ(form.text1.text(), u"");
 }
 
 TEST(HeadlessHost, ModalScriptsDialogQueuesAndFocusReturn) {

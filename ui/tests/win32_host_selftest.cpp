@@ -21,6 +21,7 @@
 #include "ui/form.h"
 #include "ui/tests/key_policy_cases.h"
 #include "ui/tests/modal_chain.h"
+#include "ui/tests/text_limit_cases.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/input_box.h"
 #include "ui/win32/input_method.h"
@@ -234,6 +235,15 @@ class MainForm : public Form {
     cancel.isCancel = true;
     cancel.setBounds(340, 280, 100, 28);
     cancel.onClick = [this] { log += u"cancel;"; };
+    centredBox.centred = true;
+    centredBox.tabStop = false;
+    centredBox.setBounds(10, 260, 100, 24);
+    wrappedMemo.multiLine = true;
+    wrappedMemo.scrollBars = true;
+    wrappedMemo.wrapLines = true;
+    wrappedMemo.font = TextFont{u"ＭＳ ゴシック", 12, kJapaneseCharset};
+    wrappedMemo.tabStop = false;
+    wrappedMemo.setBounds(120, 260, 100, 50);
     start.setInterval(50);
     start.onTick = [this] {
       start.setEnabled(false);
@@ -275,6 +285,8 @@ class MainForm : public Form {
   MonthCalendar calendar{*this, u"calendar"};
   Button ok{*this, u"ok", u"OK"};
   Button cancel{*this, u"cancel", u"キャンセル"};
+  TextBox centredBox{*this, u"centredBox"};
+  TextBox wrappedMemo{*this, u"wrappedMemo"};
   Timer start{*this, u"start"};
   Timer tick{*this, u"tick"};
   Timer helper{*this, u"helper"};
@@ -286,6 +298,8 @@ class MainForm : public Form {
   void checkKeyDispatch();
   void checkFocusKeys();
   void checkModelToNative();
+  void checkLengthLimit();
+  void checkTextBoxStyles();
   void checkLists();
   void checkCheckBoxAndCalendar();
   void checkMenuBar();
@@ -382,6 +396,48 @@ void MainForm::checkModelToNative() {
          "the caption follows the form");
   const HWND byId = GetDlgItem(host_.formWindow(*this), ui::win32::kFirstControlId + 2);
   expect(byId == native(list), "control ids follow the declaration order");
+}
+
+void MainForm::checkLengthLimit() {
+  const std::u16string textBefore = text1.text();
+  text1.focus();
+  for (const tests::TextLimitCase& c : tests::kTextLimitCases) {
+    text1.setMaxLength(c.maxLength);
+    text1.setText(c.before);
+    text1.setSelection(c.selStart, c.selLength);
+    textChanges = 0;
+    log.clear();
+    typeText(c.typed);
+    press(key::function(5));  // every key before it has been handled when it arrives
+    const bool handled = wait([&] { return log == u"preview;"; });
+    expect(handled && text1.text() == c.after && nativeText(native(text1)) == c.after &&
+               textChanges == c.changes,
+           c.what, text1.text() + u" / " + base::toText(textChanges) + u" changes");
+  }
+  text1.setMaxLength(0);
+  text1.setText(textBefore);
+  text1.setSelection(textBefore.size());
+}
+
+void MainForm::checkTextBoxStyles() {
+  auto style = [&](const Control& c) { return GetWindowLongPtrW(native(c), GWL_STYLE); };
+  expect((style(centredBox) & ES_CENTER) != 0 && (style(text1) & ES_CENTER) == 0,
+         "a centred box is centred, the others are not");
+  expect((style(wrappedMemo) & (WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL)) == WS_VSCROLL,
+         "a box whose lines wrap has only a vertical scroll bar");
+  auto fontOf = [&](const Control& c) {
+    LOGFONTW font{};
+    const auto handle = reinterpret_cast<HFONT>(SendMessageW(native(c), WM_GETFONT, 0, 0));
+    GetObjectW(handle, sizeof(font), &font);
+    return font;
+  };
+  const LOGFONTW own = fontOf(wrappedMemo);
+  const int dpi = ui::win32::windowDpi(host_.formWindow(*this));
+  expect(ui::win32::fromWide(own.lfFaceName) == u"ＭＳ ゴシック" &&
+             own.lfCharSet == SHIFTJIS_CHARSET && own.lfHeight == -MulDiv(12, dpi, 72),
+         "a box with a font of its own shows it", ui::win32::fromWide(own.lfFaceName));
+  expect(ui::win32::fromWide(fontOf(text1).lfFaceName) != u"ＭＳ ゴシック",
+         "the other boxes keep the window's font");
 }
 
 void MainForm::checkLists() {
@@ -665,6 +721,8 @@ void MainForm::script() {
   checkKeyDispatch();
   checkFocusKeys();
   checkModelToNative();
+  checkLengthLimit();
+  checkTextBoxStyles();
   checkLists();
   checkCheckBoxAndCalendar();
   checkMenuBar();

@@ -22,16 +22,20 @@ bool faceInstalled(HDC dc, const wchar_t* face) {
 
 }  // namespace
 
+UniqueFont createFont(const wchar_t* face, int pointSize, int charset, int dpi) {
+  return UniqueFont(CreateFontW(-MulDiv(pointSize, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                                FALSE, static_cast<DWORD>(charset), OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                face));
+}
+
 GuiFont createGuiFont(int dpi) {
   GuiFont result;
   HDC dc = GetDC(nullptr);
   if (dc == nullptr) return result;
   for (const wchar_t* face : kFaces) {
     if (!faceInstalled(dc, face)) continue;
-    const int height = -MulDiv(result.pointSize, dpi, 72);
-    result.font.reset(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                                  DEFAULT_PITCH | FF_DONTCARE, face));
+    result.font = createFont(face, result.pointSize, DEFAULT_CHARSET, dpi);
     if (result.font) {
       result.face = face;
       break;

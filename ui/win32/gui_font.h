@@ -20,6 +20,10 @@ struct GuiFont {
 // DEFAULT_GUI_FONT (not owned) when no face fits.
 GuiFont createGuiFont(int dpi);
 
+// A font of `face` at `pointSize` for a screen of `dpi`; null when it
+// cannot be made. A face that is not installed is matched by the system.
+UniqueFont createFont(const wchar_t* face, int pointSize, int charset, int dpi);
+
 // The font to give a control: the created one, or the stock one.
 inline HFONT fontHandle(const GuiFont& font) {
   return font.font ? font.font.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));

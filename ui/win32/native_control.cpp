@@ -64,7 +64,7 @@ Win32Status NativeControl::create(HWND parent, int index, HFONT font, int dpi) {
                             GetModuleHandleW(nullptr), nullptr);
   if (window_ == nullptr) return Win32Status::lastError("CreateWindowExW(control)");
   focusWindow_ = window_;
-  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(font, dpi)), FALSE);
   created();
   const auto data = reinterpret_cast<DWORD_PTR>(this);
   if (!SetWindowSubclass(window_, subclassProc, kSubclassId, data)) {
@@ -98,7 +98,7 @@ void NativeControl::mirror(Property property) {
 
 void NativeControl::rescale(int dpi, HFONT font) {
   dpi_ = dpi;
-  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(font, dpi)), FALSE);
   mirror(Property::Bounds);
 }
 

@@ -74,6 +74,11 @@ class NativeControl {
   virtual void mirrorOwn(Property property);
   // Extra height below the model's bounds (a combo box's drop-down list).
   virtual int extraHeight() const { return 0; }
+  // The font to show: the form's, unless the control has its own at `dpi`.
+  virtual HFONT fontFor(HFONT formFont, int dpi) {
+    (void)dpi;
+    return formFont;
+  }
   // A key the form left to the control (`window` is the control's window or
   // its focus window): by default the system control's own procedure.
   virtual LRESULT ownKey(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

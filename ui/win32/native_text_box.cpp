@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/win32/form_window.h"
+#include "ui/win32/gui_font.h"
 #include "ui/win32/native_control.h"
 #include "ui/win32/wide_text.h"
 
@@ -31,19 +32,28 @@ class NativeTextBox final : public NativeControl {
 
  private:
   CreateArgs createArgs() const override {
-    DWORD style = ES_AUTOHSCROLL | (box_.readOnly() ? ES_READONLY : 0);
+    const bool wraps = box_.multiLine && box_.wrapLines;
+    DWORD style = (wraps ? 0 : ES_AUTOHSCROLL) | (box_.readOnly() ? ES_READONLY : 0) |
+                  (box_.centred ? ES_CENTER : 0);
     if (box_.multiLine) {
       style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
-      if (box_.scrollBars) style |= WS_VSCROLL | WS_HSCROLL;
+      if (box_.scrollBars) style |= WS_VSCROLL | (wraps ? 0 : WS_HSCROLL);
     }
     return {WC_EDITW, style, WS_EX_CLIENTEDGE};
   }
 
   void created() override {
-    // No length limit beyond memory, as the model has none: a long memo must
-    // not stop taking keys at the edit's default 32767 characters.
-    SendMessageW(window(), EM_SETLIMITTEXT, 0, 0);
+    mirrorMaxLength();
     mirrorSelection();
+  }
+
+  HFONT fontFor(HFONT formFont, int dpi) override {
+    if (!box_.font) return formFont;
+    UniqueFont font = createFont(wide(box_.font->face), box_.font->points, box_.font->charset, dpi);
+    if (!font) return formFont;
+    retiredFont_ = std::move(font_);  // the edit's until it has the new one
+    font_ = std::move(font);
+    return font_.get();
   }
 
   void mirrorOwn(Property property) override {
@@ -55,10 +65,16 @@ class NativeTextBox final : public NativeControl {
       case Property::ReadOnly:
         SendMessageW(window(), EM_SETREADONLY, box_.readOnly() ? TRUE : FALSE, 0);
         return;
+      case Property::MaxLength:
+        return mirrorMaxLength();
       default:
         return;
     }
   }
+
+  // 0 is no limit beyond memory, so a long memo does not stop taking keys at
+  // the edit's default 32767 characters.
+  void mirrorMaxLength() { SendMessageW(window(), EM_SETLIMITTEXT, box_.maxLength(), 0); }
 
   void mirrorText() {
     if (windowText(window()) == box_.text()) return;
@@ -81,6 +97,8 @@ class NativeTextBox final : public NativeControl {
   }
 
   TextBox& box_;
+  UniqueFont font_;  // the box's own font, when it has one
+  UniqueFont retiredFont_;
 };
 
 }  // namespace

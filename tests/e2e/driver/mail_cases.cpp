@@ -108,6 +108,9 @@ void mailReachesTheRelay(const fs::path& folder) {
   mail.type(u"会議の件");
   mail.press({VK_TAB});
   mail.type(u"明日は10時です。");
+  expect((GetWindowLongPtrW(mail.control(kBody), GWL_STYLE) &
+          (WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL)) == WS_VSCROLL,
+         "the body box wraps its lines, with a vertical scroll bar only");
   for (int i = 0; i < 3; ++i) mail.press({VK_TAB});  // status box, browse, send
   require(mail.focusedControl() == kSend, "Tab reaches the send button");
   mail.press({VK_RETURN});

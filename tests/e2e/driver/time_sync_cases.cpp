@@ -89,6 +89,8 @@ void timeSyncReadsTheTimeOfALocalServer(const fs::path& folder) {
   require(waitUntil([&] { return timeSync->focusedControl() == kPort; }), "Tab goes to the port");
   expect(waitUntil([] { return wasSaid("ポート番号\\n123"); }),
          "the port box says ポート番号, 123");
+  expect((GetWindowLongPtrW(timeSync->control(kPort), GWL_STYLE) & ES_CENTER) != 0,
+         "the port box is centred");
   timeSync->press({VK_END});
   timeSync->type(u"a-");
   expect(timeSync->text(kPort) == u"123", "letters typed into the port box are discarded");
