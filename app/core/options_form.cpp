@@ -133,9 +133,12 @@ void OptionsForm::storeSpeechRoute() {
   }
   const std::u16string confirmation =
       u"読み上げ方法を" + std::u16string(choice.label) + u"にしました";
-  if (choice.route == platform::SpeechRoute::Silent) app_.speech.speak(confirmation);
+  if (choice.route == platform::SpeechRoute::Silent) {
+    app_.speech.speak(confirmation);
+    app_.speech.selectRoute(choice.route);
+    return;
+  }
   app_.speech.selectRoute(choice.route);
-  if (choice.route == platform::SpeechRoute::Silent) return;
   if (app_.speech.route() == platform::SpeechRoute::Silent) {
     host().messageBox(
         std::u16string(choice.label) + u"はこのコンピュータでは使えないため、読み上げません",

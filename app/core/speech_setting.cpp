@@ -2,6 +2,7 @@
 
 #include "app/core/settings_files.h"
 #include "base/files.h"
+#include "base/text.h"
 
 namespace app::core {
 
@@ -17,11 +18,8 @@ std::u16string_view speechRouteLabel(platform::SpeechRoute route) {
 }
 
 platform::SpeechRoute readSpeechSetting(const std::u16string& path) {
-  std::u16string line = firstLine(path).value_or(u"");
   // Spaces around the label, as an editor may leave them, do not count.
-  const auto first = line.find_first_not_of(u" \t\u3000");
-  const auto last = line.find_last_not_of(u" \t\u3000");
-  line = first == std::u16string::npos ? u"" : line.substr(first, last - first + 1);
+  const std::u16string line = base::trim(firstLine(path).value_or(u""));
   for (const SpeechRouteChoice& choice : kSpeechRouteChoices) {
     if (line == choice.label) return choice.route;
   }

@@ -1,9 +1,14 @@
 #include "dayleaf.h"
 
+#include <windows.h>
+
 #include <fstream>
 #include <string>
 
 #include "check.h"
+#include "dates.h"
+#include "speech_log.h"
+#include "wait.h"
 
 namespace e2e::dayleaf {
 
@@ -31,6 +36,14 @@ bool calendarShows(const ProgramWindow& main, const std::chrono::year_month_day&
   return shown && shown->wYear == static_cast<int>(d.year()) &&
          shown->wMonth == static_cast<unsigned>(d.month()) &&
          shown->wDay == static_cast<unsigned>(d.day());
+}
+
+std::chrono::year_month_day moveCalendarToTomorrow(ProgramWindow& main) {
+  const std::chrono::year_month_day tomorrow = daysAfter(today(), 1);
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
+  main.press({VK_RIGHT});
+  expect(waitUntil([&] { return calendarShows(main, tomorrow); }), "Right selects tomorrow");
+  return tomorrow;
 }
 
 void closeByMenu(ProgramWindow& window, const Process& dayleaf) {

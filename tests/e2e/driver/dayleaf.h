@@ -61,6 +61,10 @@ ProgramWindow mainWindow(const Process& dayleaf);
 // Whether the main window's calendar shows the date.
 bool calendarShows(const ProgramWindow& main, const std::chrono::year_month_day& d);
 
+// Once dayleaf has read today, Right in the calendar; checks that tomorrow
+// is selected then and returns it.
+std::chrono::year_month_day moveCalendarToTomorrow(ProgramWindow& main);
+
 // Writes option.dat into the program folder with exactly these flags on.
 void writeOptions(const std::filesystem::path& programFolder, std::initializer_list<int> flagsOn);
 

@@ -48,14 +48,9 @@ void dailyNoteSavedWithF2(const fs::path& folder) {
 }
 
 void calendarKeyMovesAndReadsTheDate(const fs::path& folder) {
-  const year_month_day tomorrow = daysAfter(today(), 1);
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
-  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
-
-  main.press({VK_RIGHT});
-  expect(waitUntil([&] { return dayleaf::calendarShows(main, tomorrow); }),
-         "Right selects tomorrow");
+  const year_month_day tomorrow = dayleaf::moveCalendarToTomorrow(main);
   expect(waitUntil([&] { return lastReadingStartsWith(dateReading(tomorrow)); }),
          "the new date is read: " + dateReading(tomorrow));
   expect(spokenTexts().back().find("今日の日付") == std::string::npos,

@@ -92,13 +92,9 @@ bool logHas(const std::string& line) {
 // Right in the calendar: the new date is read through the route, the log
 // line before it being `announcedBy` (how that route was called).
 void calendarMoveIsHeardThrough(const fs::path& folder, const std::string& announcedBy) {
-  const year_month_day tomorrow = daysAfter(today(), 1);
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
-  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
-  main.press({VK_RIGHT});
-  expect(waitUntil([&] { return dayleaf::calendarShows(main, tomorrow); }),
-         "Right selects tomorrow");
+  const year_month_day tomorrow = dayleaf::moveCalendarToTomorrow(main);
   const std::string reading = dateReading(tomorrow);
   expect(waitUntil([&] { return lineBeforeReading(reading) == announcedBy; }),
          "the new date is read through " + announcedBy + ": " + reading +
