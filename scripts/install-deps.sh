@@ -6,6 +6,8 @@ set -euo pipefail
 
 packages=(
   cmake g++ googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  # Every preset compiles through ccache, so a second build of the same sources is quick.
+  ccache
   g++-mingw-w64-x86-64 g++-mingw-w64-i686
   wine wine64 xvfb xauth x11-utils locales fonts-noto-cjk imagemagick
   # makensis builds the Windows installer (scripts/dist.sh, the installer's Wine case).

@@ -7,6 +7,9 @@ set -uo pipefail
 cd "$(dirname "$0")/.." || exit
 
 jobs=2  # the machine's two cores are shared
+# The presets compile through ccache; paths relative to the checkout let a
+# second clone of the same sources reuse the cache.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 passed=0
