@@ -14,9 +14,29 @@ for preset in win32 win64; do
   cmake --build --preset "$preset" -j2
 done
 
+# Ships the programs and libraries stripped; their symbols stay beside the
+# build (build/<preset>/symbols/<file>.debug, named in each file's debug
+# link) for reading crash reports.
+strip_keeping_symbols() {
+  local preset=$1 folder=$2 tools file symbols
+  case $preset in
+    win32) tools=i686-w64-mingw32 ;;
+    win64) tools=x86_64-w64-mingw32 ;;
+  esac
+  mkdir -p "build/$preset/symbols"
+  while IFS= read -r -d '' file; do
+    symbols=build/$preset/symbols/$(basename "$file").debug
+    "$tools-objcopy" --only-keep-debug "$file" "$symbols"
+    "$tools-strip" --strip-all "$file"
+    "$tools-objcopy" --add-gnu-debuglink="$symbols" "$file"
+  done < <(find "$folder" -maxdepth 1 -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0)
+}
+
 rm -rf dist
 cmake --install build/win32 --prefix dist
 cmake --install build/win64 --prefix dist/x64
+strip_keeping_symbols win32 dist
+strip_keeping_symbols win64 dist/x64
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/win32/CMakeCache.txt)
 zip=$root/build/dayleaf-$version.zip

@@ -79,7 +79,9 @@ if build fuzz "${fuzz_targets[@]}"; then
   run_tests fuzz ctest --test-dir build/fuzz -R '_fuzz_smoke$'
 fi
 # The 32-bit programs cannot run here: their tests check the export tables.
-build win32 && run_tests win32 ctest --test-dir build/win32
+# Only what ships is built (the end-to-end driver and doubles run 64-bit).
+build win32 dayleaf koyomi1 koyomi3 Rokudll2 bsmtp startreg linkmaker &&
+  run_tests win32 ctest --test-dir build/win32
 build win64 && run_tests win64 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "$win64_command"
 
 echo "total time $(elapsed $started)"
