@@ -45,7 +45,9 @@ bsmtp::TransportOptions optionsFromEnvironment() {
     const std::string digits = base::toUtf8(*timeout);
     if (!digits.empty() && digits.size() <= 6 &&
         digits.find_first_not_of("0123456789") == std::string::npos) {
-      options.timeoutMs = std::max(1, std::stoi(digits));
+      const int ms = std::max(1, std::stoi(digits));
+      options.timeoutMs = ms;
+      options.stages = {ms, ms, ms, ms, ms};
     }
   }
   if (const auto caFile = platform::environmentVariable("BSMTP_CA_FILE")) {
