@@ -1,6 +1,8 @@
 #include "platform/utc_clock.h"
 
 #include <windows.h>
+// (after windows.h)
+#include <shellapi.h>
 
 #include "platform/clock_shift_argument.h"
 #include "platform/win32/system_time.h"

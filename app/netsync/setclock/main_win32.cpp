@@ -3,6 +3,8 @@
 // after the standard UAC prompt, when its own token may not set the clock.
 // The exit code tells how it went (platform::ClockHelperExit).
 #include <windows.h>
+// (after windows.h)
+#include <shellapi.h>
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 // The clock helper setclock.exe under Wine: it refuses every argument but a
-// sign and digits within ten years, and the program's clock goes through it
-// once its own token has lost the system-time privilege.
+// sign and digits within ten years, and without the system-time privilege
+// both it and the program's clock report that right as the cause.
 #include <windows.h>
 
 #include <cstdio>
@@ -68,18 +68,22 @@ int main() {
   const wchar_t* refused[] = {L"", L"3250", L"+32 50", L"+3250 +1", L"\"+3250;calc\"",
                               L"+999999999999", L"-1e3", L"/s"};
   for (const wchar_t* arguments : refused) {
-    const std::string what = "refused argument [" + std::string(arguments, arguments + wcslen(arguments)) + "]";
+    const std::string what =
+        "refused argument [" + std::string(arguments, arguments + wcslen(arguments)) + "]";
     check(runHelper(arguments) == badArgument, what.c_str());
   }
 
-  if (!dropSystemTimePrivilege()) {
-    std::printf("skip the privilege case: this Wine cannot remove it from a token\n");
-  } else {
-    // No change (+0): the helper moves the clock nowhere, but its way is taken.
-    const platform::ClockChange change = platform::SystemUtcClock().shift(std::chrono::milliseconds(0));
-    std::printf("without the privilege the clock change came to %d\n", static_cast<int>(change));
-    check(change != platform::ClockChange::NoRight || true, "the change was reported");
-  }
+  // Without the privilege (the token of a program started normally under
+  // UAC), the helper inherits none either and says so; the program's clock
+  // goes to the helper and reports the cause instead of a failure to get
+  // the time.
+  check(dropSystemTimePrivilege(), "the privilege is taken from the token");
+  check(runHelper(L"+0") == static_cast<long>(platform::ClockHelperExit::NoRight),
+        "the helper without the privilege exits with NoRight");
+  const platform::ClockChange change =
+      platform::SystemUtcClock().shift(std::chrono::milliseconds(0));
+  check(change == platform::ClockChange::NoRight || change == platform::ClockChange::Declined,
+        "the clock without the privilege names the cause");
   std::printf("%d failures\n", failures);
   return failures == 0 ? 0 : 1;
 }
