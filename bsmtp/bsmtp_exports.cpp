@@ -37,8 +37,10 @@ std::string toCaller(const std::string& utf8) {
   return std::string(kUtf8Mark) + utf8;
 }
 
-// BSMTP_TIMEOUT_MS shortens the waits (tests); BSMTP_CA_FILE adds trusted
-// certificates (a test server's own authority). Neither can turn a check off.
+// BSMTP_TIMEOUT_MS shortens the waits (tests). BSMTP_CA_FILE adds trusted
+// certificates (a test server's own authority) in the test build only: in
+// the shipped library nothing outside the system's store can vouch for a
+// server. Neither can turn a check off.
 bsmtp::TransportOptions optionsFromEnvironment() {
   bsmtp::TransportOptions options;
   if (const auto timeout = platform::environmentVariable("BSMTP_TIMEOUT_MS")) {
@@ -50,9 +52,11 @@ bsmtp::TransportOptions optionsFromEnvironment() {
       options.stages = {ms, ms, ms, ms, ms};
     }
   }
+#ifdef BSMTP_TEST_BUILD
   if (const auto caFile = platform::environmentVariable("BSMTP_CA_FILE")) {
     options.extraCaFile = base::toUtf8(*caFile);
   }
+#endif
   return options;
 }
 

@@ -25,7 +25,9 @@ if(TARGET mail_test)
   target_compile_definitions(plain_smtp_library PRIVATE BSMTP_BUILD)
   set_target_properties(plain_smtp_library PROPERTIES CXX_VISIBILITY_PRESET hidden)
   add_dependencies(mail_test plain_smtp_library)
-  target_compile_definitions(mail_test PRIVATE SMTP_LIBRARY_FILE="$<TARGET_FILE:bsmtp>"
+  add_dependencies(mail_test bsmtp_testing)
+  target_compile_definitions(mail_test PRIVATE SMTP_LIBRARY_FILE="$<TARGET_FILE:bsmtp_testing>"
+    SHIPPED_SMTP_LIBRARY_FILE="$<TARGET_FILE:bsmtp>"
     PLAIN_SMTP_LIBRARY_FILE="$<TARGET_FILE:plain_smtp_library>")
 endif()
 

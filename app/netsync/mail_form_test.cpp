@@ -293,6 +293,21 @@ TEST_F(MailWindowTest, ALibraryWithSendMailAloneSends) {
   EXPECT_EQ(server_->received("plain").size(), before + 1);
 }
 
+TEST_F(MailWindowTest, TheShippedLibraryTrustsNoAuthorityNamedInTheEnvironment) {
+  // BSMTP_CA_FILE names the test server's authority (SetUp): only the test
+  // build of the library takes it.
+  startWithMail(base::fromUtf8(SHIPPED_SMTP_LIBRARY_FILE));
+  openMail([&](MailForm& f) {
+    fill(f);
+    f.serverBox.setText(base::fromUtf8(server_->address("starttls_open")));
+    clickSend(f);
+    ASSERT_TRUE(host.isOpen(f));
+    EXPECT_TRUE(f.statusBox.text().starts_with(u"サーバーの証明書を確認できません"))
+        << base::toUtf8(f.statusBox.text());
+    f.closeButton.click();
+  });
+}
+
 TEST_F(MailWindowTest, ASlowServerIsAnnouncedAndTheBooksGetWhatWasSent) {
   startWithMail();
   const size_t before = server_->received("slow_final").size();

@@ -125,6 +125,23 @@ TEST_F(SmtpServerTest, TextsOutsideTheCodePageGoAsUtf8) {
   EXPECT_EQ(mail["body"], "😀\n");
 }
 
+TEST_F(SmtpServerTest, LongSubjectsAndFileNamesArriveWhole) {
+  std::string name;
+  for (int i = 0; i < 20; ++i) name += "会議資料";  // 80 characters, what Linux allows
+  name += ".pdf";
+  const fs::path attachment = folder_ / fs::path(std::u8string(name.begin(), name.end()));
+  std::ofstream(attachment, std::ios::binary) << "pdf";
+  const std::string subject = name + " についての長い件名 " + std::string(200, 'a');
+  ASSERT_EQ(send(server_->address("plain"), "to@example.com", "alice@example.com",
+                 ansi(subject), "b\r\n", ansi(attachment.string())),
+            "");
+  const auto mails = server_->received("plain");
+  ASSERT_FALSE(mails.empty());
+  const DecodedMail mail(mails.back().file);
+  EXPECT_EQ(mail["subject"], subject);
+  EXPECT_EQ(mail["attachment-name"], name);
+}
+
 TEST_F(SmtpServerTest, StartTlsThenLogin) {
   login.password = "correct horse";
   ASSERT_EQ(send(server_->address("starttls")), "");
