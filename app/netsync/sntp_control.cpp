@@ -12,6 +12,11 @@ SntpControl::SntpControl(ui::Form& form, std::unique_ptr<platform::UdpSocket> so
   socket_->onDatagram = [this](std::span<const std::uint8_t> datagram) {
     form_.runHandler(u"sntp", u"onDatagram", [&] { answerArrived(datagram); });
   };
+  socket_->onLookedUp = [this](bool aimed) {
+    form_.runHandler(u"sntp", u"onLookedUp", [this, aimed] {
+      if (!aimed || !sendRequest()) fail(SntpError::SendFailed);
+    });
+  };
   socket_->onError = [this](int) {
     form_.runHandler(u"sntp", u"onError", [this] {
       if (waiting()) fail(SntpError::SocketError);
@@ -65,9 +70,9 @@ bool SntpControl::start() {
     lastError_ = SntpError::SendFailed;
     return false;
   }
-  sentAt_ = readClock();
-  requestTransmit_ = withRandomLowBits(ntpTimestampOf(sentAt_));
-  if (!socket_->send(sntpRequest(requestTransmit_))) {
+  // A name is looked up meanwhile; the request goes once it is found, within
+  // the same time-out.
+  if (socket_->ready() && !sendRequest()) {
     socket_->close();
     lastError_ = SntpError::SendFailed;
     return false;
@@ -75,6 +80,12 @@ bool SntpControl::start() {
   timeout_.setEnabled(true);
   lastError_ = SntpError::None;
   return true;
+}
+
+bool SntpControl::sendRequest() {
+  sentAt_ = readClock();  // T1, as the request leaves
+  requestTransmit_ = withRandomLowBits(ntpTimestampOf(sentAt_));
+  return socket_->send(sntpRequest(requestTransmit_));
 }
 
 void SntpControl::close() {

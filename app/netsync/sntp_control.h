@@ -6,7 +6,8 @@
 //
 // Time values are date values (days since 30 December 1899, UTC); offsets
 // and delays are in days. Everything runs on the user-interface thread: the
-// socket's events and the time-out timer arrive there.
+// socket's events and the time-out timer arrive there; only the lookup of
+// the server's name runs on a thread of its own.
 //
 // The answer sets the clock without any authentication, so only an answer to
 // our own request counts: it must come from the server's address and port
@@ -85,7 +86,9 @@ class SntpControl {
 
   // Sends one request. False with LastError 1 while a request is
   // outstanding (it stays untouched), with LastError 3 when it could not be
-  // sent; true with LastError 0 when it went out and the time-out runs.
+  // sent; true with LastError 0 when it went out, or when the server's name
+  // is being looked up off this thread, and the time-out runs. A name that
+  // is not found ends the request with LastError 3.
   bool start();
   // Ends an outstanding request with LastError 5 and onTimeFailed; does
   // nothing while idle.
@@ -106,6 +109,7 @@ class SntpControl {
   base::Milliseconds readClock();
   void answerArrived(std::span<const std::uint8_t> datagram);
   bool answersOurRequest(const SntpAnswer& answer) const;
+  bool sendRequest();
   bool shiftClock(std::chrono::milliseconds offset);
   void endRequest();
   void fail(SntpError cause);

@@ -331,6 +331,30 @@ TEST_F(SntpControlTest, ServerThatCannotBeResolvedIsASendFailure) {
   EXPECT_EQ(control.lastError(), SntpError::SendFailed);
   EXPECT_FALSE(control.waiting());
   EXPECT_TRUE(events.empty());
+
+  // A name is looked up off this thread: start() returns at once, and a
+  // name that is not found ends the request.
+  control.setServerName(u"no-such-server.invalid");
+  ASSERT_TRUE(control.start());
+  EXPECT_TRUE(control.waiting());
+  ASSERT_TRUE(awaitEvent());
+  EXPECT_EQ(events[0].kind, Event::TimeFailed);
+  EXPECT_EQ(events[0].error, SntpError::SendFailed);
+  EXPECT_FALSE(control.waiting());
+}
+
+TEST_F(SntpControlTest, AServerNameIsLookedUpWithoutHoldingTheWindow) {
+  const testing::OffsetTimeServer server(3250ms, 20ms);
+  clock.stoppedAt = clock.now();
+  clock.stepPerRead = 40ms;
+  control.setServerName(u"localhost");
+  control.setServerPort(server.port());
+  ASSERT_TRUE(control.start());
+  EXPECT_TRUE(control.waiting());
+  ASSERT_TRUE(awaitEvent());
+  ASSERT_EQ(events[0].kind, Event::Time);
+  EXPECT_NEAR(events[0].delta * kSecondsPerDay * 1000, 3250, 1.0);
+  EXPECT_NEAR(events[0].delay * kSecondsPerDay * 1000, 40, 1.0);
 }
 
 TEST_F(SntpControlTest, PortOutsideTheRangeIsIgnored) {
