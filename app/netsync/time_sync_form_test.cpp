@@ -70,6 +70,13 @@ class TimeSyncFormTest : public tools::testing::ToolWindowTest {
     EXPECT_TRUE(base::endsWith(text, u"\r\n")) << base::toUtf8(text);
     return base::splitLines(text);
   }
+  // Presses 更新 against the server at `port`; the status lines it shows.
+  std::vector<std::u16string> update(TimeSyncForm& f, std::uint16_t port) {
+    replacePort(f, base::toText(port));
+    f.syncButton.click();
+    EXPECT_TRUE(deliverUntil([&] { return !f.statusBox.text().empty(); })) << "no answer";
+    return statusLines(f);
+  }
 
   RecordingClock utcClock;
   LoopbackResponder silent;
@@ -177,10 +184,7 @@ TEST_F(TimeSyncFormTest, CurrentTimeFromARealServerShowsTimeOffsetDelayAndRefere
 TEST_F(TimeSyncFormTest, UpdateSetsTheClockAndReportsTheOffsetBeforeIt) {
   const TimeServer server;
   open([&](TimeSyncForm& f) {
-    replacePort(f, base::toText(server.port()));
-    f.syncButton.click();
-    ASSERT_TRUE(deliverUntil([&] { return !f.statusBox.text().empty(); }));
-    const std::vector<std::u16string> lines = statusLines(f);
+    const std::vector<std::u16string> lines = update(f, server.port());
     ASSERT_EQ(lines.size(), 5u) << base::toUtf8(f.statusBox.text());
     EXPECT_EQ(lines[0], u"修正後の時刻は以下の通りです");
     EXPECT_TRUE(base::startsWith(lines[1], u"修正後の時刻:\t"));
@@ -197,10 +201,7 @@ TEST_F(TimeSyncFormTest, TheOffsetAndDelayOfAServerAheadAreShown) {
   utcClock.stoppedAt = utcClock.now();
   utcClock.stepPerRead = 40ms;
   open([&](TimeSyncForm& f) {
-    replacePort(f, base::toText(server.port()));
-    f.syncButton.click();
-    ASSERT_TRUE(deliverUntil([&] { return !f.statusBox.text().empty(); }));
-    const std::vector<std::u16string> lines = statusLines(f);
+    const std::vector<std::u16string> lines = update(f, server.port());
     ASSERT_EQ(lines.size(), 5u) << base::toUtf8(f.statusBox.text());
     // 3.250 s, right to the millisecond.
     EXPECT_TRUE(base::startsWith(lines[2], u"修正前の誤差:\t3.25") ||
