@@ -100,9 +100,9 @@ bool wantsLogin(const SmtpReply& reply) {
 
 }  // namespace
 
-std::string runSession(Transport& transport, const ServerAddress& server, const MailContent& content,
-                       const MessageStamp& stamp, const LoginHandler& login,
-                       const StageTimeouts& timeouts) {
+std::string runSession(Transport& transport, const ServerAddress& server,
+                       const MailContent& content, const MessageStamp& stamp,
+                       const LoginHandler& login, const StageTimeouts& timeouts) {
   Dialogue smtp(transport, server);
   transport.setTimeout(timeouts.greetingMs);
   std::optional<SmtpReply> reply = smtp.reply();

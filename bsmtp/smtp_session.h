@@ -27,8 +27,8 @@ struct LoginHandler {
 
 // Sends the message; empty when the server took it, else why not (Japanese,
 // UTF-8, with the server's reply where there is one).
-std::string runSession(Transport& transport, const ServerAddress& server, const MailContent& content,
-                       const MessageStamp& stamp, const LoginHandler& login,
-                       const StageTimeouts& timeouts = {});
+std::string runSession(Transport& transport, const ServerAddress& server,
+                       const MailContent& content, const MessageStamp& stamp,
+                       const LoginHandler& login, const StageTimeouts& timeouts = {});
 
 }  // namespace bsmtp

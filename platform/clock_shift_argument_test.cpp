@@ -24,9 +24,9 @@ TEST(ClockShiftArgument, WrittenAndReadBack) {
 // is refused, so no argument can set the clock anywhere else.
 TEST(ClockShiftArgument, AnythingElseIsRefused) {
   const char16_t* refused[] = {
-      u"",          u"+",           u"3250",         u"++3250",      u"+32 50",
-      u"+3250ms",   u"-0x10",       u"+1e9",         u"+１２",       u"+315619200001",
-      u"-315619200001", u"+9999999999999", u"+3250\n",  u" +3250",
+      u"",        u"+",      u"3250",  u"++3250",        u"+32 50",        u"+3250ms",
+      u"-0x10",   u"+1e9",   u"+１２", u"+315619200001", u"-315619200001", u"+9999999999999",
+      u"+3250\n", u" +3250",
   };
   for (const char16_t* argument : refused) {
     EXPECT_EQ(parseClockShiftArgument(argument), std::nullopt)

@@ -70,7 +70,7 @@ class RecordingClock final : public platform::UtcClock {
   platform::ClockChange shift(std::chrono::milliseconds offset) override;
   std::optional<std::chrono::milliseconds> shiftedBy;
   mutable std::optional<base::Milliseconds> stoppedAt;  // read as this when set,
-  std::chrono::milliseconds stepPerRead{0};     // which moves on by this after each read
+  std::chrono::milliseconds stepPerRead{0};             // which moves on by this after each read
   platform::ClockChange outcome = platform::ClockChange::Done;
 };
 

@@ -66,7 +66,7 @@ std::u16string MailSending::send(const MailFields& fields) {
       if (asked()) {
         try {
           if (std::optional<std::u16string> known =
-                         passwords_.find(question.server, question.login)) {
+                  passwords_.find(question.server, question.login)) {
             fromMemory = true;
             question.answer = std::move(known);
           } else {

@@ -102,8 +102,8 @@ void SntpControl::answerArrived(std::span<const std::uint8_t> datagram) {
   if (!answer || !answersOurRequest(*answer)) return;  // not ours: keep waiting
   // An unsynchronised server's answer ends the request whatever its mode
   // says (some send 0xE3); only a usable one must be in server mode.
-  const bool unsynchronised = answer->leapIndicator == kUnsynchronisedLeap ||
-                              answer->stratum == 0 || answer->stratum >= 16;
+  const bool unsynchronised =
+      answer->leapIndicator == kUnsynchronisedLeap || answer->stratum == 0 || answer->stratum >= 16;
   if (!unsynchronised && answer->mode != kServerMode) return;
   const base::Milliseconds receivedAt = readClock();  // T4
   endRequest();

@@ -44,7 +44,7 @@ enum class SntpError : int {
   SocketError = 4,   // the socket reported an error
   Closed = 5,        // time-out or close()
   ServerUnsynchronised = 6,
-  ClockNotSet = 7,  // the system clock could not be set (clockChange() says why)
+  ClockNotSet = 7,        // the system clock could not be set (clockChange() says why)
   ImplausibleAnswer = 8,  // version 0, or an offset of more than ten years
   SlowAnswer = 9,         // the round trip took longer than the time-out
 };

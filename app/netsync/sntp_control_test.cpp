@@ -176,8 +176,7 @@ TEST_F(SntpControlTest, ImplausibleAnswersAreRefused) {
     SntpError error;
   } cases[] = {
       {"version 0", 0ms, 0ms, 0x04, SntpError::ImplausibleAnswer},
-      {"eleven years ahead", std::chrono::days(11 * 365), 0ms, 0x24,
-       SntpError::ImplausibleAnswer},
+      {"eleven years ahead", std::chrono::days(11 * 365), 0ms, 0x24, SntpError::ImplausibleAnswer},
       {"eleven years behind", -std::chrono::days(11 * 365), 0ms, 0x24,
        SntpError::ImplausibleAnswer},
       // The server claims to have answered 6 s before it received the request.
@@ -205,8 +204,9 @@ TEST_F(SntpControlTest, TheRequestsTransmitTimeHasRandomLowBits) {
   for (int i = 0; i < 4; ++i) {
     const SntpPacket request = startAtResponder();
     control.close();
-    lowBits.insert((std::uint32_t{request[45]} << 16 | std::uint32_t{request[46]} << 8 |
-                    request[47]) & 0xFFFFF);
+    lowBits.insert(
+        (std::uint32_t{request[45]} << 16 | std::uint32_t{request[46]} << 8 | request[47]) &
+        0xFFFFF);
   }
   EXPECT_GT(lowBits.size(), 1u) << "the low bits follow the clock";
 }
@@ -268,10 +268,8 @@ TEST_F(SntpControlTest, UnsynchronisedOrKissOfDeathAnswerIsFailure6) {
     std::uint8_t firstByte;
     std::uint8_t stratum;
   } cases[] = {
-      {"first byte 0xE3", 0xE3, 2},
-      {"leap indicator 3 in server mode", 0xE4, 2},
-      {"stratum 0", 0x24, 0},
-      {"stratum 16", 0x24, 16},
+      {"first byte 0xE3", 0xE3, 2}, {"leap indicator 3 in server mode", 0xE4, 2},
+      {"stratum 0", 0x24, 0},       {"stratum 16", 0x24, 16},
       {"stratum 255", 0x24, 255},
   };
   for (const auto& c : cases) {

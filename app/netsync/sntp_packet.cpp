@@ -42,8 +42,8 @@ NtpTimestamp ntpTimestampOf(base::Milliseconds moment) {
 }
 
 double unixMillisecondsOf(NtpTimestamp timestamp) {
-  const double seconds = static_cast<double>(static_cast<std::int64_t>(timestamp.seconds) -
-                                             kNtpToUnixSeconds);
+  const double seconds =
+      static_cast<double>(static_cast<std::int64_t>(timestamp.seconds) - kNtpToUnixSeconds);
   return seconds * 1000.0 + timestamp.fraction * (1000.0 / 4294967296.0);
 }
 

@@ -12,12 +12,12 @@ namespace app::netsync::testing {
 namespace {
 
 using netsync::TimeSyncForm;
+using netsync::testing::answerTo;
 using netsync::testing::deliverUntil;
 using netsync::testing::LoopbackResponder;
-using netsync::testing::RecordingClock;
 using netsync::testing::OffsetTimeServer;
+using netsync::testing::RecordingClock;
 using netsync::testing::TimeServer;
-using netsync::testing::answerTo;
 using namespace std::chrono_literals;
 
 const ui::KeyChord kOpenTimeSync = ui::plain(ui::key::function(6));

@@ -132,8 +132,8 @@ TEST_F(SmtpServerTest, LongSubjectsAndFileNamesArriveWhole) {
   const fs::path attachment = folder_ / fs::path(std::u8string(name.begin(), name.end()));
   std::ofstream(attachment, std::ios::binary) << "pdf";
   const std::string subject = name + " についての長い件名 " + std::string(200, 'a');
-  ASSERT_EQ(send(server_->address("plain"), "to@example.com", "alice@example.com",
-                 ansi(subject), "b\r\n", ansi(attachment.string())),
+  ASSERT_EQ(send(server_->address("plain"), "to@example.com", "alice@example.com", ansi(subject),
+                 "b\r\n", ansi(attachment.string())),
             "");
   const auto mails = server_->received("plain");
   ASSERT_FALSE(mails.empty());
@@ -325,8 +325,7 @@ TEST_F(SmtpServerTest, LogsInBeforeAServerThatRefusesStrangersAtTheRecipient) {
 
     // Without a password the server's own refusal is told.
     login = Login();
-    const std::string text =
-        base::toUtf8(base::ansiToUtf16(send(server_->address(c.kind))));
+    const std::string text = base::toUtf8(base::ansiToUtf16(send(server_->address(c.kind))));
     EXPECT_TRUE(text.starts_with("パスワードが入力されなかったため送信しませんでした")) << text;
     EXPECT_NE(text.find(c.refusal), std::string::npos) << text;
     EXPECT_EQ(server_->received(c.kind).size(), 1u);
@@ -358,9 +357,9 @@ TEST_F(SmtpServerTest, AConnectionDroppedInTheDataIsReported) {
   // Big enough that the server resets the connection while it is written.
   const fs::path attachment = folder_ / "big.bin";
   std::ofstream(attachment, std::ios::binary) << std::string(8 * 1024 * 1024, 'x');
-  const std::string text = base::toUtf8(base::ansiToUtf16(
-      send(server_->address("drops_in_data"), "to@example.com", "alice@example.com", "s",
-           "body\r\n", attachment.string())));
+  const std::string text = base::toUtf8(
+      base::ansiToUtf16(send(server_->address("drops_in_data"), "to@example.com",
+                             "alice@example.com", "s", "body\r\n", attachment.string())));
   EXPECT_TRUE(text.starts_with("サーバーが接続を切りました") ||
               text.starts_with("サーバーとの通信に失敗しました"))
       << text;

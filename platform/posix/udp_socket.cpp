@@ -181,8 +181,7 @@ bool deliverSocketEvents(int waitMs) {
     if (watched[i].revents == 0) continue;
     // A handler may have closed or destroyed another socket meanwhile.
     PosixUdpSocket* s = sockets[i];
-    if (std::ranges::find(openSockets, s) == openSockets.end() ||
-        s->watchedFd() != watched[i].fd) {
+    if (std::ranges::find(openSockets, s) == openSockets.end() || s->watchedFd() != watched[i].fd) {
       continue;
     }
     s->deliver();

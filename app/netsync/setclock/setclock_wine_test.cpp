@@ -65,8 +65,8 @@ bool dropSystemTimePrivilege() {
 
 int main() {
   const auto badArgument = static_cast<long>(platform::ClockHelperExit::BadArgument);
-  const wchar_t* refused[] = {L"", L"3250", L"+32 50", L"+3250 +1", L"\"+3250;calc\"",
-                              L"+999999999999", L"-1e3", L"/s"};
+  const wchar_t* refused[] = {
+      L"", L"3250", L"+32 50", L"+3250 +1", L"\"+3250;calc\"", L"+999999999999", L"-1e3", L"/s"};
   for (const wchar_t* arguments : refused) {
     const std::string what =
         "refused argument [" + std::string(arguments, arguments + wcslen(arguments)) + "]";
