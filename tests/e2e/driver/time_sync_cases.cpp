@@ -279,8 +279,7 @@ void timeSyncNamesTheMissingRightToSetTheClock(const fs::path& folder) {
 constexpr Case kCases[] = {
     {"time_sync_reads_the_time_of_a_local_server", timeSyncReadsTheTimeOfALocalServer},
     {"time_sync_ignores_forged_answers", timeSyncIgnoresForgedAnswers},
-    {"time_sync_names_the_missing_right_to_set_the_clock",
-     timeSyncNamesTheMissingRightToSetTheClock},
+    {"time_sync_names_the_missing_clock_right", timeSyncNamesTheMissingRightToSetTheClock},
 };
 
 }  // namespace
