@@ -37,20 +37,26 @@ std::string toCaller(const std::string& utf8) {
   return std::string(kUtf8Mark) + utf8;
 }
 
-// BSMTP_TIMEOUT_MS shortens the waits (tests); BSMTP_CA_FILE adds trusted
-// certificates (a test server's own authority). Neither can turn a check off.
+// BSMTP_TIMEOUT_MS shortens the waits (tests). BSMTP_CA_FILE adds trusted
+// certificates (a test server's own authority) in the test build only: in
+// the shipped library nothing outside the system's store can vouch for a
+// server. Neither can turn a check off.
 bsmtp::TransportOptions optionsFromEnvironment() {
   bsmtp::TransportOptions options;
   if (const auto timeout = platform::environmentVariable("BSMTP_TIMEOUT_MS")) {
     const std::string digits = base::toUtf8(*timeout);
     if (!digits.empty() && digits.size() <= 6 &&
         digits.find_first_not_of("0123456789") == std::string::npos) {
-      options.timeoutMs = std::max(1, std::stoi(digits));
+      const int ms = std::max(1, std::stoi(digits));
+      options.timeoutMs = ms;
+      options.stages = {ms, ms, ms, ms, ms};
     }
   }
+#ifdef BSMTP_TEST_BUILD
   if (const auto caFile = platform::environmentVariable("BSMTP_CA_FILE")) {
     options.extraCaFile = base::toUtf8(*caFile);
   }
+#endif
   return options;
 }
 

@@ -35,25 +35,15 @@ std::string encodedBody(const std::string& body, BodyEncoding encoding) {
   return body + "\r\n";
 }
 
-// A quoted parameter value for plain ASCII, else the encoded forms.
-std::string fileNameParameters(const std::string& name, const char* parameter) {
-  bool plain = true;
-  for (const char c : name) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u >= 0x7f || c == '"' || c == '\\') plain = false;
-  }
-  if (plain) return std::string(parameter) + "=\"" + name + "\"";
-  return std::string(parameter) + "*=" + percentEncodedParameter(name);
-}
-
-std::string attachmentName(const std::string& name) {
-  // Readers that know no RFC 2231 still show the encoded word.
-  std::string encoded = encodeHeaderText(name);
-  for (size_t p = encoded.find("\r\n "); p != std::string::npos; p = encoded.find("\r\n ")) {
-    encoded.replace(p, 3, " ");
-  }
-  bool quotable = encoded.find('"') == std::string::npos && encoded.find('\\') == std::string::npos;
-  return quotable ? "name=\"" + encoded + "\"" : fileNameParameters(name, "name");
+// The attachment's name for readers that know no RFC 2231: encoded words
+// in a quoted string, folded like any header text.
+std::string legacyNameParameter(const std::string& name) {
+  const std::string encoded = encodeHeaderText(name, 7, kHeaderLineLimit - 1);  // ' name="'
+  const bool quotable = encoded.find('"') == std::string::npos &&
+                        encoded.find('\\') == std::string::npos &&
+                        encoded.find("\r\n") == std::string::npos;
+  if (quotable || encoded.starts_with("=?")) return "name=\"" + encoded + "\"";
+  return mimeParameter("name", name);
 }
 
 }  // namespace
@@ -69,7 +59,7 @@ ComposedMessage composeMessage(const MailContent& content, const MessageStamp& s
   out += "Date: " + stamp.date + "\r\n";
   out += "From: " + content.sender + "\r\n";
   out += "To: " + content.recipient + "\r\n";
-  out += "Subject: " + encodeHeaderText(content.subject) + "\r\n";
+  out += "Subject: " + encodeHeaderText(content.subject, 9) + "\r\n";
   out += "Message-ID: " + stamp.messageId + "\r\n";
   out += "MIME-Version: 1.0\r\n";
 
@@ -84,8 +74,9 @@ ComposedMessage composeMessage(const MailContent& content, const MessageStamp& s
   out += "This is a multi-part message in MIME format.\r\n";
   out += "--" + stamp.boundary + "\r\n" + textHeaders + "\r\n" + encodedBody(body, encoding);
   out += "--" + stamp.boundary + "\r\n";
-  out += "Content-Type: application/octet-stream; " + attachmentName(attachment.fileName) + "\r\n";
-  out += "Content-Disposition: attachment; " + fileNameParameters(attachment.fileName, "filename") +
+  out += "Content-Type: application/octet-stream;\r\n " + legacyNameParameter(attachment.fileName) +
+         "\r\n";
+  out += "Content-Disposition: attachment;\r\n " + mimeParameter("filename", attachment.fileName) +
          "\r\n";
   out += "Content-Transfer-Encoding: base64\r\n\r\n";
   out += base::toBase64(attachment.bytes, 76);

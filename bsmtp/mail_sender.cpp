@@ -111,7 +111,8 @@ std::string sendMail(const MailRequest& request, const TransportOptions& options
       connectTransport(server->host, server->port, options, error);
   if (!transport) return error;
   if (server->implicitTls() && !transport->startTls(server->host)) return transport->error();
-  return runSession(*transport, *server, content, newStamp(request.sender, request.body), login);
+  return runSession(*transport, *server, content, newStamp(request.sender, request.body), login,
+                    options.stages);
 }
 
 }  // namespace bsmtp

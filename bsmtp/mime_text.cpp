@@ -37,35 +37,43 @@ size_t utf8Length(unsigned char lead) {
 
 }  // namespace
 
-std::string encodeHeaderText(std::string_view utf8) {
-  bool plain = utf8.find("=?") == std::string_view::npos && utf8.size() <= 900;
-  for (const char c : utf8) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u >= 0x7f) plain = false;
-  }
-  if (plain) return std::string(utf8);
+namespace {
 
-  // "=?UTF-8?B?" + 60 base64 characters + "?=" is 72: 45 bytes a word.
-  constexpr size_t kBytesPerWord = 45;
+bool isPlainHeaderText(std::string_view text) {
+  if (text.find("=?") != std::string_view::npos || text.size() > 900) return false;
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u >= 0x7f) return false;
+  }
+  return true;
+}
+
+// Plain text folded before a space wherever the line would grow too long.
+std::string foldedAtSpaces(std::string_view text, size_t firstLineUsed, size_t lineLimit) {
   std::string out;
+  size_t lineLength = firstLineUsed;
   size_t i = 0;
-  while (i < utf8.size()) {
+  while (i < text.size()) {
+    // The next word with the spaces before it.
     size_t end = i;
-    while (end < utf8.size()) {
-      const size_t next = end + utf8Length(static_cast<unsigned char>(utf8[end]));
-      if (next - i > kBytesPerWord) break;
-      end = std::min(next, utf8.size());
+    while (end < text.size() && text[end] == ' ') ++end;
+    while (end < text.size() && text[end] != ' ') ++end;
+    const std::string_view piece = text.substr(i, end - i);
+    if (i > 0 && piece.starts_with(' ') && lineLength + piece.size() > lineLimit) {
+      out += "\r\n";
+      lineLength = 0;
     }
-    if (!out.empty()) out += "\r\n ";
-    out += "=?UTF-8?B?" + base::toBase64(utf8.substr(i, end - i)) + "?=";
+    out += piece;
+    lineLength += piece.size();
     i = end;
   }
   return out;
 }
 
-std::string percentEncodedParameter(std::string_view utf8) {
-  std::string out = "UTF-8''";
-  for (const char c : utf8) {
+// The percent-encoded form of one character's bytes.
+std::string percentEncoded(std::string_view bytes) {
+  std::string out;
+  for (const char c : bytes) {
     const auto u = static_cast<unsigned char>(c);
     const bool keep = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') ||
                       u == '.' || u == '-' || u == '_';
@@ -77,6 +85,71 @@ std::string percentEncodedParameter(std::string_view utf8) {
       out += hex;
     }
   }
+  return out;
+}
+
+}  // namespace
+
+std::string encodeHeaderText(std::string_view utf8, size_t firstLineUsed, size_t lineLimit) {
+  if (isPlainHeaderText(utf8)) return foldedAtSpaces(utf8, firstLineUsed, lineLimit);
+
+  // "=?UTF-8?B?" and "?=" take 12 characters; each 3 bytes take 4 more.
+  constexpr size_t kWordFrame = 12;
+  constexpr size_t kShortestRoom = kWordFrame + 8;  // room for a 4-byte character
+  std::string out;
+  size_t used = firstLineUsed;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    if (!out.empty() || used + kShortestRoom > lineLimit) {
+      if (!out.empty() || used > 1) {
+        out += "\r\n ";
+        used = 1;
+      }
+    }
+    constexpr size_t kLongestWord = 75;  // RFC 2047 2
+    const size_t free = std::min(lineLimit > used ? lineLimit - used : 0, kLongestWord);
+    const size_t room = free > kWordFrame ? free - kWordFrame : 8;
+    const size_t bytesPerWord = std::max<size_t>(room / 4 * 3, 6);
+    size_t end = i;
+    while (end < utf8.size()) {
+      const size_t next = end + utf8Length(static_cast<unsigned char>(utf8[end]));
+      if (next - i > bytesPerWord && end > i) break;
+      end = std::min(next, utf8.size());
+    }
+    const std::string word = "=?UTF-8?B?" + base::toBase64(utf8.substr(i, end - i)) + "?=";
+    out += word;
+    used += word.size();
+    i = end;
+  }
+  return out;
+}
+
+std::string mimeParameter(std::string_view name, std::string_view utf8) {
+  const std::string quoted = std::string(name) + "=\"" + std::string(utf8) + "\"";
+  const bool quotable = isPlainHeaderText(utf8) && utf8.find('"') == std::string_view::npos &&
+                        utf8.find('\\') == std::string_view::npos;
+  // Each on a line of its own: " name*12*=" before it and ";" after it.
+  constexpr size_t kRoomOnALine = kHeaderLineLimit - 20;
+  if (quotable && quoted.size() <= kRoomOnALine) return quoted;
+
+  std::string out;
+  std::string segment = "UTF-8''";
+  int number = 0;
+  auto finishSegment = [&] {
+    if (number > 0) out += ";\r\n ";
+    out += std::string(name) + "*" + std::to_string(number++) + "*=" + segment;
+    segment.clear();
+  };
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const size_t length =
+        std::min(utf8Length(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+    const std::string encoded = percentEncoded(utf8.substr(i, length));
+    if (!segment.empty() && segment.size() + encoded.size() > kRoomOnALine) finishSegment();
+    segment += encoded;
+    i += length;
+  }
+  if (!segment.empty() || number == 0) finishSegment();
   return out;
 }
 

@@ -9,13 +9,23 @@
 
 namespace bsmtp {
 
-// UTF-8 header text as "=?UTF-8?B?...?=" words of at most 75 characters,
-// folded onto continuation lines (CR LF and a space); a character is never
-// split across two words. Plain ASCII text without "=?" stays as it is.
-std::string encodeHeaderText(std::string_view utf8);
+// Header lines hold at most 78 characters where the text allows, and never
+// more than 998 (RFC 5322 2.1.1), line ends not counted.
+inline constexpr size_t kHeaderLineLimit = 78;
 
-// An RFC 2231 parameter value: "UTF-8''" and the bytes percent-encoded.
-std::string percentEncodedParameter(std::string_view utf8);
+// UTF-8 header text folded onto continuation lines (CR LF and a space) so
+// that no line exceeds `lineLimit`, the first line already holding
+// `firstLineUsed` characters. Plain ASCII text without "=?" is folded at its
+// spaces (a word too long for any line stays whole, up to 900 bytes); other
+// text goes as "=?UTF-8?B?...?=" words sized to the lines, a character never
+// split across two words.
+std::string encodeHeaderText(std::string_view utf8, size_t firstLineUsed = 0,
+                             size_t lineLimit = kHeaderLineLimit);
+
+// A MIME parameter as it follows "; ": `name="value"` for short plain ASCII
+// text, else RFC 2231 continuations (`name*0*=UTF-8''%E5...;` CR LF space
+// `name*1*=...`), each line within kHeaderLineLimit, a character never split.
+std::string mimeParameter(std::string_view name, std::string_view utf8);
 
 // Every line end (CR LF, lone LF, lone CR) as CR LF.
 std::string withCrLf(std::string_view text);

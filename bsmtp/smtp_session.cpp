@@ -62,15 +62,54 @@ bool positive(const SmtpReply& reply) {
   return reply.code >= 200 && reply.code < 300;
 }
 
+constexpr const char* kNoPassword = "パスワードが入力されなかったため送信しませんでした";
+
+// Logs in with AUTH PLAIN, else AUTH LOGIN; the password is kept no longer
+// than the command that carries it. Empty when the server took it.
+std::string authenticate(Dialogue& smtp, const Extensions& extensions, const std::string& user,
+                         std::string& password, const LoginHandler& login) {
+  std::optional<SmtpReply> reply;
+  if (extensions.authPlain) {
+    std::string credentials = std::string(1, '\0') + user + '\0' + password;
+    std::string line = "AUTH PLAIN " + base::toBase64(credentials);
+    base::wipeSecret(credentials);
+    reply = smtp.command(line);
+    base::wipeSecret(line);
+  } else {
+    reply = smtp.command("AUTH LOGIN");
+    if (reply && reply->code == 334) reply = smtp.command(base::toBase64(user));
+    if (reply && reply->code == 334) {
+      std::string line = base::toBase64(password);
+      reply = smtp.command(line);
+      base::wipeSecret(line);
+    }
+  }
+  base::wipeSecret(password);
+  if (!reply) return smtp.error();
+  const bool accepted = reply->code == 235;
+  if (login.loginResult) login.loginResult(accepted);
+  if (!accepted) return refused("認証に失敗しました", *reply);
+  return {};
+}
+
+// A refusal that means "log in first" (RFC 4954 530, and what relays say
+// when they refuse a stranger).
+bool wantsLogin(const SmtpReply& reply) {
+  return reply.code == 530 || reply.code == 554 || reply.code == 535;
+}
+
 }  // namespace
 
-std::string runSession(Transport& transport, const ServerAddress& server, const MailContent& content,
-                       const MessageStamp& stamp, const LoginHandler& login) {
+std::string runSession(Transport& transport, const ServerAddress& server,
+                       const MailContent& content, const MessageStamp& stamp,
+                       const LoginHandler& login, const StageTimeouts& timeouts) {
   Dialogue smtp(transport, server);
+  transport.setTimeout(timeouts.greetingMs);
   std::optional<SmtpReply> reply = smtp.reply();
   if (!reply) return smtp.error();
   if (reply->code != 220) return refused("サーバーが接続を断りました", *reply);
 
+  transport.setTimeout(timeouts.commandMs);
   const std::string hello = transport.localAddressLiteral();
   Extensions extensions;
   auto greet = [&]() -> std::string {
@@ -98,13 +137,37 @@ std::string runSession(Transport& transport, const ServerAddress& server, const 
     if (std::string failure = greet(); !failure.empty()) return failure;
   }
 
+  const std::string user = server.login.empty() ? content.sender : server.login;
+  const bool canLogIn =
+      transport.secure() && (extensions.authPlain || extensions.authLogin) && login.askPassword;
+  bool noPassword = false;  // asked, and the caller gave none
+  bool loggedIn = false;
+  // Empty when logged in. The password is asked for once a send.
+  auto logIn = [&]() -> std::string {
+    std::optional<std::string> password;
+    if (!noPassword) password = login.askPassword(smtp.serverName(), user);
+    if (!password) {
+      noPassword = true;
+      return kNoPassword;
+    }
+    std::string failure = authenticate(smtp, extensions, user, *password, login);
+    loggedIn = failure.empty();
+    return failure;
+  };
+  // Most submission servers refuse a stranger only at RCPT: log in first
+  // when the server offers it. Without a password the server may still
+  // take the mail.
+  if (canLogIn) {
+    if (std::string failure = logIn(); !failure.empty() && !noPassword) return failure;
+  }
+
   const ComposedMessage message = composeMessage(content, stamp, extensions.eightBitMime);
   const std::string mailFrom =
       "MAIL FROM:<" + content.sender + ">" + (message.needsEightBitMime ? " BODY=8BITMIME" : "");
   reply = smtp.command(mailFrom);
   if (!reply) return smtp.error();
 
-  if (reply->code == 530) {
+  if (reply->code == 530 && !loggedIn) {
     // The server wants a login first.
     if (!transport.secure()) {
       return refused(
@@ -114,31 +177,8 @@ std::string runSession(Transport& transport, const ServerAddress& server, const 
     if (!extensions.authPlain && !extensions.authLogin) {
       return refused("サーバーの認証方式 (PLAIN, LOGIN) が使えません", *reply);
     }
-    const std::string user = server.login.empty() ? content.sender : server.login;
-    std::optional<std::string> password;
-    if (login.askPassword) password = login.askPassword(smtp.serverName(), user);
-    if (!password) return "パスワードが入力されなかったため送信しませんでした";
-
-    if (extensions.authPlain) {
-      std::string credentials = std::string(1, '\0') + user + '\0' + *password;
-      std::string line = "AUTH PLAIN " + base::toBase64(credentials);
-      base::wipeSecret(credentials);
-      reply = smtp.command(line);
-      base::wipeSecret(line);
-    } else {
-      reply = smtp.command("AUTH LOGIN");
-      if (reply && reply->code == 334) reply = smtp.command(base::toBase64(user));
-      if (reply && reply->code == 334) {
-        std::string line = base::toBase64(*password);
-        reply = smtp.command(line);
-        base::wipeSecret(line);
-      }
-    }
-    base::wipeSecret(*password);
-    if (!reply) return smtp.error();
-    const bool accepted = reply->code == 235;
-    if (login.loginResult) login.loginResult(accepted);
-    if (!accepted) return refused("認証に失敗しました", *reply);
+    if (!login.askPassword) return kNoPassword;
+    if (std::string failure = logIn(); !failure.empty()) return failure;
     reply = smtp.command(mailFrom);
     if (!reply) return smtp.error();
   }
@@ -146,17 +186,28 @@ std::string runSession(Transport& transport, const ServerAddress& server, const 
 
   reply = smtp.command("RCPT TO:<" + content.recipient + ">");
   if (!reply) return smtp.error();
-  if (!positive(*reply)) return refused("サーバーが宛先を受け付けません", *reply);
+  if (!positive(*reply)) {
+    if (wantsLogin(*reply) && noPassword) return refused(kNoPassword, *reply);
+    return refused("サーバーが宛先を受け付けません", *reply);
+  }
 
+  transport.setTimeout(timeouts.dataStartMs);
   reply = smtp.command("DATA");
   if (!reply) return smtp.error();
   if (reply->code != 354) return refused("サーバーが本文を受け付けません", *reply);
+  transport.setTimeout(timeouts.dataBlockMs);
   if (!transport.send(dotStuffed(message.text))) return transport.error();
+  transport.setTimeout(timeouts.finalReplyMs);
   reply = smtp.reply();
-  if (!reply) return smtp.error();
+  if (!reply) {
+    // The mail may have been taken all the same: say so, so that a resend
+    // is a choice and not a surprise duplicate.
+    return smtp.error() + " (メールは届いている可能性があります)";
+  }
   if (!positive(*reply)) return refused("サーバーがメールを受け付けません", *reply);
 
   // The message is taken; how QUIT goes no longer matters.
+  transport.setTimeout(timeouts.commandMs);
   (void)smtp.command("QUIT");
   return {};
 }

@@ -1,6 +1,8 @@
 // The SMTP dialogue for one message over a connected transport: greeting,
-// EHLO, STARTTLS when offered, AUTH when the server asks for it (and only
-// over TLS), MAIL, RCPT, DATA, QUIT.
+// EHLO, STARTTLS when offered, AUTH (only over TLS) right after EHLO when the
+// server offers it and the caller can give a password, or when MAIL is
+// refused with 530; then MAIL, RCPT, DATA, QUIT, each wait bounded by its
+// stage's time-out.
 #pragma once
 
 #include <functional>
@@ -25,7 +27,8 @@ struct LoginHandler {
 
 // Sends the message; empty when the server took it, else why not (Japanese,
 // UTF-8, with the server's reply where there is one).
-std::string runSession(Transport& transport, const ServerAddress& server, const MailContent& content,
-                       const MessageStamp& stamp, const LoginHandler& login);
+std::string runSession(Transport& transport, const ServerAddress& server,
+                       const MailContent& content, const MessageStamp& stamp,
+                       const LoginHandler& login, const StageTimeouts& timeouts = {});
 
 }  // namespace bsmtp

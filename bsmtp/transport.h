@@ -10,8 +10,19 @@
 
 namespace bsmtp {
 
+// The longest wait for each stage of the dialogue (RFC 5321 4.5.3.2): a
+// server still working on the mail is given the time it may take.
+struct StageTimeouts {
+  int greetingMs = 5 * 60 * 1000;
+  int commandMs = 5 * 60 * 1000;  // EHLO, STARTTLS and the TLS handshake, AUTH, MAIL, RCPT
+  int dataStartMs = 2 * 60 * 1000;
+  int dataBlockMs = 3 * 60 * 1000;  // each write of the message
+  int finalReplyMs = 10 * 60 * 1000;
+};
+
 struct TransportOptions {
-  int timeoutMs = 30000;    // every connect, send and receive wait
+  int timeoutMs = 30000;    // connecting, and TLS from the first byte
+  StageTimeouts stages;     // the dialogue's waits
   std::string extraCaFile;  // PEM certificates trusted besides the system's; may be empty
 };
 
@@ -27,6 +38,8 @@ class Transport {
   // handshake or the verification fails.
   [[nodiscard]] virtual bool startTls(const std::string& host) = 0;
   virtual bool secure() const = 0;
+  // The longest wait of the sends and receives that follow.
+  virtual void setTimeout(int ms) = 0;
   // This end's address as an EHLO argument: "[192.0.2.1]" or "[IPv6:...]".
   virtual std::string localAddressLiteral() const = 0;
   // What the last failure was, in Japanese, for the user.

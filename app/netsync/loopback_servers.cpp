@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -128,13 +129,39 @@ bool deliverUntil(const std::function<bool()>& done, int waitMs) {
 }
 
 base::Milliseconds RecordingClock::now() const {
-  return platform::SystemUtcClock().now();
+  if (!stoppedAt) return platform::SystemUtcClock().now();
+  const base::Milliseconds reading = *stoppedAt;
+  *stoppedAt += stepPerRead;
+  return reading;
 }
 
-bool RecordingClock::set(std::chrono::sys_seconds time) {
-  if (refuse) return false;
-  setTo = time;
-  return true;
+platform::ClockChange RecordingClock::shift(std::chrono::milliseconds offset) {
+  if (outcome == platform::ClockChange::Done) shiftedBy = offset;
+  return outcome;
+}
+
+OffsetTimeServer::OffsetTimeServer(std::chrono::milliseconds offset,
+                                   std::chrono::milliseconds pathDelay)
+    : offset_(offset), pathDelay_(pathDelay), thread_([this] { serve(); }) {}
+
+OffsetTimeServer::~OffsetTimeServer() {
+  stopping_ = true;
+  thread_.join();
+}
+
+void OffsetTimeServer::serve() {
+  while (!stopping_) {
+    const std::optional<SntpPacket> request = responder_.awaitRequest(50);
+    if (!request) continue;
+    NtpTimestamp sent{};  // T1, to the millisecond (its low bits are random)
+    for (size_t i = 0; i < 4; ++i) {
+      sent.seconds = sent.seconds << 8 | (*request)[40 + i];
+      sent.fraction = sent.fraction << 8 | (*request)[44 + i];
+    }
+    const auto clientSent =
+        base::Milliseconds(std::chrono::milliseconds(std::llround(unixMillisecondsOf(sent))));
+    responder_.reply(answerTo(*request, clientSent + pathDelay_ + offset_));
+  }
 }
 
 }  // namespace app::netsync::testing

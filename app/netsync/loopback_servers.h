@@ -2,12 +2,14 @@
 // own clock) and a test socket that answers with crafted packets.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
+#include <thread>
 
 #include "app/netsync/sntp_packet.h"
 #include "platform/utc_clock.h"
@@ -60,14 +62,42 @@ SntpPacket answerTo(const SntpPacket& request, base::Milliseconds serverTime);
 // Delivers socket events until `done` holds or `waitMs` has passed.
 bool deliverUntil(const std::function<bool()>& done, int waitMs = 3000);
 
-// The system clock, read for real; setting it is only recorded (and
-// succeeds unless refused).
+// The system clock, read for real; a change is only recorded (and done
+// unless `outcome` says otherwise).
 class RecordingClock final : public platform::UtcClock {
  public:
   base::Milliseconds now() const override;
-  bool set(std::chrono::sys_seconds time) override;
-  std::optional<std::chrono::sys_seconds> setTo;
-  bool refuse = false;
+  platform::ClockChange shift(std::chrono::milliseconds offset) override;
+  std::optional<std::chrono::milliseconds> shiftedBy;
+  mutable std::optional<base::Milliseconds> stoppedAt;  // read as this when set,
+  std::chrono::milliseconds stepPerRead{0};             // which moves on by this after each read
+  platform::ClockChange outcome = platform::ClockChange::Done;
+};
+
+// An SNTP server of our own on 127.0.0.1, on a thread of its own, whose
+// clock runs `offset` ahead of the client's, with `pathDelay` each way. The
+// client's clock is what the request's transmit time says, so the answer
+// does not depend on how the machine schedules the threads: the server
+// received the request at T1 + pathDelay by the client's clock and answered
+// at once. A client whose clock reads T4 = T1 + 2 * pathDelay (RecordingClock
+// stepping by that much) must measure exactly `offset` and a round trip of
+// 2 * pathDelay.
+class OffsetTimeServer {
+ public:
+  OffsetTimeServer(std::chrono::milliseconds offset, std::chrono::milliseconds pathDelay);
+  ~OffsetTimeServer();
+  OffsetTimeServer(const OffsetTimeServer&) = delete;
+  OffsetTimeServer& operator=(const OffsetTimeServer&) = delete;
+  std::uint16_t port() const { return responder_.port(); }
+
+ private:
+  void serve();
+
+  LoopbackResponder responder_;
+  std::chrono::milliseconds offset_;
+  std::chrono::milliseconds pathDelay_;
+  std::atomic<bool> stopping_{false};  // set before the thread
+  std::thread thread_;
 };
 
 }  // namespace app::netsync::testing

@@ -19,7 +19,16 @@ dayleaf_add_test(mail_test
     smtp_passwords_test.cpp
   LIBS dayleaf_mail dayleaf_ui_headless smtp_test_server)
 if(TARGET mail_test)
-  target_compile_definitions(mail_test PRIVATE SMTP_LIBRARY_FILE="$<TARGET_FILE:bsmtp>")
+  # A library with SendMail alone, as other makers ship it.
+  add_library(plain_smtp_library SHARED plain_smtp_library.cpp)
+  target_link_libraries(plain_smtp_library PRIVATE bsmtp_core)
+  target_compile_definitions(plain_smtp_library PRIVATE BSMTP_BUILD)
+  set_target_properties(plain_smtp_library PROPERTIES CXX_VISIBILITY_PRESET hidden)
+  add_dependencies(mail_test plain_smtp_library)
+  add_dependencies(mail_test bsmtp_testing)
+  target_compile_definitions(mail_test PRIVATE SMTP_LIBRARY_FILE="$<TARGET_FILE:bsmtp_testing>"
+    SHIPPED_SMTP_LIBRARY_FILE="$<TARGET_FILE:bsmtp>"
+    PLAIN_SMTP_LIBRARY_FILE="$<TARGET_FILE:plain_smtp_library>")
 endif()
 
 # libFuzzer (clang, the fuzz preset): the readers of the address books and

@@ -8,6 +8,8 @@
 namespace app::netsync {
 namespace {
 
+constexpr char16_t kStillAnswering[] = u"送信中です。サーバーの応答を待っています";
+
 // An address box: its label, "の", "選択", "または文字入力", then its text.
 std::u16string addressBoxSpeech(const std::u16string& label, const std::u16string& text) {
   return label + u"の\r\n選択\r\nまたは文字入力\r\n" + text;
@@ -28,6 +30,11 @@ MailForm::MailForm(ui::Host& host, core::Application& app, SmtpLibrary& library)
   browseButton.onClick = [this] { chooseAttachment(); };
   sendButton.onClick = [this] { send(); };
   closeButton.onClick = [this] { close(); };
+  stillAnsweringTimer.setInterval(kStillAnsweringMs);
+  stillAnsweringTimer.onTick = [this] {
+    statusBox.setText(kStillAnswering);
+    app_.speech.speak(kStillAnswering);
+  };
 }
 
 void MailForm::layout() {
@@ -117,10 +124,15 @@ void MailForm::send() {
                           subjectBox.text(), bodyBox.text(),      attachmentBox.text()};
   RememberedPasswords passwords(app_.appFile(kPasswordFileName));
   sending_ = true;
+  stillAnsweringTimer.setEnabled(true);
   struct SendingEnds {
     bool& sending;
-    ~SendingEnds() { sending = false; }
-  } ends{sending_};
+    ui::Timer& notice;
+    ~SendingEnds() {
+      sending = false;
+      notice.setEnabled(false);
+    }
+  } ends{sending_, stillAnsweringTimer};
   const std::u16string result = MailSending(host(), library_, passwords).send(fields);
 
   if (!result.empty()) {
@@ -130,14 +142,17 @@ void MailForm::send() {
     return;
   }
   app_.speech.speak(u"送信成功");
-  saveBooks();
+  saveBooks(fields);
   close();
 }
 
-void MailForm::saveBooks() {
-  for (Book& book : books_) {
+void MailForm::saveBooks(const MailFields& sent) {
+  // The boxes stay open to typing while the mail goes: what counts is what went.
+  const std::u16string* used[] = {&sent.server, &sent.recipient, &sent.sender};
+  for (size_t i = 0; i < books_.size(); ++i) {
+    Book& book = books_[i];
     const std::u16string path = app_.appFile(book.file.fileName);
-    book.entries = withMostRecent(std::move(book.entries), book.box.text(), book.file.capacity);
+    book.entries = withMostRecent(std::move(book.entries), *used[i], book.file.capacity);
     if (!base::writeLines(path, book.entries)) {
       host().messageBox(std::u16string(book.file.fileName) + u" に保存できませんでした",
                         ui::Buttons::Ok, ui::Icon::Error, u"エラー");

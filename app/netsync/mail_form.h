@@ -41,6 +41,11 @@ class MailForm : public ui::Form {
   ui::Button sendButton{*this, u"sendButton", u"送信"};
   ui::Button closeButton{*this, u"closeButton", u"予定表に戻る"};
 
+  // While a send waits for the server, tells the user now and then that it
+  // is still answering.
+  ui::Timer stillAnsweringTimer{*this, u"stillAnsweringTimer"};
+  static constexpr int kStillAnsweringMs = 15000;
+
   // Puts the full path of an existing file chosen in the file dialog into
   // the attachment box.
   void chooseAttachment();
@@ -59,7 +64,8 @@ class MailForm : public ui::Form {
   void speakOnFocus();
   // The message for the first check the boxes fail, or nullptr.
   const char16_t* refusal() const;
-  void saveBooks();
+  // Puts the texts the mail was sent with first in their books.
+  void saveBooks(const MailFields& sent);
 
   core::Application& app_;
   SmtpLibrary& library_;

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/core/main_form_fixture.h"
@@ -277,6 +278,64 @@ TEST_F(MailWindowTest, APasswordIsAskedForEachTimeAndNeverKeptHere) {
   EXPECT_EQ(sendWithLogin(std::nullopt), u"パスワードが入力されなかったため送信しませんでした");
   EXPECT_TRUE(sendWithLogin(u"wrong").starts_with(u"認証に失敗しました: 535"));
   EXPECT_FALSE(base::fileExists(appPath("smtppass.dat")));
+}
+
+TEST_F(MailWindowTest, ALibraryWithSendMailAloneSends) {
+  startWithMail(base::fromUtf8(PLAIN_SMTP_LIBRARY_FILE));
+  const size_t before = server_->received("plain").size();
+  openMail([&](MailForm& f) {
+    fill(f);
+    f.subjectBox.setText(u"plain");
+    f.bodyBox.setText(u"sent without our extra export");
+    clickSend(f);
+    EXPECT_FALSE(host.isOpen(f)) << base::toUtf8(f.statusBox.text());
+  });
+  EXPECT_EQ(server_->received("plain").size(), before + 1);
+}
+
+TEST_F(MailWindowTest, TheShippedLibraryTrustsNoAuthorityNamedInTheEnvironment) {
+  // BSMTP_CA_FILE names the test server's authority (SetUp): only the test
+  // build of the library takes it.
+  startWithMail(base::fromUtf8(SHIPPED_SMTP_LIBRARY_FILE));
+  openMail([&](MailForm& f) {
+    fill(f);
+    f.serverBox.setText(base::fromUtf8(server_->address("starttls_open")));
+    clickSend(f);
+    ASSERT_TRUE(host.isOpen(f));
+    EXPECT_TRUE(f.statusBox.text().starts_with(u"サーバーの証明書を確認できません"))
+        << base::toUtf8(f.statusBox.text());
+    f.closeButton.click();
+  });
+}
+
+TEST_F(MailWindowTest, ASlowServerIsAnnouncedAndTheBooksGetWhatWasSent) {
+  startWithMail();
+  const size_t before = server_->received("slow_final").size();
+  openMail([&](MailForm& f) {
+    fill(f);
+    f.serverBox.setText(base::fromUtf8(server_->address("slow_final")));
+    f.stillAnsweringTimer.setInterval(300);
+    // The user types on while the server takes its time.
+    ui::Timer typing(f, u"typing");
+    typing.setInterval(100);
+    typing.onTick = [&] {
+      f.recipientBox.setText(u"typed.later@example.org");
+      f.serverBox.setText(u"typed.later.example.org");
+    };
+    typing.setEnabled(true);
+    clickSend(f);
+    typing.setEnabled(false);
+    EXPECT_FALSE(host.isOpen(f)) << base::toUtf8(f.statusBox.text());
+  });
+  const std::vector<std::u16string> spoken = said();
+  EXPECT_NE(std::ranges::find(spoken, u"送信中です。サーバーの応答を待っています"), spoken.end());
+  EXPECT_NE(std::ranges::find(spoken, u"送信成功"), spoken.end());
+  const auto mails = server_->received("slow_final");
+  ASSERT_EQ(mails.size(), before + 1);
+  EXPECT_EQ(DecodedMail(mails.back().file)["to"], "bob@example.org");
+  EXPECT_EQ(book("ybook.dat"), (std::vector<std::u16string>{u"bob@example.org"}));
+  EXPECT_EQ(book("sbook.dat"),
+            (std::vector<std::u16string>{base::fromUtf8(server_->address("slow_final"))}));
 }
 
 TEST_F(MailWindowTest, TheAttachmentIsAnExistingFileChosenInTheDialog) {

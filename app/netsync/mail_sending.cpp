@@ -10,6 +10,9 @@ namespace app::netsync {
 namespace {
 
 constexpr int kPollMs = 10;
+// The wait is cut into slices so that the host's timers (a notice that the
+// server is still answering) run during it, the headless host's too.
+constexpr int kWaitSliceMs = 250;
 
 // A question from the sending thread, answered on the window's thread.
 struct PasswordQuestion {
@@ -56,13 +59,14 @@ std::u16string MailSending::send(const MailFields& fields) {
     };
     while (!task.finished()) {
       // The window works on, without the processor, until the thread ends or asks.
-      const bool working = host_.waitUntil([&] { return task.finished() || asked(); });
+      if (!host_.waitUntil([&] { return task.finished() || asked(); }, kWaitSliceMs)) {
+        platform::sleepMilliseconds(kPollMs);  // (ending, the wait returns at once)
+        continue;
+      }
       if (asked()) {
         try {
-          if (!working) {
-            question.answer.reset();  // the program is ending: nobody to ask
-          } else if (std::optional<std::u16string> known =
-                         passwords_.find(question.server, question.login)) {
+          if (std::optional<std::u16string> known =
+                  passwords_.find(question.server, question.login)) {
             fromMemory = true;
             question.answer = std::move(known);
           } else {
@@ -76,8 +80,6 @@ std::u16string MailSending::send(const MailFields& fields) {
           question.answer.reset();
         }
         question.state.store(PasswordQuestion::Answered, std::memory_order_release);
-      } else if (!working) {
-        platform::sleepMilliseconds(kPollMs);  // ending: only the thread is left to wait for
       }
     }
   }

@@ -64,9 +64,10 @@ const SmtpLibrary::Functions* SmtpLibrary::bind(std::u16string& failure) {
   }
   Functions f{reinterpret_cast<decltype(&::SendMail)>(library_.symbol("SendMail")),
               reinterpret_cast<decltype(&::SetLoginHandler)>(library_.symbol("SetLoginHandler"))};
-  if (f.sendMail == nullptr || f.setLoginHandler == nullptr) {
-    failure = fileName_ + u" に関数 " + (f.sendMail == nullptr ? u"SendMail" : u"SetLoginHandler") +
-              u" がありません";
+  // SetLoginHandler is ours; a library with SendMail alone sends without
+  // asking for a password.
+  if (f.sendMail == nullptr) {
+    failure = fileName_ + u" に関数 SendMail がありません";
     library_.unload();
     return nullptr;
   }
@@ -81,11 +82,13 @@ std::u16string SmtpLibrary::send(const MailFields& fields, const LoginRequests& 
   const std::string server = forLibrary(fields.server), recipient = forLibrary(fields.recipient),
                     sender = forLibrary(fields.sender), subject = forLibrary(fields.subject),
                     body = forLibrary(fields.body), attachment = forLibrary(fields.attachment);
-  f->setLoginHandler(&askPassword, &loginResult, const_cast<LoginRequests*>(&login));
+  if (f->setLoginHandler != nullptr) {
+    f->setLoginHandler(&askPassword, &loginResult, const_cast<LoginRequests*>(&login));
+  }
   const char* result = f->sendMail(server.c_str(), recipient.c_str(), sender.c_str(),
                                    subject.c_str(), body.c_str(), attachment.c_str());
   std::u16string text = result != nullptr ? base::decodeText(result) : std::u16string();
-  f->setLoginHandler(nullptr, nullptr, nullptr);
+  if (f->setLoginHandler != nullptr) f->setLoginHandler(nullptr, nullptr, nullptr);
   return text;
 }
 

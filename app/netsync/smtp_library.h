@@ -1,6 +1,8 @@
 // The mail library BSMTP, bound by file name at the first send: its
 // SendMail takes the window's six texts and returns an empty text or the
 // error. A library that cannot be loaded is reported as the send's error.
+// Our own library also exports SetLoginHandler, through which it asks for a
+// password; one without that export is used all the same.
 #pragma once
 
 #include <functional>
@@ -47,7 +49,7 @@ class SmtpLibrary {
  private:
   struct Functions {
     decltype(&::SendMail) sendMail;
-    decltype(&::SetLoginHandler) setLoginHandler;
+    decltype(&::SetLoginHandler) setLoginHandler;  // null: a library without it
   };
   const Functions* bind(std::u16string& failure);
 

@@ -1,5 +1,7 @@
 #include "app/netsync/sntp_control.h"
 
+#include <cmath>
+
 namespace app::netsync {
 
 SntpControl::SntpControl(ui::Form& form, std::unique_ptr<platform::UdpSocket> socket,
@@ -9,6 +11,11 @@ SntpControl::SntpControl(ui::Form& form, std::unique_ptr<platform::UdpSocket> so
   timeout_.onTick = [this] { close(); };
   socket_->onDatagram = [this](std::span<const std::uint8_t> datagram) {
     form_.runHandler(u"sntp", u"onDatagram", [&] { answerArrived(datagram); });
+  };
+  socket_->onLookedUp = [this](bool aimed) {
+    form_.runHandler(u"sntp", u"onLookedUp", [this, aimed] {
+      if (!aimed || !sendRequest()) fail(SntpError::SendFailed);
+    });
   };
   socket_->onError = [this](int) {
     form_.runHandler(u"sntp", u"onError", [this] {
@@ -42,8 +49,15 @@ double SntpControl::localUtc() {
 
 bool SntpControl::setLocalUtc(double utc) {
   lastError_ = SntpError::ClockNotSet;
-  const auto time = base::secondsOfDateValue(utc);
-  if (!time || !clock_.set(*time)) return false;
+  if (!base::secondsOfDateValue(utc)) return false;  // outside the dates a clock holds
+  const double offsetMs = (utc - base::dateValueOf(clock_.now())) * 86400.0 * 1000.0;
+  return shiftClock(std::chrono::milliseconds(std::llround(offsetMs)));
+}
+
+bool SntpControl::shiftClock(std::chrono::milliseconds offset) {
+  lastError_ = SntpError::ClockNotSet;
+  clockChange_ = clock_.shift(offset);
+  if (clockChange_ != platform::ClockChange::Done) return false;
   lastError_ = SntpError::None;
   return true;
 }
@@ -56,10 +70,9 @@ bool SntpControl::start() {
     lastError_ = SntpError::SendFailed;
     return false;
   }
-  const base::Milliseconds sentAt = readClock();
-  sentAt_ = base::dateValueOf(sentAt);
-  requestTransmit_ = ntpTimestampOf(sentAt);
-  if (!socket_->send(sntpRequest(requestTransmit_))) {
+  // A name is looked up meanwhile; the request goes once it is found, within
+  // the same time-out.
+  if (socket_->ready() && !sendRequest()) {
     socket_->close();
     lastError_ = SntpError::SendFailed;
     return false;
@@ -67,6 +80,12 @@ bool SntpControl::start() {
   timeout_.setEnabled(true);
   lastError_ = SntpError::None;
   return true;
+}
+
+bool SntpControl::sendRequest() {
+  sentAt_ = readClock();  // T1, as the request leaves
+  requestTransmit_ = withRandomLowBits(ntpTimestampOf(sentAt_));
+  return socket_->send(sntpRequest(requestTransmit_));
 }
 
 void SntpControl::close() {
@@ -83,27 +102,35 @@ void SntpControl::answerArrived(std::span<const std::uint8_t> datagram) {
   if (!answer || !answersOurRequest(*answer)) return;  // not ours: keep waiting
   // An unsynchronised server's answer ends the request whatever its mode
   // says (some send 0xE3); only a usable one must be in server mode.
-  const bool unsynchronised = answer->leapIndicator == kUnsynchronisedLeap || answer->stratum == 0;
+  const bool unsynchronised =
+      answer->leapIndicator == kUnsynchronisedLeap || answer->stratum == 0 || answer->stratum >= 16;
   if (!unsynchronised && answer->mode != kServerMode) return;
-  const double receivedAt = localUtc();  // T4
+  const base::Milliseconds receivedAt = readClock();  // T4
   endRequest();
   if (unsynchronised) {
     fail(SntpError::ServerUnsynchronised);
     return;
   }
-  referenceId_ = referenceIdText(answer->stratum, answer->referenceId);
-  const double serverReceived = dateValueOf(answer->receive);  // T2
-  const double serverSent = dateValueOf(answer->transmit);     // T3
-  const double delta = ((serverReceived - sentAt_) + (serverSent - receivedAt)) / 2;
-  const double delay = (receivedAt - sentAt_) - (serverSent - serverReceived);
-  if (!synchronizing_) {
-    lastError_ = SntpError::None;
-    if (onTime) onTime(serverSent, delta, delay);
+  const ClockMeasure measure = measureClock(sentAt_, answer->receive, answer->transmit, receivedAt);
+  if (answer->version == 0 || std::fabs(measure.offsetMs) > kLargestOffsetMs) {
+    fail(SntpError::ImplausibleAnswer);
     return;
   }
-  // The clock gets the server's transmit time as it is, not corrected by
-  // the offset or the delay.
-  if (setLocalUtc(serverSent)) {
+  if (measure.delayMs > kTimeoutMs) {
+    fail(SntpError::SlowAnswer);
+    return;
+  }
+  referenceId_ = referenceIdText(answer->stratum, answer->referenceId);
+  constexpr double kMillisecondsPerDay = 86400.0 * 1000.0;
+  const double delta = measure.offsetMs / kMillisecondsPerDay;
+  const double delay = measure.delayMs / kMillisecondsPerDay;
+  if (!synchronizing_) {
+    lastError_ = SntpError::None;
+    if (onTime) onTime(dateValueOf(answer->transmit), delta, delay);
+    return;
+  }
+  // Our clock's time at the change plus the offset (RFC 4330 5).
+  if (shiftClock(std::chrono::milliseconds(std::llround(measure.offsetMs)))) {
     if (onTimeAdjust) onTimeAdjust(delta, delay);
   } else if (onTimeFailed) {
     onTimeFailed();

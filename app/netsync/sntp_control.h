@@ -6,7 +6,8 @@
 //
 // Time values are date values (days since 30 December 1899, UTC); offsets
 // and delays are in days. Everything runs on the user-interface thread: the
-// socket's events and the time-out timer arrive there.
+// socket's events and the time-out timer arrive there; only the lookup of
+// the server's name runs on a thread of its own.
 //
 // The answer sets the clock without any authentication, so only an answer to
 // our own request counts: it must come from the server's address and port
@@ -14,8 +15,11 @@
 // request's transmit time as its originate time, carry a transmit time of
 // its own and be in server mode. Anything else is dropped and the time-out
 // still applies. Such an answer from an unsynchronised server (leap
-// indicator 3, in any mode) or with stratum 0 ("kiss-of-death") ends the
-// request as a failure.
+// indicator 3 in any mode, stratum 16-255) or with stratum 0
+// ("kiss-of-death") ends the request as a failure, and so does one that
+// cannot be right: version 0, a round trip longer than the time-out, or an
+// offset of more than ten years. The clock is set to its own time plus the
+// offset, to the millisecond.
 #pragma once
 
 #include <cstdint>
@@ -40,13 +44,17 @@ enum class SntpError : int {
   SocketError = 4,   // the socket reported an error
   Closed = 5,        // time-out or close()
   ServerUnsynchronised = 6,
-  ClockNotSet = 7,  // the system clock could not be set
+  ClockNotSet = 7,        // the system clock could not be set (clockChange() says why)
+  ImplausibleAnswer = 8,  // version 0, or an offset of more than ten years
+  SlowAnswer = 9,         // the round trip took longer than the time-out
 };
 
 class SntpControl {
  public:
   static constexpr int kDefaultPort = 123;
   static constexpr int kTimeoutMs = 5000;
+  // Ten years: more than that is no clock's drift but a wrong answer.
+  static constexpr double kLargestOffsetMs = 3653.0 * 86400 * 1000;
 
   // `form` holds the time-out timer; `socket` is closed while idle.
   SntpControl(ui::Form& form, std::unique_ptr<platform::UdpSocket> socket,
@@ -64,10 +72,12 @@ class SntpControl {
   bool synchronizing() const { return synchronizing_; }
   void setSynchronizing(bool synchronize);
 
-  // The system clock in UTC with its milliseconds; setting it keeps whole
-  // seconds (LastError 7 when it fails, 0 when it succeeded).
+  // The system clock in UTC with its milliseconds; setting it keeps the
+  // milliseconds (LastError 7 when it fails, 0 when it succeeded).
   double localUtc();
   bool setLocalUtc(double utc);
+  // How the last attempt to set the clock went.
+  platform::ClockChange clockChange() const { return clockChange_; }
 
   SntpError lastError() const { return lastError_; }
   // The reference identifier of the last answer; empty before one arrives.
@@ -76,7 +86,9 @@ class SntpControl {
 
   // Sends one request. False with LastError 1 while a request is
   // outstanding (it stays untouched), with LastError 3 when it could not be
-  // sent; true with LastError 0 when it went out and the time-out runs.
+  // sent; true with LastError 0 when it went out, or when the server's name
+  // is being looked up off this thread, and the time-out runs. A name that
+  // is not found ends the request with LastError 3.
   bool start();
   // Ends an outstanding request with LastError 5 and onTimeFailed; does
   // nothing while idle.
@@ -90,13 +102,15 @@ class SntpControl {
   std::function<void(double nowUtc, double delta, double delay)> onTime;
   // An answer while synchronising, after the clock was set.
   std::function<void(double delta, double delay)> onTimeAdjust;
-  // The request failed; LastError tells why (4, 5, 6 or 7).
+  // The request failed; LastError tells why (4 to 9).
   std::function<void()> onTimeFailed;
 
  private:
   base::Milliseconds readClock();
   void answerArrived(std::span<const std::uint8_t> datagram);
   bool answersOurRequest(const SntpAnswer& answer) const;
+  bool sendRequest();
+  bool shiftClock(std::chrono::milliseconds offset);
   void endRequest();
   void fail(SntpError cause);
 
@@ -109,8 +123,9 @@ class SntpControl {
   bool synchronizing_ = false;
   SntpError lastError_ = SntpError::None;
   std::u16string referenceId_;
-  double sentAt_ = 0;  // T1
+  base::Milliseconds sentAt_;  // T1
   NtpTimestamp requestTransmit_;
+  platform::ClockChange clockChange_ = platform::ClockChange::Done;
 };
 
 }  // namespace app::netsync

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "app/netsync/loopback_servers.h"
@@ -104,17 +105,35 @@ TEST_F(SntpControlTest, RealServerGivesItsTimeTheOffsetTheDelayAndItsReference) 
   EXPECT_LT(e.delay * kSecondsPerDay, 1);
   EXPECT_EQ(control.serverReferenceId(), u"127.127.1.1");  // its local clock, stratum 8
   EXPECT_FALSE(control.waiting());
-  EXPECT_FALSE(clock.setTo.has_value());
+  EXPECT_FALSE(clock.shiftedBy.has_value());
 }
 
-TEST_F(SntpControlTest, SynchronisingSetsTheClockToTheServersTransmitTime) {
+TEST_F(SntpControlTest, AServerWithAKnownOffsetAndDelayIsMeasuredToTheMillisecond) {
+  const testing::OffsetTimeServer server(3250ms, 20ms);
+  clock.stoppedAt = clock.now();
+  clock.stepPerRead = 40ms;  // from sending to receiving: 20 ms each way
+  aimAt(server.port());
+  control.setSynchronizing(true);
+  ASSERT_TRUE(control.start());
+  ASSERT_TRUE(awaitEvent()) << "no answer from the test server";
+  ASSERT_EQ(events[0].kind, Event::TimeAdjust);
+  const double offsetMs = events[0].delta * kSecondsPerDay * 1000;
+  const double delayMs = events[0].delay * kSecondsPerDay * 1000;
+  EXPECT_NEAR(offsetMs, 3250, 1.0);
+  EXPECT_NEAR(delayMs, 40, 1.0);
+  // The clock is moved by the offset from its own time, to the millisecond.
+  ASSERT_TRUE(clock.shiftedBy.has_value());
+  EXPECT_NEAR(static_cast<double>(clock.shiftedBy->count()), 3250, 1.0);
+}
+
+TEST_F(SntpControlTest, SynchronisingMovesTheClockByTheOffset) {
   const SntpPacket request = startAtResponder();
   control.setSynchronizing(true);  // ignored: a request is outstanding
   EXPECT_FALSE(control.synchronizing());
   responder.reply(answerTo(request, clock.now()));
   ASSERT_TRUE(awaitEvent());
   EXPECT_EQ(events[0].kind, Event::Time);
-  EXPECT_FALSE(clock.setTo.has_value());
+  EXPECT_FALSE(clock.shiftedBy.has_value());
 
   events.clear();
   control.setSynchronizing(true);
@@ -124,21 +143,72 @@ TEST_F(SntpControlTest, SynchronisingSetsTheClockToTheServersTransmitTime) {
   ASSERT_TRUE(awaitEvent());
   ASSERT_EQ(events[0].kind, Event::TimeAdjust);
   EXPECT_EQ(control.lastError(), SntpError::None);
-  // Whole seconds, the nearest one; the offset is measured before the change.
-  EXPECT_EQ(clock.setTo, std::chrono::round<std::chrono::seconds>(serverTime));
+  // Not rounded to the second; the offset is measured before the change.
+  ASSERT_TRUE(clock.shiftedBy.has_value());
+  EXPECT_NEAR(static_cast<double>(clock.shiftedBy->count()), 10700, 50);
   EXPECT_NEAR(events[0].delta * kSecondsPerDay, 10.7, 0.05);
   EXPECT_GE(events[0].delay * kSecondsPerDay, -0.01);
 }
 
-TEST_F(SntpControlTest, ClockThatCannotBeSetEndsInFailure7) {
-  clock.refuse = true;
-  control.setSynchronizing(true);
-  responder.reply(answerTo(startAtResponder(), clock.now()));
-  ASSERT_TRUE(awaitEvent());
-  ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].kind, Event::TimeFailed);
-  EXPECT_EQ(events[0].error, SntpError::ClockNotSet);
-  EXPECT_FALSE(control.waiting());
+TEST_F(SntpControlTest, ClockThatCannotBeSetEndsInFailure7WithItsCause) {
+  for (const platform::ClockChange cause :
+       {platform::ClockChange::NoRight, platform::ClockChange::Declined,
+        platform::ClockChange::Failed}) {
+    events.clear();
+    clock.outcome = cause;
+    control.setSynchronizing(true);
+    responder.reply(answerTo(startAtResponder(), clock.now()));
+    ASSERT_TRUE(awaitEvent());
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, Event::TimeFailed);
+    EXPECT_EQ(events[0].error, SntpError::ClockNotSet);
+    EXPECT_EQ(control.clockChange(), cause);
+    EXPECT_FALSE(control.waiting());
+  }
+}
+
+TEST_F(SntpControlTest, ImplausibleAnswersAreRefused) {
+  const struct {
+    const char* what;
+    std::chrono::milliseconds serverAhead;
+    std::chrono::milliseconds heldFor;  // between the server's two times
+    std::uint8_t firstByte;
+    SntpError error;
+  } cases[] = {
+      {"version 0", 0ms, 0ms, 0x04, SntpError::ImplausibleAnswer},
+      {"eleven years ahead", std::chrono::days(11 * 365), 0ms, 0x24, SntpError::ImplausibleAnswer},
+      {"eleven years behind", -std::chrono::days(11 * 365), 0ms, 0x24,
+       SntpError::ImplausibleAnswer},
+      // The server claims to have answered 6 s before it received the request.
+      {"a round trip over the time-out", 0ms, -6000ms, 0x24, SntpError::SlowAnswer},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    events.clear();
+    control.setSynchronizing(true);
+    const SntpPacket request = startAtResponder();
+    SntpPacket answer = answerTo(request, clock.now() + c.serverAhead);
+    putTimestamp(answer, 40, ntpTimestampOf(clock.now() + c.serverAhead + c.heldFor));
+    answer[0] = c.firstByte;
+    responder.reply(answer);
+    ASSERT_TRUE(awaitEvent());
+    EXPECT_EQ(events[0].kind, Event::TimeFailed);
+    EXPECT_EQ(events[0].error, c.error);
+    EXPECT_FALSE(clock.shiftedBy.has_value());
+  }
+}
+
+TEST_F(SntpControlTest, TheRequestsTransmitTimeHasRandomLowBits) {
+  clock.stoppedAt = clock.now();
+  std::set<std::uint32_t> lowBits;
+  for (int i = 0; i < 4; ++i) {
+    const SntpPacket request = startAtResponder();
+    control.close();
+    lowBits.insert(
+        (std::uint32_t{request[45]} << 16 | std::uint32_t{request[46]} << 8 | request[47]) &
+        0xFFFFF);
+  }
+  EXPECT_GT(lowBits.size(), 1u) << "the low bits follow the clock";
 }
 
 TEST_F(SntpControlTest, OffsetAndDelayFollowFromTheFourTimes) {
@@ -198,9 +268,9 @@ TEST_F(SntpControlTest, UnsynchronisedOrKissOfDeathAnswerIsFailure6) {
     std::uint8_t firstByte;
     std::uint8_t stratum;
   } cases[] = {
-      {"first byte 0xE3", 0xE3, 2},
-      {"leap indicator 3 in server mode", 0xE4, 2},
-      {"stratum 0", 0x24, 0},
+      {"first byte 0xE3", 0xE3, 2}, {"leap indicator 3 in server mode", 0xE4, 2},
+      {"stratum 0", 0x24, 0},       {"stratum 16", 0x24, 16},
+      {"stratum 255", 0x24, 255},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -259,6 +329,30 @@ TEST_F(SntpControlTest, ServerThatCannotBeResolvedIsASendFailure) {
   EXPECT_EQ(control.lastError(), SntpError::SendFailed);
   EXPECT_FALSE(control.waiting());
   EXPECT_TRUE(events.empty());
+
+  // A name is looked up off this thread: start() returns at once, and a
+  // name that is not found ends the request.
+  control.setServerName(u"no-such-server.invalid");
+  ASSERT_TRUE(control.start());
+  EXPECT_TRUE(control.waiting());
+  ASSERT_TRUE(awaitEvent());
+  EXPECT_EQ(events[0].kind, Event::TimeFailed);
+  EXPECT_EQ(events[0].error, SntpError::SendFailed);
+  EXPECT_FALSE(control.waiting());
+}
+
+TEST_F(SntpControlTest, AServerNameIsLookedUpWithoutHoldingTheWindow) {
+  const testing::OffsetTimeServer server(3250ms, 20ms);
+  clock.stoppedAt = clock.now();
+  clock.stepPerRead = 40ms;
+  control.setServerName(u"localhost");
+  control.setServerPort(server.port());
+  ASSERT_TRUE(control.start());
+  EXPECT_TRUE(control.waiting());
+  ASSERT_TRUE(awaitEvent());
+  ASSERT_EQ(events[0].kind, Event::Time);
+  EXPECT_NEAR(events[0].delta * kSecondsPerDay * 1000, 3250, 1.0);
+  EXPECT_NEAR(events[0].delay * kSecondsPerDay * 1000, 40, 1.0);
 }
 
 TEST_F(SntpControlTest, PortOutsideTheRangeIsIgnored) {

@@ -1,5 +1,7 @@
 #include "app/netsync/sntp_packet.h"
 
+#include <random>
+
 #include "base/text.h"
 
 namespace app::netsync {
@@ -37,6 +39,30 @@ NtpTimestamp ntpTimestampOf(base::Milliseconds moment) {
   const auto milliseconds = (sinceUnixEpoch - wholeSeconds).count();  // 0-999
   return {static_cast<std::uint32_t>(wholeSeconds.count() + kNtpToUnixSeconds),
           static_cast<std::uint32_t>((static_cast<std::uint64_t>(milliseconds) << 32) / 1000)};
+}
+
+double unixMillisecondsOf(NtpTimestamp timestamp) {
+  const double seconds =
+      static_cast<double>(static_cast<std::int64_t>(timestamp.seconds) - kNtpToUnixSeconds);
+  return seconds * 1000.0 + timestamp.fraction * (1000.0 / 4294967296.0);
+}
+
+NtpTimestamp withRandomLowBits(NtpTimestamp timestamp) {
+  // A millisecond is about 2^22 fraction units: the 20 bits below it.
+  constexpr std::uint32_t kLowBits = (1u << 20) - 1;
+  std::random_device random;
+  timestamp.fraction = (timestamp.fraction & ~kLowBits) | (random() & kLowBits);
+  return timestamp;
+}
+
+ClockMeasure measureClock(base::Milliseconds sent, NtpTimestamp serverReceived,
+                          NtpTimestamp serverSent, base::Milliseconds received) {
+  // Our clock gives the millisecond a moment fell in: take its middle.
+  const double t1 = static_cast<double>(sent.time_since_epoch().count()) + 0.5;
+  const double t2 = unixMillisecondsOf(serverReceived);
+  const double t3 = unixMillisecondsOf(serverSent);
+  const double t4 = static_cast<double>(received.time_since_epoch().count()) + 0.5;
+  return {((t2 - t1) + (t3 - t4)) / 2, (t4 - t1) - (t3 - t2)};
 }
 
 double dateValueOf(NtpTimestamp timestamp) {

@@ -26,10 +26,26 @@ struct NtpTimestamp {
 };
 
 NtpTimestamp ntpTimestampOf(base::Milliseconds moment);
+// The moment as milliseconds since 1970 (UTC), with the fraction kept.
+double unixMillisecondsOf(NtpTimestamp timestamp);
+// The timestamp with random bits below its millisecond (RFC 5905 7.3), so
+// that the originate time an answer must echo cannot be guessed from our
+// clock.
+NtpTimestamp withRandomLowBits(NtpTimestamp timestamp);
 // The date value of a timestamp: 2 + seconds / 86400 + fraction / (2^32 * 86400).
 double dateValueOf(NtpTimestamp timestamp);
 
 using SntpPacket = std::array<std::uint8_t, kSntpPacketSize>;
+
+// The local clock's offset from the server and the round trip, from the four
+// times of an exchange (RFC 4330 5): T1 we sent, T2 the server received, T3
+// the server sent, T4 we received; T1 and T4 by our clock.
+struct ClockMeasure {
+  double offsetMs = 0;  // ((T2 - T1) + (T3 - T4)) / 2
+  double delayMs = 0;   // (T4 - T1) - (T3 - T2)
+};
+ClockMeasure measureClock(base::Milliseconds sent, NtpTimestamp serverReceived,
+                          NtpTimestamp serverSent, base::Milliseconds received);
 
 // Writes a timestamp at `offset` (24 originate, 32 receive, 40 transmit).
 void putTimestamp(SntpPacket& packet, size_t offset, NtpTimestamp timestamp);
@@ -41,9 +57,10 @@ SntpPacket sntpRequest(NtpTimestamp transmit);
 
 struct SntpAnswer {
   int leapIndicator = 0;  // 3: the server's clock is not synchronised
+  // 0: none we can read; 1-4 name an NTP version
   int version = 0;
   int mode = 0;
-  int stratum = 0;
+  int stratum = 0;  // 0 kiss-of-death, 1-15 synchronised, 16-255 unsynchronised
   std::array<std::uint8_t, 4> referenceId{};
   NtpTimestamp originate;  // T1 as we sent it
   NtpTimestamp receive;    // T2: the request reached the server

@@ -173,8 +173,28 @@ void TimeSyncForm::appendResult(const std::u16string& heading, const std::u16str
   setWaiting(false);
 }
 
+std::u16string TimeSyncForm::failureText() const {
+  switch (sntpClock.lastError()) {
+    case SntpError::ClockNotSet:
+      switch (sntpClock.clockChange()) {
+        case platform::ClockChange::NoRight:
+          return u"時刻は取得できましたが、時計を変更する権限がないため合わせられませんでした。";
+        case platform::ClockChange::Declined:
+          return u"時計の変更が許可されなかったため、時計を合わせませんでした。";
+        default:
+          return u"時刻は取得できましたが、時計を合わせられませんでした。";
+      }
+    case SntpError::ImplausibleAnswer:
+      return u"サーバーの答えた時刻が正しくないため、使いませんでした。";
+    case SntpError::SlowAnswer:
+      return u"サーバーの応答に5秒以上かかり時刻が不正確なため、使いませんでした。";
+    default:
+      return u"時間の取得に失敗しました。";
+  }
+}
+
 void TimeSyncForm::showFailure() {
-  statusBox.setText(u"時間の取得に失敗しました。\r\n");
+  statusBox.setText(failureText() + u"\r\n");
   setWaiting(false);
 }
 

@@ -51,6 +51,8 @@ class TimeSyncForm : public ui::Form {
   void setWaiting(bool waiting);
   void appendResult(const std::u16string& heading, const std::u16string& timeLabel, double time,
                     const std::u16string& offsetLabel, double delta, double delay);
+  // What went wrong, naming the cause where the user can act on it.
+  std::u16string failureText() const;
   void showFailure();
 
   core::Application& app_;

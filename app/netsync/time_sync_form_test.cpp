@@ -12,10 +12,13 @@ namespace app::netsync::testing {
 namespace {
 
 using netsync::TimeSyncForm;
+using netsync::testing::answerTo;
 using netsync::testing::deliverUntil;
 using netsync::testing::LoopbackResponder;
+using netsync::testing::OffsetTimeServer;
 using netsync::testing::RecordingClock;
 using netsync::testing::TimeServer;
+using namespace std::chrono_literals;
 
 const ui::KeyChord kOpenTimeSync = ui::plain(ui::key::function(6));
 
@@ -66,6 +69,13 @@ class TimeSyncFormTest : public tools::testing::ToolWindowTest {
     const std::u16string& text = f.statusBox.text();
     EXPECT_TRUE(base::endsWith(text, u"\r\n")) << base::toUtf8(text);
     return base::splitLines(text);
+  }
+  // Presses 更新 against the server at `port`; the status lines it shows.
+  std::vector<std::u16string> update(TimeSyncForm& f, std::uint16_t port) {
+    replacePort(f, base::toText(port));
+    f.syncButton.click();
+    EXPECT_TRUE(deliverUntil([&] { return !f.statusBox.text().empty(); })) << "no answer";
+    return statusLines(f);
   }
 
   RecordingClock utcClock;
@@ -168,16 +178,13 @@ TEST_F(TimeSyncFormTest, CurrentTimeFromARealServerShowsTimeOffsetDelayAndRefere
     EXPECT_EQ(f.focused(), &f.statusBox);
     EXPECT_EQ(said(), (std::vector<std::u16string>{u"状況\r\n" + f.statusBox.text()}));
   });
-  EXPECT_FALSE(utcClock.setTo.has_value()) << "現在時 changed the clock";
+  EXPECT_FALSE(utcClock.shiftedBy.has_value()) << "現在時 changed the clock";
 }
 
 TEST_F(TimeSyncFormTest, UpdateSetsTheClockAndReportsTheOffsetBeforeIt) {
   const TimeServer server;
   open([&](TimeSyncForm& f) {
-    replacePort(f, base::toText(server.port()));
-    f.syncButton.click();
-    ASSERT_TRUE(deliverUntil([&] { return !f.statusBox.text().empty(); }));
-    const std::vector<std::u16string> lines = statusLines(f);
+    const std::vector<std::u16string> lines = update(f, server.port());
     ASSERT_EQ(lines.size(), 5u) << base::toUtf8(f.statusBox.text());
     EXPECT_EQ(lines[0], u"修正後の時刻は以下の通りです");
     EXPECT_TRUE(base::startsWith(lines[1], u"修正後の時刻:\t"));
@@ -186,7 +193,57 @@ TEST_F(TimeSyncFormTest, UpdateSetsTheClockAndReportsTheOffsetBeforeIt) {
     EXPECT_EQ(lines[4], u"基準:\t127.127.1.1");
     expectIdle(f);
   });
-  EXPECT_TRUE(utcClock.setTo.has_value());
+  EXPECT_TRUE(utcClock.shiftedBy.has_value());
+}
+
+TEST_F(TimeSyncFormTest, TheOffsetAndDelayOfAServerAheadAreShown) {
+  const OffsetTimeServer server(3250ms, 20ms);
+  utcClock.stoppedAt = utcClock.now();
+  utcClock.stepPerRead = 40ms;
+  open([&](TimeSyncForm& f) {
+    const std::vector<std::u16string> lines = update(f, server.port());
+    ASSERT_EQ(lines.size(), 5u) << base::toUtf8(f.statusBox.text());
+    // 3.250 s, right to the millisecond.
+    EXPECT_TRUE(base::startsWith(lines[2], u"修正前の誤差:\t3.25") ||
+                base::startsWith(lines[2], u"修正前の誤差:\t3.249"))
+        << base::toUtf8(lines[2]);
+    EXPECT_EQ(lines[3], u"遅延:\t0.04秒");
+  });
+  ASSERT_TRUE(utcClock.shiftedBy.has_value());
+  EXPECT_NEAR(static_cast<double>(utcClock.shiftedBy->count()), 3250, 1);
+}
+
+TEST_F(TimeSyncFormTest, AClockThatCannotBeSetOrAWrongAnswerIsToldByItsCause) {
+  const struct {
+    const char* what;
+    platform::ClockChange outcome;
+    std::uint8_t stratum;
+    std::u16string text;
+  } cases[] = {
+      {"no right", platform::ClockChange::NoRight, 2,
+       u"時刻は取得できましたが、時計を変更する権限がないため合わせられませんでした。\r\n"},
+      {"declined", platform::ClockChange::Declined, 2,
+       u"時計の変更が許可されなかったため、時計を合わせませんでした。\r\n"},
+      {"refused by the system", platform::ClockChange::Failed, 2,
+       u"時刻は取得できましたが、時計を合わせられませんでした。\r\n"},
+      {"stratum 16", platform::ClockChange::Done, 16, u"時間の取得に失敗しました。\r\n"},
+  };
+  open([&](TimeSyncForm& f) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      utcClock.outcome = c.outcome;
+      replacePort(f, base::toText(silent.port()));
+      f.syncButton.click();
+      const std::optional<SntpPacket> request = silent.awaitRequest();
+      ASSERT_TRUE(request.has_value());
+      SntpPacket answer = answerTo(*request, utcClock.now());
+      answer[1] = c.stratum;
+      silent.reply(answer);
+      ASSERT_TRUE(deliverUntil([&] { return !f.statusBox.text().empty(); }));
+      EXPECT_EQ(f.statusBox.text(), c.text);
+      expectIdle(f);
+    }
+  });
 }
 
 TEST_F(TimeSyncFormTest, EscOrTheTimeOutEndsTheWaitWithTheFailureText) {

@@ -8,6 +8,8 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -35,6 +37,39 @@ bool isIpAddress(const std::string& host) {
          inet_pton(AF_INET6, host.c_str(), address) == 1;
 }
 
+// OpenSSL writes to the socket with write(), which raises SIGPIPE when the
+// server has closed it; the caller's process must not die of that. While this
+// lives the calling thread holds SIGPIPE back, and a SIGPIPE raised meanwhile
+// is taken off before it is let through again (the write reports EPIPE).
+class SigpipeHeld {
+ public:
+  SigpipeHeld() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    wasPending_ = sigismember(&pending, SIGPIPE) == 1;
+    pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+  }
+  ~SigpipeHeld() {
+    sigset_t pending;
+    sigpending(&pending);
+    if (!wasPending_ && sigismember(&pending, SIGPIPE) == 1) {
+      const timespec none{0, 0};
+      while (sigtimedwait(&pipe_, nullptr, &none) < 0 && errno == EINTR) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+  SigpipeHeld(const SigpipeHeld&) = delete;
+  SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+
+ private:
+  sigset_t pipe_;
+  sigset_t previous_;
+  bool wasPending_ = false;
+};
+
 class PosixTransport final : public Transport {
  public:
   PosixTransport(int socket, const TransportOptions& options) : fd_(socket), options_(options) {}
@@ -45,6 +80,7 @@ class PosixTransport final : public Transport {
   }
 
   bool send(std::string_view bytes) override {
+    const SigpipeHeld held;
     while (!bytes.empty()) {
       ssize_t sent = 0;
       if (ssl_ != nullptr) {
@@ -70,6 +106,7 @@ class PosixTransport final : public Transport {
   }
 
   bool receive(std::string& out) override {
+    const SigpipeHeld held;  // reading TLS may write (an alert, a key update)
     char chunk[4096];
     while (true) {
       if (ssl_ != nullptr) {
@@ -104,6 +141,7 @@ class PosixTransport final : public Transport {
   }
 
   bool startTls(const std::string& host) override {
+    const SigpipeHeld held;
     context_ = SSL_CTX_new(TLS_client_method());
     if (context_ == nullptr) return tlsFailed(openSslError());
     SSL_CTX_set_min_proto_version(context_, TLS1_2_VERSION);
@@ -150,6 +188,7 @@ class PosixTransport final : public Transport {
   }
 
   bool secure() const override { return secure_; }
+  void setTimeout(int ms) override { options_.timeoutMs = ms; }
   const std::string& error() const override { return error_; }
 
   std::string localAddressLiteral() const override {

@@ -107,12 +107,40 @@ TEST(MailMessageTest, AttachmentIsABase64Part) {
   const std::string text = composeMessage(content, stamp, true).text;
   EXPECT_NE(text.find("Content-Type: multipart/mixed; boundary=\"=_bsmtp_1\"\r\n"),
             std::string::npos);
-  EXPECT_NE(text.find("filename*=UTF-8''%E5%86%99%E7%9C%9F%201.jpg\r\n"), std::string::npos);
+  EXPECT_NE(text.find("filename*0*=UTF-8''%E5%86%99%E7%9C%9F%201.jpg\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\n\r\nAAH/\r\n--=_bsmtp_1--\r\n"), std::string::npos);
 
   content.attachment->fileName = "report.pdf";
   EXPECT_NE(composeMessage(content, stamp, true).text.find("filename=\"report.pdf\"\r\n"),
             std::string::npos);
+}
+
+// Lines of at most 78 characters where the text can be folded, 998 ever.
+TEST(MailMessageTest, LongHeadersAreFolded) {
+  std::string longName;
+  for (int i = 0; i < 40; ++i) longName += "会議資料";  // 160 characters, 480 bytes
+  std::string longWords;
+  for (int i = 0; i < 60; ++i) longWords += "agenda ";
+  const std::string oneLongWord(950, 'x');
+  const struct {
+    const char* what;
+    std::string subject;
+    std::string fileName;
+    size_t longest;
+  } cases[] = {
+      {"Japanese subject and file name", longName, longName + ".pdf", 78},
+      {"ASCII words", longWords, longWords + ".txt", 78},
+      {"a word longer than any line", oneLongWord, oneLongWord, 998},
+      {"quotes in the name", "s", std::string(120, '"'), 78},
+  };
+  const MessageStamp stamp{"date", "<id@x>", "=_bsmtp_1"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const MailContent content{"a@x", "b@x", c.subject, "body", Attachment{c.fileName, "x"}};
+    const std::string text = composeMessage(content, stamp, true).text;
+    const std::string headers = text.substr(0, text.find("\r\n\r\nAA"));
+    EXPECT_LE(longestLine(headers), c.longest) << headers;
+  }
 }
 
 }  // namespace

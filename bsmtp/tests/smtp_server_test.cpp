@@ -125,6 +125,23 @@ TEST_F(SmtpServerTest, TextsOutsideTheCodePageGoAsUtf8) {
   EXPECT_EQ(mail["body"], "😀\n");
 }
 
+TEST_F(SmtpServerTest, LongSubjectsAndFileNamesArriveWhole) {
+  std::string name;
+  for (int i = 0; i < 20; ++i) name += "会議資料";  // 80 characters, what Linux allows
+  name += ".pdf";
+  const fs::path attachment = folder_ / fs::path(std::u8string(name.begin(), name.end()));
+  std::ofstream(attachment, std::ios::binary) << "pdf";
+  const std::string subject = name + " についての長い件名 " + std::string(200, 'a');
+  ASSERT_EQ(send(server_->address("plain"), "to@example.com", "alice@example.com", ansi(subject),
+                 "b\r\n", ansi(attachment.string())),
+            "");
+  const auto mails = server_->received("plain");
+  ASSERT_FALSE(mails.empty());
+  const DecodedMail mail(mails.back().file);
+  EXPECT_EQ(mail["subject"], subject);
+  EXPECT_EQ(mail["attachment-name"], name);
+}
+
 TEST_F(SmtpServerTest, StartTlsThenLogin) {
   login.password = "correct horse";
   ASSERT_EQ(send(server_->address("starttls")), "");
@@ -168,6 +185,15 @@ TEST_F(SmtpServerTest, StartTlsWithoutLogin) {
   const auto mails = server_->received("starttls_open");
   ASSERT_EQ(mails.size(), 1u);
   EXPECT_EQ(DecodedMail(mails[0].file)["body"], "日本語の本文\n");
+  // The server offers a login it does not need: the password is asked for
+  // before MAIL, and the mail goes without one when none is given.
+  EXPECT_EQ(login.asked, 1);
+  EXPECT_EQ(login.results, std::vector<int>{});
+
+  // A caller without a login handler (the plain SendMail) is never asked.
+  SetLoginHandler(nullptr, nullptr, nullptr);
+  login = Login();
+  ASSERT_EQ(send(server_->address("starttls_open")), "");
   EXPECT_EQ(login.asked, 0);
 }
 
@@ -279,6 +305,65 @@ TEST_F(SmtpServerTest, FailuresAreReportedAndSendNothing) {
   login.password = "x";
   (void)send(server_->address("plain_auth"));
   EXPECT_EQ(login.asked, 0) << "no password is asked for where it would go in the clear";
+}
+
+TEST_F(SmtpServerTest, LogsInBeforeAServerThatRefusesStrangersAtTheRecipient) {
+  struct Case {
+    const char* kind;
+    std::string_view refusal;  // the server's reply without a login
+  };
+  const Case cases[] = {{"rcpt_login", "530 5.7.0 Authentication required"},
+                        {"relay_denied", "554 5.7.1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    login = Login();
+    login.password = "correct horse";
+    ASSERT_EQ(send(server_->address(c.kind)), "");
+    EXPECT_EQ(login.asked, 1);
+    EXPECT_EQ(login.results, std::vector<int>{1});
+    EXPECT_EQ(server_->received(c.kind).size(), 1u);
+
+    // Without a password the server's own refusal is told.
+    login = Login();
+    const std::string text = base::toUtf8(base::ansiToUtf16(send(server_->address(c.kind))));
+    EXPECT_TRUE(text.starts_with("パスワードが入力されなかったため送信しませんでした")) << text;
+    EXPECT_NE(text.find(c.refusal), std::string::npos) << text;
+    EXPECT_EQ(server_->received(c.kind).size(), 1u);
+  }
+}
+
+TEST_F(SmtpServerTest, TheReplyAfterTheDataGetsTheLongestWait) {
+  const bsmtp::ServerAddress server{"127.0.0.1", server_->port("slow_final"), ""};
+  const bsmtp::MailContent content{"alice@example.com", "to@example.com", "s", "b", {}};
+  auto sendWith = [&](int finalReplyMs) {
+    bsmtp::TransportOptions options;
+    std::string error;
+    const auto transport = bsmtp::connectTransport(server.host, server.port, options, error);
+    if (transport == nullptr) return error;
+    // Every other wait is far shorter than the server's delay.
+    const bsmtp::StageTimeouts timeouts{300, 300, 300, 300, finalReplyMs};
+    return bsmtp::runSession(*transport, server, content, bsmtp::newStamp("a@x", "b"), {},
+                             timeouts);
+  };
+  EXPECT_EQ(sendWith(10000), "");
+  EXPECT_EQ(server_->received("slow_final").size(), 1u);
+
+  // Given up on too soon, the user hears that the mail may have arrived.
+  const std::string text = sendWith(300);
+  EXPECT_EQ(text, "サーバーの応答がタイムアウトしました (メールは届いている可能性があります)");
+}
+
+TEST_F(SmtpServerTest, AConnectionDroppedInTheDataIsReported) {
+  // Big enough that the server resets the connection while it is written.
+  const fs::path attachment = folder_ / "big.bin";
+  std::ofstream(attachment, std::ios::binary) << std::string(8 * 1024 * 1024, 'x');
+  const std::string text = base::toUtf8(
+      base::ansiToUtf16(send(server_->address("drops_in_data"), "to@example.com",
+                             "alice@example.com", "s", "body\r\n", attachment.string())));
+  EXPECT_TRUE(text.starts_with("サーバーが接続を切りました") ||
+              text.starts_with("サーバーとの通信に失敗しました"))
+      << text;
+  EXPECT_EQ(server_->received("drops_in_data").size(), 0u);
 }
 
 TEST_F(SmtpServerTest, ASilentServerTimesOut) {

@@ -150,15 +150,31 @@ bool SchannelSession::fail(const std::string& text) {
 
 bool SchannelSession::handshake(const std::string& host) {
   host_ = widen(host);
-  SCHANNEL_CRED settings{};
-  settings.dwVersion = SCHANNEL_CRED_VERSION;
   // The certificate is checked below, against our own rules; never skipped.
-  settings.dwFlags =
+  const DWORD flags =
       SCH_CRED_MANUAL_CRED_VALIDATION | SCH_CRED_NO_DEFAULT_CREDS | SCH_USE_STRONG_CRYPTO;
   wchar_t package[] = UNISP_NAME_W;
-  const SECURITY_STATUS acquired =
+  // TLS 1.2 at least, as on every other system. Windows 10 1809 and later
+  // take the newer settings, which allow TLS 1.3 as well; older systems the
+  // older ones, limited to TLS 1.2.
+  TLS_PARAMETERS oldProtocolsOff{};
+  oldProtocolsOff.grbitDisabledProtocols = static_cast<DWORD>(~(SP_PROT_TLS1_2 | SP_PROT_TLS1_3));
+  SCH_CREDENTIALS settings{};
+  settings.dwVersion = SCH_CREDENTIALS_VERSION;
+  settings.dwFlags = flags;
+  settings.cTlsParameters = 1;
+  settings.pTlsParameters = &oldProtocolsOff;
+  SECURITY_STATUS acquired =
       AcquireCredentialsHandleW(nullptr, package, SECPKG_CRED_OUTBOUND, nullptr, &settings, nullptr,
                                 nullptr, &credentials_, nullptr);
+  if (acquired != SEC_E_OK) {
+    SCHANNEL_CRED older{};
+    older.dwVersion = SCHANNEL_CRED_VERSION;
+    older.dwFlags = flags;
+    older.grbitEnabledProtocols = SP_PROT_TLS1_2_CLIENT;
+    acquired = AcquireCredentialsHandleW(nullptr, package, SECPKG_CRED_OUTBOUND, nullptr, &older,
+                                         nullptr, nullptr, &credentials_, nullptr);
+  }
   if (acquired != SEC_E_OK) return fail(texts::tlsFailed(statusText(acquired)));
   haveCredentials_ = true;
   if (!negotiate(true)) return false;

@@ -4,7 +4,11 @@
 #pragma once
 
 #define SECURITY_WIN32
+// The newer credential settings (SCH_CREDENTIALS, TLS_PARAMETERS).
+#define SCHANNEL_USE_BLACKLISTS
 #include <windows.h>
+// (after windows.h)
+#include <subauth.h>
 // after windows.h, which they need
 #include <schannel.h>
 #include <security.h>

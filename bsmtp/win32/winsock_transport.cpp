@@ -75,6 +75,7 @@ class WinsockTransport final : public Transport, public RawChannel {
     return true;
   }
   bool secure() const override { return secure_; }
+  void setTimeout(int ms) override { options_.timeoutMs = ms; }
   const std::string& error() const override { return error_; }
 
   std::string localAddressLiteral() const override {

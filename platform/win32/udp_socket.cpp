@@ -4,9 +4,11 @@
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
-
-#include "base/text.h"
 
 namespace platform {
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr size_t kLargestDatagram = 65535;
 // Posted by WSAAsyncSelect to the socket's own message window.
 constexpr UINT kSocketMessage = WM_APP + 0x5D;
+// Posted there by the thread that looked a name up.
+constexpr UINT kLookedUpMessage = kSocketMessage + 1;
 constexpr wchar_t kWindowClass[] = L"dayleaf.UdpSocket";
 
 LRESULT CALLBACK socketWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -28,6 +32,34 @@ ATOM registerWindowClass() {
     return RegisterClassExW(&windowClass);
   }();
   return atom;
+}
+
+// A name looked up on a thread of its own, shared by the thread and the
+// socket; the thread posts kLookedUpMessage with the lookup's number when
+// it is done. A socket closed meanwhile just lets go of it.
+struct NameLookup {
+  std::wstring host;
+  HWND window = nullptr;
+  WPARAM number = 0;
+  std::atomic<bool> done{false};
+  std::optional<sockaddr_in> address;
+};
+
+DWORD WINAPI lookUp(void* parameter) {
+  const std::unique_ptr<std::shared_ptr<NameLookup>> held(
+      static_cast<std::shared_ptr<NameLookup>*>(parameter));
+  NameLookup& lookup = **held;
+  ADDRINFOW hints{};
+  hints.ai_family = AF_INET;
+  hints.ai_socktype = SOCK_DGRAM;
+  ADDRINFOW* found = nullptr;
+  if (GetAddrInfoW(lookup.host.c_str(), nullptr, &hints, &found) == 0 && found != nullptr) {
+    lookup.address = *reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    FreeAddrInfoW(found);
+  }
+  lookup.done.store(true, std::memory_order_release);
+  PostMessageW(lookup.window, kLookedUpMessage, lookup.number, 0);
+  return 0;
 }
 
 // The socket's notifications arrive as messages to a message-only window of
@@ -49,16 +81,73 @@ class Win32UdpSocket final : public UdpSocket {
   }
 
   bool open(const std::u16string& host, std::uint16_t port) override {
-    if (socket_ != INVALID_SOCKET || !started_ || window_ == nullptr) return false;
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_DGRAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(base::toUtf8(host).c_str(), nullptr, &hints, &found) != 0) return false;
-    sockaddr_in peer = *reinterpret_cast<const sockaddr_in*>(found->ai_addr);
-    freeaddrinfo(found);
-    peer.sin_port = htons(port);
+    if (isOpen() || host.empty() || !started_ || window_ == nullptr) return false;
+    const auto* wide = reinterpret_cast<const wchar_t*>(host.c_str());
+    sockaddr_in peer{};
+    if (InetPtonW(AF_INET, wide, &peer.sin_addr) == 1) {
+      peer.sin_family = AF_INET;
+      peer.sin_port = htons(port);
+      return aim(peer);
+    }
+    auto lookup = std::make_shared<NameLookup>();
+    lookup->host = wide;
+    lookup->window = window_;
+    lookup->number = ++lookups_;
+    auto* forThread = new std::shared_ptr<NameLookup>(lookup);
+    const HANDLE thread = CreateThread(nullptr, 0, lookUp, forThread, 0, nullptr);
+    if (thread == nullptr) {
+      delete forThread;
+      return false;
+    }
+    CloseHandle(thread);
+    lookup_ = std::move(lookup);
+    port_ = port;
+    return true;
+  }
 
+  bool ready() const override { return socket_ != INVALID_SOCKET; }
+
+  void lookedUp(WPARAM number) {
+    if (!lookup_ || lookup_->number != number || !lookup_->done.load(std::memory_order_acquire)) {
+      return;  // left over from a lookup given up since
+    }
+    std::optional<sockaddr_in> peer = lookup_->address;
+    lookup_.reset();
+    bool aimed = false;
+    if (peer) {
+      peer->sin_port = htons(port_);
+      aimed = aim(*peer);
+    }
+    if (onLookedUp) onLookedUp(aimed);
+  }
+
+  bool send(std::span<const std::uint8_t> datagram) override {
+    if (socket_ == INVALID_SOCKET) return false;
+    const int sent = ::send(socket_, reinterpret_cast<const char*>(datagram.data()),
+                            static_cast<int>(datagram.size()), 0);
+    return sent >= 0 && static_cast<size_t>(sent) == datagram.size();
+  }
+
+  void close() override {
+    lookup_.reset();
+    if (socket_ == INVALID_SOCKET) return;
+    closesocket(socket_);  // also ends its notifications
+    socket_ = INVALID_SOCKET;
+  }
+
+  bool isOpen() const override { return socket_ != INVALID_SOCKET || lookup_ != nullptr; }
+
+  void notified(SOCKET s, int error) {
+    if (s != socket_) return;  // left over from a socket closed since
+    if (error != 0) {
+      if (onError) onError(error);
+      return;
+    }
+    deliverWaiting();
+  }
+
+ private:
+  bool aim(const sockaddr_in& peer) {
     const SOCKET s = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
     if (s == INVALID_SOCKET) return false;
     sockaddr_in local{};
@@ -75,31 +164,6 @@ class Win32UdpSocket final : public UdpSocket {
     return true;
   }
 
-  bool send(std::span<const std::uint8_t> datagram) override {
-    if (socket_ == INVALID_SOCKET) return false;
-    const int sent = ::send(socket_, reinterpret_cast<const char*>(datagram.data()),
-                            static_cast<int>(datagram.size()), 0);
-    return sent >= 0 && static_cast<size_t>(sent) == datagram.size();
-  }
-
-  void close() override {
-    if (socket_ == INVALID_SOCKET) return;
-    closesocket(socket_);  // also ends its notifications
-    socket_ = INVALID_SOCKET;
-  }
-
-  bool isOpen() const override { return socket_ != INVALID_SOCKET; }
-
-  void notified(SOCKET s, int error) {
-    if (s != socket_) return;  // left over from a socket closed since
-    if (error != 0) {
-      if (onError) onError(error);
-      return;
-    }
-    deliverWaiting();
-  }
-
- private:
   // Hands every waiting datagram to onDatagram, or the first error to
   // onError; stops when a handler closed the socket.
   void deliverWaiting() {
@@ -120,6 +184,9 @@ class Win32UdpSocket final : public UdpSocket {
   bool started_ = false;
   HWND window_ = nullptr;
   SOCKET socket_ = INVALID_SOCKET;
+  std::shared_ptr<NameLookup> lookup_;
+  WPARAM lookups_ = 0;
+  std::uint16_t port_ = 0;
   std::vector<std::uint8_t> buffer_;
 };
 
@@ -136,6 +203,14 @@ LRESULT CALLBACK socketWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
       // The handlers keep their own failures; none may cross the window procedure.
     }
     return 0;
+  } else if (message == kLookedUpMessage) {
+    auto* socket = reinterpret_cast<Win32UdpSocket*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    try {
+      if (socket != nullptr) socket->lookedUp(wParam);
+    } catch (...) {
+      // As above.
+    }
+    return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -148,11 +223,11 @@ std::unique_ptr<UdpSocket> createUdpSocket() {
 
 bool deliverSocketEvents(int waitMs) {
   MSG message;
-  if (!PeekMessageW(&message, nullptr, kSocketMessage, kSocketMessage, PM_NOREMOVE)) {
+  if (!PeekMessageW(&message, nullptr, kSocketMessage, kLookedUpMessage, PM_NOREMOVE)) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(waitMs), QS_POSTMESSAGE);
   }
   bool delivered = false;
-  while (PeekMessageW(&message, nullptr, kSocketMessage, kSocketMessage, PM_REMOVE)) {
+  while (PeekMessageW(&message, nullptr, kSocketMessage, kLookedUpMessage, PM_REMOVE)) {
     DispatchMessageW(&message);
     delivered = true;
   }

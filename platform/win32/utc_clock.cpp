@@ -1,47 +1,64 @@
 #include "platform/utc_clock.h"
 
 #include <windows.h>
+// (after windows.h)
+#include <shellapi.h>
+
+#include "platform/clock_shift_argument.h"
+#include "platform/win32/system_time.h"
 
 namespace platform {
 namespace {
 
-using std::chrono::days;
 using std::chrono::sys_days;
 
-// Enables or disables the system-time privilege of the process for as long
-// as it lives. A privilege that cannot be looked up or a token that cannot be
-// opened leaves it as it was; setting the time is still tried.
-class SystemTimePrivilege {
- public:
-  SystemTimePrivilege() {
-    if (!LookupPrivilegeValueA(nullptr, "SeSystemtimePrivilege", &privilege_)) return;
-    if (!OpenProcessToken(GetCurrentProcess(),
-                          TOKEN_READ | TOKEN_ADJUST_PRIVILEGES | TOKEN_IMPERSONATE, &token_)) {
-      token_ = nullptr;
-      return;
+// The folder of this program, where setclock.exe is installed beside it.
+std::wstring programFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      break;
     }
-    adjust(SE_PRIVILEGE_ENABLED);
+    path.resize(path.size() * 2);
   }
-  ~SystemTimePrivilege() {
-    if (token_ == nullptr) return;
-    adjust(0);
-    CloseHandle(token_);
-  }
-  SystemTimePrivilege(const SystemTimePrivilege&) = delete;
-  SystemTimePrivilege& operator=(const SystemTimePrivilege&) = delete;
+  return path.substr(0, path.find_last_of(L"\\/") + 1);
+}
 
- private:
-  void adjust(DWORD attributes) {
-    TOKEN_PRIVILEGES privileges{};
-    privileges.PrivilegeCount = 1;
-    privileges.Privileges[0].Luid = privilege_;
-    privileges.Privileges[0].Attributes = attributes;
-    AdjustTokenPrivileges(token_, FALSE, &privileges, 0, nullptr, nullptr);
+// A normally started program (a filtered token under UAC) lacks the
+// privilege: the helper moves the clock, elevated after the standard prompt.
+ClockChange shiftThroughHelper(std::chrono::milliseconds offset) {
+  const std::wstring helper = programFolder() + reinterpret_cast<const wchar_t*>(kClockHelperFile);
+  const std::u16string argument = clockShiftArgument(offset);
+  SHELLEXECUTEINFOW run{};
+  run.cbSize = sizeof run;
+  run.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+  run.lpVerb = L"runas";
+  run.lpFile = helper.c_str();
+  run.lpParameters = reinterpret_cast<const wchar_t*>(argument.c_str());
+  run.nShow = SW_HIDE;
+  if (!ShellExecuteExW(&run)) {
+    return GetLastError() == ERROR_CANCELLED ? ClockChange::Declined : ClockChange::NoRight;
   }
-
-  LUID privilege_{};
-  HANDLE token_ = nullptr;
-};
+  if (run.hProcess == nullptr) return ClockChange::Failed;
+  DWORD code = static_cast<DWORD>(ClockHelperExit::Failed);
+  constexpr DWORD kLongestHelperMs = 30'000;
+  if (WaitForSingleObject(run.hProcess, kLongestHelperMs) != WAIT_OBJECT_0 ||
+      !GetExitCodeProcess(run.hProcess, &code)) {
+    code = static_cast<DWORD>(ClockHelperExit::Failed);
+  }
+  CloseHandle(run.hProcess);
+  switch (static_cast<ClockHelperExit>(code)) {
+    case ClockHelperExit::Done:
+      return ClockChange::Done;
+    case ClockHelperExit::NoRight:
+      return ClockChange::NoRight;
+    default:
+      return ClockChange::Failed;
+  }
+}
 
 }  // namespace
 
@@ -53,20 +70,10 @@ base::Milliseconds SystemUtcClock::now() const {
          std::chrono::seconds{st.wSecond} + std::chrono::milliseconds{st.wMilliseconds};
 }
 
-bool SystemUtcClock::set(std::chrono::sys_seconds time) {
-  const sys_days day = std::chrono::floor<days>(time);
-  const std::chrono::year_month_day date{day};
-  const std::chrono::hh_mm_ss clock{time - day};
-  SYSTEMTIME st{};  // a year before 1601 is refused by SetSystemTime
-  st.wYear = static_cast<WORD>(static_cast<int>(date.year()));
-  st.wMonth = static_cast<WORD>(static_cast<unsigned>(date.month()));
-  st.wDay = static_cast<WORD>(static_cast<unsigned>(date.day()));
-  st.wDayOfWeek = static_cast<WORD>(std::chrono::weekday{day}.c_encoding());
-  st.wHour = static_cast<WORD>(clock.hours().count());
-  st.wMinute = static_cast<WORD>(clock.minutes().count());
-  st.wSecond = static_cast<WORD>(clock.seconds().count());
-  const SystemTimePrivilege privilege;
-  return SetSystemTime(&st) != FALSE;
+ClockChange SystemUtcClock::shift(std::chrono::milliseconds offset) {
+  const ClockChange change = win32::shiftSystemTime(offset);
+  if (change != ClockChange::NoRight) return change;
+  return shiftThroughHelper(offset);
 }
 
 }  // namespace platform

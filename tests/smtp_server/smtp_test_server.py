@@ -26,9 +26,17 @@ Kinds:
   implicit_tls     TLS from the first byte (port 465 style), then a login
   wrong_name       STARTTLS with a certificate for another host name
   untrusted        STARTTLS with a self-signed certificate
+  rcpt_login       STARTTLS and a login offered; without one RCPT is refused with
+                   "530 5.7.0 Authentication required" (most submission servers)
+  relay_denied     the same, refused with "554 5.7.1 Relay access denied"
+  slow_final       no TLS, no login; the reply after the data comes SLOW_FINAL_SECONDS
+                   late (the server is busy with the mail it has taken)
+  drops_in_data    STARTTLS, no login; answers DATA with 354, then resets the
+                   connection after the first line of the message
 A recipient whose address starts with "refused" is refused with 550.
 """
 import argparse
+import asyncio
 import fcntl
 import os
 import signal
@@ -40,10 +48,11 @@ import threading
 import time
 
 from aiosmtpd.controller import Controller
-from aiosmtpd.smtp import AuthResult, LoginPassword
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword, syntax
 
 HOST = "127.0.0.1"
 ACCOUNTS = {b"alice@example.com": b"correct horse", b"bob": b"battery staple"}
+SLOW_FINAL_SECONDS = 1.5
 
 
 def openssl(*args, cwd):
@@ -98,13 +107,17 @@ def server_context(folder, name):
 class Recorder:
     """Writes each message taken, with its envelope, to the messages folder."""
 
-    def __init__(self, folder, kind):
+    def __init__(self, folder, kind, stranger_refusal=None, final_delay=0):
         self.folder = folder
         self.kind = kind
         self.count = 0
         self.lock = threading.Lock()
+        self.stranger_refusal = stranger_refusal  # the RCPT reply without a login
+        self.final_delay = final_delay
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if self.stranger_refusal and not session.authenticated:
+            return self.stranger_refusal
         if address.lower().startswith("refused"):
             return "550 5.1.1 <%s>: Recipient address rejected" % address
         envelope.rcpt_tos.append(address)
@@ -123,7 +136,24 @@ class Recorder:
             out.write(envelope.original_content)
         os.replace(base + ".envelope.tmp", base + ".envelope")
         os.replace(base + ".eml.tmp", base + ".eml")
+        if self.final_delay:
+            await asyncio.sleep(self.final_delay)
         return "250 2.0.0 Message accepted for delivery"
+
+
+class DroppingSMTP(SMTP):
+    """Resets the connection in the middle of the message."""
+
+    @syntax("DATA")
+    async def smtp_DATA(self, arg):
+        await self.push("354 End data with <CR><LF>.<CR><LF>")
+        await self._reader.readuntil(b"\r\n")
+        self.transport.abort()
+
+
+class DroppingController(Controller):
+    def factory(self):
+        return DroppingSMTP(self.handler, **self.SMTP_kwargs)
 
 
 def authenticator(server, session, envelope, mechanism, auth_data):
@@ -156,12 +186,24 @@ def start_servers(state, certs):
                              auth_require_tls=False),
         "wrong_name": dict(tls_context=server_context(certs, "wrong")),
         "untrusted": dict(tls_context=server_context(certs, "untrusted")),
+        "rcpt_login": dict(authenticator=authenticator,
+                           tls_context=server_context(certs, "localhost")),
+        "relay_denied": dict(authenticator=authenticator,
+                             tls_context=server_context(certs, "localhost")),
+        "slow_final": {},
+        "drops_in_data": dict(tls_context=server_context(certs, "localhost")),
+    }
+    recorders = {
+        "rcpt_login": dict(stranger_refusal="530 5.7.0 Authentication required"),
+        "relay_denied": dict(stranger_refusal="554 5.7.1 <%s>: Relay access denied" % HOST),
+        "slow_final": dict(final_delay=SLOW_FINAL_SECONDS),
     }
     controllers = []
     lines = []
     for kind, settings in kinds.items():
-        controller = Controller(Recorder(messages, kind), hostname=HOST, port=free_port(),
-                                **settings)
+        kind_class = DroppingController if kind == "drops_in_data" else Controller
+        controller = kind_class(Recorder(messages, kind, **recorders.get(kind, {})),
+                                hostname=HOST, port=free_port(), **settings)
         controller.start()
         controllers.append(controller)
         lines.append("%s %d\n" % (kind, controller.port))

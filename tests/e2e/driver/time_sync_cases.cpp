@@ -129,10 +129,12 @@ void timeSyncReadsTheTimeOfALocalServer(const fs::path& folder) {
 }
 
 // A UDP socket on 127.0.0.1 that answers every request in server mode, with
-// times, but with an originate time that is not the request's own.
-class ForgingResponder {
+// times: forging, with an originate time that is not the request's own;
+// ahead, soundly but with a clock 3.25 s ahead of ours.
+class Responder {
  public:
-  ForgingResponder() {
+  enum class Kind { Forging, Ahead };
+  explicit Responder(Kind kind) : kind_(kind) {
     WSADATA data;
     require(WSAStartup(MAKEWORD(2, 2), &data) == 0, "Winsock starts");
     socket_ = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
@@ -148,7 +150,7 @@ class ForgingResponder {
     getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
     port_ = ntohs(address.sin_port);
   }
-  ~ForgingResponder() {
+  ~Responder() {
     closesocket(socket_);
     WSACleanup();
   }
@@ -174,7 +176,12 @@ class ForgingResponder {
         answer[32 + i] = packet[40 + i];
         answer[40 + i] = packet[40 + i];
       }
-      answer[31] ^= 1;  // ... but not quite
+      if (kind_ == Kind::Forging) {
+        answer[31] ^= 1;  // ... but not quite
+      } else {
+        moveOn(answer, 32);  // the server's times 3.25 s later
+        moveOn(answer, 40);
+      }
       sendto(socket_, answer.data(), static_cast<int>(answer.size()), 0,
              reinterpret_cast<const sockaddr*>(&sender), size);
       ++answered_;
@@ -183,6 +190,22 @@ class ForgingResponder {
   }
 
  private:
+  // Adds 3.25 s to the timestamp at `offset` (big-endian seconds, fraction).
+  static void moveOn(std::array<char, 48>& packet, int offset) {
+    auto read = [&](int at) {
+      std::uint32_t value = 0;
+      for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(packet[at + i]);
+      return value;
+    };
+    auto write = [&](int at, std::uint32_t value) {
+      for (int i = 0; i < 4; ++i) packet[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    };
+    const std::uint64_t fraction = std::uint64_t{read(offset + 4)} + (std::uint64_t{1} << 30);
+    write(offset, read(offset) + 3 + static_cast<std::uint32_t>(fraction >> 32));
+    write(offset + 4, static_cast<std::uint32_t>(fraction));
+  }
+
+  Kind kind_;
   SOCKET socket_ = INVALID_SOCKET;
   std::uint16_t port_ = 0;
   int answered_ = 0;
@@ -190,7 +213,7 @@ class ForgingResponder {
 
 // Answers that do not echo the request are dropped; the time-out ends it.
 void timeSyncIgnoresForgedAnswers(const fs::path& folder) {
-  ForgingResponder responder;
+  Responder responder(Responder::Kind::Forging);
   writeLocalServerList(folder);
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
@@ -220,9 +243,43 @@ void timeSyncIgnoresForgedAnswers(const fs::path& folder) {
   dayleaf::closeByMenu(main, dayleaf);
 }
 
+// 更新 with a server 3.25 s ahead: the clock may not be moved here (Wine
+// refuses any real change, as Windows does for a token without the
+// system-time privilege, and so does the helper it falls back on), and the
+// window says that the right was missing, not that getting the time failed.
+void timeSyncNamesTheMissingRightToSetTheClock(const fs::path& folder) {
+  Responder responder(Responder::Kind::Ahead);
+  writeLocalServerList(folder);
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  std::optional<ProgramWindow> timeSync = openTimeSync(main, dayleaf);
+  timeSync->press({VK_TAB});
+  require(waitUntil([&] { return timeSync->focusedControl() == kPort; }), "Tab goes to the port");
+  typePort(*timeSync, responder.port());
+  for (int i = 0; i < 3; ++i) timeSync->press({VK_TAB});
+  require(waitUntil([&] { return timeSync->focusedControl() == kSync; }), "Tab reaches 更新");
+  timeSync->press({VK_SPACE});
+
+  require(waitUntil([&] {
+            responder.answerWaiting();
+            return responder.answered() > 0;
+          }),
+          "the request reaches the responder, which answers");
+  const std::u16string noRight =
+      u"時刻は取得できましたが、時計を変更する権限がないため合わせられませんでした。\r\n";
+  expect(waitUntil([&] { return timeSync->text(kStatus) == noRight; }, 15000),
+         "the status box names the missing right to change the clock");
+  expect(enabled(*timeSync, kSync) && !enabled(*timeSync, kCancel), "the window is idle again");
+
+  timeSync->press({VK_ESCAPE});
+  expect(waitUntil([&] { return !timeSync->exists(); }), "Esc closes the idle window");
+  dayleaf::closeByMenu(main, dayleaf);
+}
+
 constexpr Case kCases[] = {
     {"time_sync_reads_the_time_of_a_local_server", timeSyncReadsTheTimeOfALocalServer},
     {"time_sync_ignores_forged_answers", timeSyncIgnoresForgedAnswers},
+    {"time_sync_names_the_missing_clock_right", timeSyncNamesTheMissingRightToSetTheClock},
 };
 
 }  // namespace
