@@ -81,7 +81,7 @@ if build fuzz "${fuzz_targets[@]}"; then
 fi
 # The 32-bit programs cannot run here: their tests check the export tables.
 # Only what ships is built (the end-to-end driver and doubles run 64-bit).
-build win32 dayleaf koyomi1 koyomi3 Rokudll2 bsmtp startreg linkmaker &&
+build win32 dayleaf koyomi1 koyomi3 Rokudll2 bsmtp startreg linkmaker setclock &&
   run_tests win32 ctest --test-dir build/win32
 build win64 && run_tests win64 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c "$win64_command"
 
