@@ -32,6 +32,9 @@ enum class FocusPlace {
 class EditCommands;
 class SearchCommands;
 
+// "保存されていないテキストがあります　保存しますか": true on Yes.
+bool askToSaveUnsavedText(ui::Host& host);
+
 class MainForm : public ui::Form {
  public:
   MainForm(ui::Host& host, Application& app, bool timedStart = false);
@@ -91,7 +94,9 @@ class MainForm : public ui::Form {
   // it was.
   void emptyPaneBoxKeepingNote(Pane pane);
   // Moves to the next date on which the note file applies and puts the focus
-  // in `pane`; the next pane announcement speaks the date first.
+  // in `pane`; the next pane announcement speaks the date first. Asks to save
+  // first as a calendar move does; a name that applies to no date says
+  // "見つかりません" and leaves the panes alone.
   void jumpToNextDateOf(const std::u16string& fileName, Pane pane);
 
   // Deleting notes (note_deletion.cpp), each after its question.
@@ -138,7 +143,8 @@ class MainForm : public ui::Form {
   void renameHolder();
   void deleteHolder();
   // Makes the holder current and shows its notes for the selected date;
-  // unsaved edits are dropped.
+  // unsaved edits are dropped (the list's moves ask first, as a calendar
+  // move does).
   void switchHolder(size_t index);
 
   // Opens the fixed-phrase list; set by the phrase windows when present.

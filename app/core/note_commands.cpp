@@ -98,12 +98,13 @@ void MainForm::saveChangedPanes() {
   if (!lastPane()) calendar.focus();
 }
 
+bool askToSaveUnsavedText(ui::Host& host) {
+  return host.messageBox(kSaveQuestion, ui::Buttons::YesNo, ui::Icon::Warning, u"デイリーフ") ==
+         ui::Answer::Yes;
+}
+
 void MainForm::askToSaveChanges() {
-  if (!notes_.anyChanged()) return;
-  if (host().messageBox(kSaveQuestion, ui::Buttons::YesNo, ui::Icon::Warning, u"デイリーフ") ==
-      ui::Answer::Yes) {
-    saveChangedPanes();
-  }
+  if (notes_.anyChanged() && askToSaveUnsavedText(host())) saveChangedPanes();
 }
 
 std::u16string MainForm::dateLine() const {
@@ -117,10 +118,15 @@ void MainForm::insertDateLine(Pane pane) {
 }
 
 void MainForm::jumpToNextDateOf(const std::u16string& fileName, Pane pane) {
-  clearPanes();
   const base::Date today = app_.today();
   const auto target = nextDateOfNoteFile(fileName, today);
-  if (!target) return;
+  if (!target) {
+    // The panes stay as they are: nothing of them is lost.
+    app_.speech.speak(u"見つかりません");
+    return;
+  }
+  askToSaveBeforeMove();
+  clearPanes();
   jumpInProgress_ = true;
   notesRead_ = false;
   allNotesRead_ = false;
