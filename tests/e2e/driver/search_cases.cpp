@@ -28,6 +28,19 @@ using std::chrono::year_month_day;
 constexpr int kHitList = 0;  // the controls of 検索
 constexpr int kEditBox = 1;
 
+// Once dayleaf has read today, F3 with "会議"; the results window 検索.
+ProgramWindow searchForMeetings(const Process& dayleaf, ProgramWindow& main) {
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
+  main.press({VK_F3});
+  std::optional<ProgramWindow> ask = ProgramWindow::waitFor(dayleaf, L"dayleaf");
+  require(ask.has_value(), "F3 asks for the search text");
+  ask->type(u"会議");
+  ask->press({VK_RETURN});
+  std::optional<ProgramWindow> results = ProgramWindow::waitFor(dayleaf, L"検索");
+  require(results.has_value(), "the results window 検索 shows");
+  return *results;
+}
+
 void f3FindsNotesAndTheWeeklyHitMovesToItsWeekday(const fs::path& folder) {
   const year_month_day day = today();
   const year_month_day weeklyDay = daysAfter(day, 3);
@@ -46,16 +59,7 @@ void f3FindsNotesAndTheWeeklyHitMovesToItsWeekday(const fs::path& folder) {
 
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
-  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
-
-  main.press({VK_F3});
-  std::optional<ProgramWindow> ask = ProgramWindow::waitFor(dayleaf, L"dayleaf");
-  require(ask.has_value(), "F3 asks for the search text");
-  ask->type(u"会議");
-  ask->press({VK_RETURN});
-
-  std::optional<ProgramWindow> results = ProgramWindow::waitFor(dayleaf, L"検索");
-  require(results.has_value(), "the results window 検索 shows");
+  ProgramWindow results = searchForMeetings(dayleaf, main);
   // "2026年12月16日" without its year is the yearly note's name.
   const std::u16string daily = japaneseDate(day);
   const std::u16string yearly = daily.substr(daily.find(u'年') + 1);
@@ -64,14 +68,14 @@ void f3FindsNotesAndTheWeeklyHitMovesToItsWeekday(const fs::path& folder) {
       u"2 " + yearly + u"\r\ny 会議",
       u"3 " + std::u16string(kWeekdayNames[weekday]) + u"\r\nw 会議",
   };
-  expect(results->listItems(kHitList) == expected,
+  expect(results.listItems(kHitList) == expected,
          "the hits are numbered daily, yearly, weekly, each with its line");
 
-  results->press({VK_DOWN});
-  results->press({VK_DOWN});
+  results.press({VK_DOWN});
+  results.press({VK_DOWN});
   const size_t saidBeforeChoice = spokenTexts().size();
-  results->press({VK_RETURN});
-  expect(waitUntil([&] { return !results->exists(); }), "Enter closes 検索");
+  results.press({VK_RETURN});
+  expect(waitUntil([&] { return !results.exists(); }), "Enter closes 検索");
   expect(waitUntil([&] { return dayleaf::calendarShows(main, weeklyDay); }),
          "the calendar moves to the weekly note's next weekday");
   expect(main.text(dayleaf::kWeekly) == u"w 会議\r\n", "the weekly pane shows that note");
@@ -100,29 +104,14 @@ void f3FindsNotesAndTheWeeklyHitMovesToItsWeekday(const fs::path& folder) {
   dayleaf::closeByMenu(main, dayleaf);
 }
 
-// Searches today's daily and yearly note for "会議" and waits for 検索.
-ProgramWindow openResultsOfTwoHits(const fs::path& folder, const Process& dayleaf,
-                                   ProgramWindow& main) {
-  const year_month_day day = today();
-  writeAnsiFile(folder / L"yorozu" / dailyNoteName(day), u"d 会議\r\n");
-  writeAnsiFile(folder / L"yorozu" / yearlyNoteName(day), u"y 会議\r\n");
-  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
-  main.press({VK_F3});
-  std::optional<ProgramWindow> ask = ProgramWindow::waitFor(dayleaf, L"dayleaf");
-  require(ask.has_value(), "F3 asks for the search text");
-  ask->type(u"会議");
-  ask->press({VK_RETURN});
-  std::optional<ProgramWindow> results = ProgramWindow::waitFor(dayleaf, L"検索");
-  require(results.has_value(), "the results window 検索 shows");
-  return *results;
-}
-
 void typeAheadAsksBeforeTheEditedBoxLetsGo(const fs::path& folder) {
-  Process dayleaf = dayleaf::start(folder);
-  ProgramWindow main = dayleaf::mainWindow(dayleaf);
-  ProgramWindow results = openResultsOfTwoHits(folder, dayleaf, main);
   const fs::path daily = folder / L"yorozu" / dailyNoteName(today());
   const fs::path yearly = folder / L"yorozu" / yearlyNoteName(today());
+  writeAnsiFile(daily, u"d 会議\r\n");
+  writeAnsiFile(yearly, u"y 会議\r\n");
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  ProgramWindow results = searchForMeetings(dayleaf, main);
 
   results.press({VK_TAB});  // the box loads hit 1, the caret before the word
   expect(waitUntil([&] { return results.text(kEditBox) == u"d 会議\r\n"; }),
