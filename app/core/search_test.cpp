@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/core/fake_programs.h"
+#include "app/core/immutable_file.h"
 #include "app/core/main_form_fixture.h"
 #include "app/core/search_commands.h"
 #include "app/core/search_hits.h"
@@ -257,6 +258,29 @@ TEST_F(SearchTest, ClosingWithAnEditedBoxAsksAndTheMainWindowShowsWhatWasSavedOr
       << base::toUtf8(form->dailyPane.text());
   EXPECT_EQ(form->yearlyPane.text(), u"");
   EXPECT_FALSE(form->notes().anyChanged());
+}
+
+TEST_F(SearchTest, ABoxWhoseSaveFailsKeepsItsTextAndTheListStays) {
+  writeThreeHits();
+  start();
+  const auto locked = ImmutableFile::make(folder_ / "yorozu" / "20010731.txt");
+  if (!locked) GTEST_SKIP() << "the file system cannot make a file unwritable here";
+  searchFor(u"会議", [&](SearchResultsForm& w) {
+    w.editBox.focus();
+    host.type(u"新");
+    w.hitList.focus();
+    host.answers = {ui::Answer::Yes};
+    host.press(ui::key::kDown);
+    EXPECT_EQ(host.messages.back().text, notePath(u"20010731.txt") + u"に保存できませんでした");
+    EXPECT_EQ(w.hitList.selectedIndex(), 0);
+    EXPECT_EQ(w.editBox.text(), u"朝\r\n新会議 A\r\n会議 B\r\n");
+    host.answers = {ui::Answer::Yes};
+    host.press(ui::key::kEscape);  // fails again: the window stays
+    EXPECT_EQ(w.editBox.text(), u"朝\r\n新会議 A\r\n会議 B\r\n");
+    host.answers = {ui::Answer::No};
+    host.press(ui::key::kEscape);
+  });
+  EXPECT_TRUE(host.modalScripts.empty());
 }
 
 TEST_F(SearchTest, AWeeklyHitInAnyLetterCaseMovesAndAHitWithoutADateKeepsThePanes) {
