@@ -40,8 +40,11 @@ size_t MainForm::selectedHolder() const {
 void MainForm::holderSelected() {
   const int selected = holderList.selectedIndex();
   if (selected >= 0 && static_cast<size_t>(selected) != app_.currentHolder()) {
-    askToSaveBeforeMove();
-    switchHolder(static_cast<size_t>(selected));
+    if (askToSaveBeforeMove()) {
+      switchHolder(static_cast<size_t>(selected));
+    } else {
+      holderList.setSelectedIndex(static_cast<int>(app_.currentHolder()));
+    }
   }
 }
 

@@ -83,9 +83,11 @@ class MainForm : public ui::Form {
 
   // The note commands (note_commands.cpp).
   // Saves every changed pane, asking before a file is overwritten.
-  void saveChangedPanes();
-  // Asks whether to save when a pane is changed, and saves on Yes.
-  void askToSaveChanges();
+  // False when a note could not be written or deleted (it stays marked).
+  bool saveChangedPanes();
+  // Asks whether to save when a pane is changed, and saves on Yes. False
+  // when that save failed.
+  bool askToSaveChanges();
   // Inserts the date line of the selected date at the caret of the pane.
   void insertDateLine(Pane pane);
   // Empties the pane's box while its note keeps its text and its mark: the
@@ -180,7 +182,9 @@ class MainForm : public ui::Form {
   // The calendar (calendar_navigation.cpp).
   void showDate(const base::Date& date);
   void calendarKeyDown(ui::KeyEvent& event);
-  void askToSaveBeforeMove();
+  // Under AskSaveOnCalendarMove, the save question before a move. False
+  // when the save failed: the move is not made, so nothing is lost.
+  [[nodiscard]] bool askToSaveBeforeMove();
   void loadDate(const base::Date& date);
   void moveToNearestNote(int direction);
   void askDaysToMove();

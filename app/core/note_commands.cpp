@@ -81,7 +81,7 @@ void MainForm::emptyPaneBoxKeepingNote(Pane pane) {
   box.onChange = followEdits;
 }
 
-void MainForm::saveChangedPanes() {
+bool MainForm::saveChangedPanes() {
   const NoteBook::SaveResult result = notes_.saveChanged([this](Pane pane) {
     return host().messageBox(wordsOf(pane).question, ui::Buttons::YesNo, ui::Icon::None,
                              u"上書き") == ui::Answer::Yes;
@@ -96,6 +96,7 @@ void MainForm::saveChangedPanes() {
                       ui::Icon::Error, u"エラー");
   }
   if (!lastPane()) calendar.focus();
+  return result.failedPath.empty();
 }
 
 bool askToSaveUnsavedText(ui::Host& host) {
@@ -103,8 +104,9 @@ bool askToSaveUnsavedText(ui::Host& host) {
          ui::Answer::Yes;
 }
 
-void MainForm::askToSaveChanges() {
-  if (notes_.anyChanged() && askToSaveUnsavedText(host())) saveChangedPanes();
+bool MainForm::askToSaveChanges() {
+  if (notes_.anyChanged() && askToSaveUnsavedText(host())) return saveChangedPanes();
+  return true;
 }
 
 std::u16string MainForm::dateLine() const {
@@ -125,7 +127,7 @@ void MainForm::jumpToNextDateOf(const std::u16string& fileName, Pane pane) {
     app_.speech.speak(u"見つかりません");
     return;
   }
-  askToSaveBeforeMove();
+  if (!askToSaveBeforeMove()) return;
   clearPanes();
   jumpInProgress_ = true;
   notesRead_ = false;
