@@ -58,8 +58,8 @@ void MainForm::showDate(const Date& date) {
   notes_.setDate(date);
 }
 
-void MainForm::askToSaveBeforeMove() {
-  if (app_.on(Flag::AskSaveOnCalendarMove)) askToSaveChanges();
+bool MainForm::askToSaveBeforeMove() {
+  return !app_.on(Flag::AskSaveOnCalendarMove) || askToSaveChanges();
 }
 
 void MainForm::calendarKeyDown(ui::KeyEvent& e) {
@@ -133,7 +133,7 @@ void MainForm::calendarKeyDown(ui::KeyEvent& e) {
   }
   e.handled = true;
   if (target && !inCalendarRange(*target)) return;
-  if (askSave) askToSaveBeforeMove();
+  if (askSave && !askToSaveBeforeMove()) return;
   if (searchDirection != 0) {
     moveToNearestNote(searchDirection);
   } else {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/core/immutable_file.h"
 #include "app/core/main_form_fixture.h"
 
 namespace app::core::testing {
@@ -69,6 +70,22 @@ TEST_F(CalendarTest, MovesAskToSaveOnlyWithTheFlagAndOnlyForMarkedKeys) {
   form->dailyPane.setText(u"また");
   host.press({key::numpad(3), false, false, true});  // weekday moves do not ask
   EXPECT_EQ(host.messages.size(), 1u);
+}
+
+TEST_F(CalendarTest, AMoveWhoseSaveFailsIsNotMadeAndKeepsTheText) {
+  setOptions({9});  // AskSaveOnCalendarMove
+  writeNote(u"20010731.txt", u"古い\r\n");
+  start(makeDate(2001, 7, 31));
+  const auto locked = ImmutableFile::make(folder_ / "yorozu" / "20010731.txt");
+  if (!locked) GTEST_SKIP() << "the file system cannot make a file unwritable here";
+  form->dailyPane.setText(u"新しい");
+  form->calendar.focus();
+  host.answers = {ui::Answer::Yes, ui::Answer::Yes};  // save, overwrite
+  host.press(key::kDown);
+  EXPECT_EQ(host.messages.back().text, notePath(u"20010731.txt") + u"に保存できませんでした");
+  EXPECT_EQ(form->selectedDate(), makeDate(2001, 7, 31));
+  EXPECT_EQ(form->dailyPane.text(), u"新しい");
+  EXPECT_TRUE(form->notes().changed(Pane::Daily));
 }
 
 TEST_F(CalendarTest, DaysPrompt) {

@@ -35,11 +35,16 @@ size_t MainForm::selectedHolder() const {
   return selected < 0 ? app_.currentHolder() : static_cast<size_t>(selected);
 }
 
-// A move in the list switches to the holder of the line it lands on.
+// A move in the list switches to the holder of the line it lands on; the
+// notes shown are offered for saving in the holder they belong to first.
 void MainForm::holderSelected() {
   const int selected = holderList.selectedIndex();
   if (selected >= 0 && static_cast<size_t>(selected) != app_.currentHolder()) {
-    switchHolder(static_cast<size_t>(selected));
+    if (askToSaveBeforeMove()) {
+      switchHolder(static_cast<size_t>(selected));
+    } else {
+      holderList.setSelectedIndex(static_cast<int>(app_.currentHolder()));
+    }
   }
 }
 
@@ -80,12 +85,12 @@ void MainForm::deleteHolder() {
     tell(host(), u"yorozuホルダは削除できません");
     return;
   }
+  const std::u16string name = app_.holders[index].name;
   if (app_.holders.holdsNotes(index) &&
-      host().messageBox(u"削除しますか", ui::Buttons::YesNo, ui::Icon::None, u"削除") !=
-          ui::Answer::Yes) {
+      host().messageBox(name + u"ホルダを削除しますか", ui::Buttons::YesNo, ui::Icon::None,
+                        u"削除") != ui::Answer::Yes) {
     return;
   }
-  const std::u16string name = app_.holders[index].name;
   const HolderTable::Removal removal = app_.holders.remove(index);
   if (!removal.removed) {
     host().messageBox(removal.failedPath + u"に保存できませんでした", ui::Buttons::Ok,

@@ -108,6 +108,42 @@ TEST_F(HolderTest, MovingInTheListSwitchesTheFolderOfEveryNote) {
   EXPECT_FALSE(note(u"31.txt"));
 }
 
+TEST_F(HolderTest, WithTheSaveQuestionOnASwitchAsksAndSavesInTheHolderLeft) {
+  startWithHolders({u"A"});
+  application->optionFlags.set(Flag::AskSaveOnCalendarMove, true);
+  form->holderList.focus();
+  host.press(ui::key::kDown);
+  form->dailyPane.focus();
+  host.type(u"追記");
+  form->holderList.focus();
+  host.answers = {ui::Answer::Yes, ui::Answer::Yes};  // the question, then 上書き
+  host.press(ui::key::kUp);
+  EXPECT_EQ(messageTexts(), (Names{u"保存されていないテキストがあります　保存しますか",
+                                   u"予定表を上書きしますか"}));
+  EXPECT_EQ(application->currentHolder(), 0u);
+  EXPECT_TRUE(base::decodeText(base::readBytes(holderNote(u"A", u"20010731.txt")).value_or(""))
+                  .starts_with(u"追記Aの予定\r\n"));
+  EXPECT_EQ(form->dailyPane.text(), u"yorozuの予定\r\n");
+}
+
+TEST_F(HolderTest, AListSwitchedOffStandsOnTheDefaultHolderForRenameAndDelete) {
+  startWithHolders({u"A", u"B"});
+  form->holderList.focus();
+  host.press(ui::key::kEnd);
+  application->optionFlags.set(Flag::HolderSwitchByList, false);
+  ASSERT_TRUE(form->followHolderSwitchOption());
+  EXPECT_FALSE(form->holderList.visible());
+  EXPECT_EQ(application->currentHolder(), 0u);
+  host.answers = {ui::Answer::Yes, ui::Answer::Yes};
+  form->menu.deleteHolder.click();
+  form->menu.renameHolder.click();
+  EXPECT_EQ(messageTexts(),
+            (Names{u"yorozuホルダは削除できません", u"yorozuホルダは変更できません"}));
+  EXPECT_TRUE(base::fileExists(holderNote(u"B", u"20010731.txt")));
+  EXPECT_EQ(application->currentHolder(), 0u);
+  EXPECT_TRUE(host.modalForms.empty());
+}
+
 TEST_F(HolderTest, ADateMoveInAnotherHolderShowsItsNotesAndNoNotices) {
   startWithHolders({u"A"});
   ASSERT_TRUE(base::writeText(holderNote(u"A", u"20010801.txt"), u"翌日\r\n"));
@@ -201,7 +237,7 @@ TEST_F(HolderTest, DeletingTheMiddleHolderSelectsTheOneNowOnItsLine) {
 
   host.answers = {ui::Answer::No};
   form->menu.deleteHolder.click();
-  EXPECT_EQ(messageTexts(), Names{u"削除しますか"});
+  EXPECT_EQ(messageTexts(), Names{u"Bホルダを削除しますか"});
   EXPECT_EQ(host.messages[0].title, u"削除");
   EXPECT_TRUE(base::folderExists(appPath("B")));
 

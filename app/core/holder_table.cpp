@@ -31,6 +31,10 @@ std::u16string HolderTable::folderOf(const std::u16string& name) const {
   return appFolder_ + name + base::kPathSeparator;
 }
 
+bool HolderTable::isScriptFolder(const std::u16string& name) const {
+  return sameName(folderOf(name), scriptFolder_);
+}
+
 std::u16string HolderTable::filePath() const {
   return appFolder_ + u"holder.dat";
 }
@@ -46,7 +50,7 @@ void HolderTable::readLines(const std::vector<std::u16string>& lines) {
     if (name.empty()) continue;
     const bool taken =
         std::ranges::any_of(holders_, [&](const Holder& h) { return sameName(h.name, name); });
-    if (taken || !base::isSafeFileName(name) || folderOf(name) == scriptFolder_) continue;
+    if (taken || !base::isSafeFileName(name) || isScriptFolder(name)) continue;
     if (full()) {
       beyondCapacity_.push_back(name);
     } else {
@@ -64,7 +68,7 @@ bool HolderTable::write(const std::vector<Holder>& holders) const {
 
 HolderChange HolderTable::checkNewName(const std::u16string& name) const {
   if (name.empty()) return HolderChange::NoName;
-  if (folderOf(name) == scriptFolder_) return HolderChange::ScriptFolder;
+  if (isScriptFolder(name)) return HolderChange::ScriptFolder;
   const bool taken =
       std::ranges::any_of(holders_, [&](const Holder& h) { return sameName(h.name, name); });
   if (taken || !base::isSafeFileName(name) || base::folderExists(folderOf(name))) {

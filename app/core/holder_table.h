@@ -72,6 +72,8 @@ class HolderTable {
 
  private:
   std::u16string folderOf(const std::u16string& name) const;
+  // Letter case ignored, as Windows ignores it in folder names.
+  bool isScriptFolder(const std::u16string& name) const;
   // The trimmed name, or why it cannot name a new holder.
   HolderChange checkNewName(const std::u16string& name) const;
   [[nodiscard]] bool write(const std::vector<Holder>& holders) const;

@@ -60,8 +60,9 @@ TEST_F(HolderTableTest, ReadingSkipsEmptyRepeatedReservedAndUnsafeNames) {
   t.read();  // no holder.dat
   EXPECT_EQ(names(t), Names{u"yorozu"});
 
-  write(u"holder.dat", base::encodeText(u"仕事\r\n\r\n..\\up\r\nC:\\Windows\r\na/b\r\nCON\r\n"
-                                        u"yorozu\r\nscript\r\n仕事\r\ntrailing \r\n趣味"));
+  write(u"holder.dat",
+        base::encodeText(u"仕事\r\n\r\n..\\up\r\nC:\\Windows\r\na/b\r\nCON\r\n"
+                         u"yorozu\r\nscript\r\nScript\r\n仕事\r\ntrailing \r\n趣味"));
   t.read();
   EXPECT_EQ(names(t), (Names{u"yorozu", u"仕事", u"趣味"}));
   EXPECT_EQ(t[2].folder, path(u"趣味") + base::kPathSeparator);
@@ -89,6 +90,7 @@ TEST_F(HolderTableTest, NamesThatCannotBeTakenChangeNothing) {
       {u"", HolderChange::NoName},
       {u" \u3000\r\n", HolderChange::NoName},
       {u"script", HolderChange::ScriptFolder},
+      {u"SCRIPT", HolderChange::ScriptFolder},  // the same folder on Windows
       {u"yorozu", HolderChange::CannotMake},
       {u"old", HolderChange::CannotMake},  // a folder that is there
       {u"A", HolderChange::CannotMake},

@@ -32,6 +32,9 @@ enum class FocusPlace {
 class EditCommands;
 class SearchCommands;
 
+// "保存されていないテキストがあります　保存しますか": true on Yes.
+bool askToSaveUnsavedText(ui::Host& host);
+
 class MainForm : public ui::Form {
  public:
   MainForm(ui::Host& host, Application& app, bool timedStart = false);
@@ -80,9 +83,11 @@ class MainForm : public ui::Form {
 
   // The note commands (note_commands.cpp).
   // Saves every changed pane, asking before a file is overwritten.
-  void saveChangedPanes();
-  // Asks whether to save when a pane is changed, and saves on Yes.
-  void askToSaveChanges();
+  // False when a note could not be written or deleted (it stays marked).
+  bool saveChangedPanes();
+  // Asks whether to save when a pane is changed, and saves on Yes. False
+  // when that save failed.
+  bool askToSaveChanges();
   // Inserts the date line of the selected date at the caret of the pane.
   void insertDateLine(Pane pane);
   // Empties the pane's box while its note keeps its text and its mark: the
@@ -91,7 +96,9 @@ class MainForm : public ui::Form {
   // it was.
   void emptyPaneBoxKeepingNote(Pane pane);
   // Moves to the next date on which the note file applies and puts the focus
-  // in `pane`; the next pane announcement speaks the date first.
+  // in `pane`; the next pane announcement speaks the date first. Asks to save
+  // first as a calendar move does; a name that applies to no date says
+  // "見つかりません" and leaves the panes alone.
   void jumpToNextDateOf(const std::u16string& fileName, Pane pane);
 
   // Deleting notes (note_deletion.cpp), each after its question.
@@ -138,7 +145,8 @@ class MainForm : public ui::Form {
   void renameHolder();
   void deleteHolder();
   // Makes the holder current and shows its notes for the selected date;
-  // unsaved edits are dropped.
+  // unsaved edits are dropped (the list's moves ask first, as a calendar
+  // move does).
   void switchHolder(size_t index);
 
   // Opens the fixed-phrase list; set by the phrase windows when present.
@@ -174,7 +182,9 @@ class MainForm : public ui::Form {
   // The calendar (calendar_navigation.cpp).
   void showDate(const base::Date& date);
   void calendarKeyDown(ui::KeyEvent& event);
-  void askToSaveBeforeMove();
+  // Under AskSaveOnCalendarMove, the save question before a move. False
+  // when the save failed: the move is not made, so nothing is lost.
+  [[nodiscard]] bool askToSaveBeforeMove();
   void loadDate(const base::Date& date);
   void moveToNearestNote(int direction);
   void askDaysToMove();

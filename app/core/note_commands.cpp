@@ -81,7 +81,7 @@ void MainForm::emptyPaneBoxKeepingNote(Pane pane) {
   box.onChange = followEdits;
 }
 
-void MainForm::saveChangedPanes() {
+bool MainForm::saveChangedPanes() {
   const NoteBook::SaveResult result = notes_.saveChanged([this](Pane pane) {
     return host().messageBox(wordsOf(pane).question, ui::Buttons::YesNo, ui::Icon::None,
                              u"上書き") == ui::Answer::Yes;
@@ -96,14 +96,17 @@ void MainForm::saveChangedPanes() {
                       ui::Icon::Error, u"エラー");
   }
   if (!lastPane()) calendar.focus();
+  return result.failedPath.empty();
 }
 
-void MainForm::askToSaveChanges() {
-  if (!notes_.anyChanged()) return;
-  if (host().messageBox(kSaveQuestion, ui::Buttons::YesNo, ui::Icon::Warning, u"デイリーフ") ==
-      ui::Answer::Yes) {
-    saveChangedPanes();
-  }
+bool askToSaveUnsavedText(ui::Host& host) {
+  return host.messageBox(kSaveQuestion, ui::Buttons::YesNo, ui::Icon::Warning, u"デイリーフ") ==
+         ui::Answer::Yes;
+}
+
+bool MainForm::askToSaveChanges() {
+  if (notes_.anyChanged() && askToSaveUnsavedText(host())) return saveChangedPanes();
+  return true;
 }
 
 std::u16string MainForm::dateLine() const {
@@ -117,10 +120,15 @@ void MainForm::insertDateLine(Pane pane) {
 }
 
 void MainForm::jumpToNextDateOf(const std::u16string& fileName, Pane pane) {
-  clearPanes();
   const base::Date today = app_.today();
   const auto target = nextDateOfNoteFile(fileName, today);
-  if (!target) return;
+  if (!target) {
+    // The panes stay as they are: nothing of them is lost.
+    app_.speech.speak(u"見つかりません");
+    return;
+  }
+  if (!askToSaveBeforeMove()) return;
+  clearPanes();
   jumpInProgress_ = true;
   notesRead_ = false;
   allNotesRead_ = false;

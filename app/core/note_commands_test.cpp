@@ -245,6 +245,9 @@ TEST_F(NoteStoreTest, NextDateOfANoteFile) {
       {base::makeDate(2001, 4, 1), u"31.txt", Pane::Monthly, base::makeDate(2001, 5, 31)},
       {base::makeDate(2001, 7, 31), u"friday.txt", Pane::Weekly, base::makeDate(2001, 8, 3)},
       {base::makeDate(2001, 7, 31), u"Tuesday.txt", Pane::Weekly, base::makeDate(2001, 7, 31)},
+      // Windows file names ignore letter case.
+      {base::makeDate(2001, 7, 31), u"FRIDAY.txt", Pane::Weekly, base::makeDate(2001, 8, 3)},
+      {base::makeDate(2001, 7, 31), u"tuesday.txt", Pane::Weekly, base::makeDate(2001, 7, 31)},
       {base::makeDate(2001, 7, 31), u"k5 3.txt", Pane::NthWeekday, base::makeDate(2001, 7, 31)},
       {base::makeDate(2001, 8, 1), u"k5 3.txt", Pane::NthWeekday, base::makeDate(2001, 10, 30)},
       {base::makeDate(2001, 7, 31), u"20011224.txt", Pane::Daily, base::makeDate(2001, 12, 24)},
@@ -263,10 +266,14 @@ TEST_F(NoteStoreTest, NextDateAnnouncesTheDateFirstAndEndsForUnknownShapes) {
   said();
   form->jumpToNextDateOf(u"0801.txt", Pane::Yearly);
   EXPECT_EQ(said(), std::vector<std::u16string>{u"2001年8月1日(水曜日) \r\n年別\r\n"});
-  for (const char16_t* odd : {u"FRIDAY.txt", u"k9 1.txt", u"32.txt", u"1399.txt", u"k", u"x"}) {
-    form->jumpToNextDateOf(odd, Pane::Yearly);  // must come back
+  form->yearlyPane.setText(u"書きかけ");
+  for (const char16_t* odd : {u"someday.txt", u"k9 1.txt", u"32.txt", u"1399.txt", u"k", u"x"}) {
+    form->jumpToNextDateOf(odd, Pane::Yearly);  // must come back, the panes as they were
     EXPECT_EQ(form->selectedDate(), base::makeDate(2001, 8, 1)) << base::toUtf8(odd);
+    EXPECT_EQ(said(), std::vector<std::u16string>{u"見つかりません"});
+    EXPECT_EQ(form->yearlyPane.text(), u"書きかけ");
   }
+  form->yearlyPane.setText(u"");
   form->calendar.focus();
   said();
   form->jumpToNextDateOf(u"0731.txt", Pane::Yearly);

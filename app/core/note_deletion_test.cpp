@@ -2,6 +2,7 @@
 
 #include "app/core/deletion_dates.h"
 #include "app/core/fake_programs.h"
+#include "app/core/immutable_file.h"
 #include "app/core/main_form_fixture.h"
 #include "app/core/menu_commands.h"
 
@@ -169,6 +170,18 @@ TEST_F(NoteDeletionTest, TheDummyFileIsDeletedAndSaidOnlyOnce) {
   ASSERT_TRUE(host.clickMenu(u"mnudummy"));
   EXPECT_EQ(said(), Texts{u"ダミーファイルを削除しました"});
   EXPECT_FALSE(base::fileExists(appPath("dayleaf.stm")));
+}
+
+TEST_F(NoteDeletionTest, ADummyFileThatCannotBeDeletedIsReported) {
+  ASSERT_TRUE(base::replaceFile(appPath("dayleaf.stm"), ""));
+  start();
+  const auto locked = ImmutableFile::make(folder_ / "dayleaf.stm");
+  if (!locked) GTEST_SKIP() << "the file system cannot make a file undeletable here";
+  said();
+  ASSERT_TRUE(host.clickMenu(u"mnudummy"));
+  EXPECT_TRUE(said().empty());
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, appPath("dayleaf.stm") + u"を削除できませんでした");
 }
 
 }  // namespace

@@ -22,6 +22,14 @@ std::u16string weeklyNoteFileName(int weekday) {
   return std::u16string(kWeeklyNames[weekday - 1]) + u".txt";
 }
 
+int weeklyNoteWeekday(std::u16string_view name) {
+  const std::u16string lower = base::asciiLower(name);
+  for (int i = 0; i < 7; ++i) {
+    if (lower == base::asciiLower(kWeeklyNames[i])) return i + 1;
+  }
+  return 0;
+}
+
 std::u16string nthWeekdayNoteFileName(int position) {
   if (position < 1 || position > 35) return u"";
   return nthWeekdayFileName((position - 1) / 7 + 1, position % 7 == 0 ? 7 : position % 7);
@@ -60,14 +68,6 @@ std::optional<std::u16string> readNoteText(std::u16string_view path) {
 
 namespace {
 
-// Exact comparison, as the names are stored.
-int weeklyFileWeekday(std::u16string_view name) {
-  for (int i = 0; i < 7; ++i) {
-    if (name == kWeeklyNames[i]) return i + 1;
-  }
-  return 0;
-}
-
 // The first date from `from` on (within about eight years) that satisfies
 // `fits`, so every shape of name ends its search.
 template <typename Fits>
@@ -87,9 +87,10 @@ std::optional<base::Date> nextDateOfNoteFile(std::u16string_view fileName,
   using base::dayOf;
   using base::monthOf;
   if (fileName.size() < 4) return std::nullopt;
-  const std::u16string n(fileName.substr(0, fileName.size() - 4));  // without ".txt"
+  // Without ".txt"; Windows file names ignore letter case.
+  const std::u16string n = base::asciiLower(fileName.substr(0, fileName.size() - 4));
   if (base::endsWith(n, u"day")) {
-    const int weekday = weeklyFileWeekday(n);
+    const int weekday = weeklyNoteWeekday(n);
     if (weekday == 0) return std::nullopt;
     return firstFrom(today, [&](const base::Date& d) { return base::weekdayNumber(d) == weekday; });
   }

@@ -23,6 +23,11 @@ constexpr size_t paneIndex(Pane pane) {
 // weekday 1-7; empty text for any other number.
 std::u16string weeklyNoteFileName(int weekday);
 
+// The weekday 1-7 of a weekly note's name without ".txt" ("Tuesday" 3),
+// letter case ignored as Windows ignores it in file names; 0 for any other
+// name.
+int weeklyNoteWeekday(std::u16string_view name);
+
 // For list position 1-35 (第1日曜日 ... 第5土曜日): "k<week> <weekday>.txt".
 std::u16string nthWeekdayNoteFileName(int position);
 

@@ -23,6 +23,9 @@ bool MainForm::followHolderSwitchOption() {
     notes_.reloadUnchanged();
     showNotes();
   }
+  // The hidden list stands on the default holder, so renaming and deleting
+  // never act on a line nobody sees.
+  fillHolderList();
   holderList.setVisible(false);
   holderList.setEnabled(false);
   return true;

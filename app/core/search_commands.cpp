@@ -34,7 +34,13 @@ void SearchCommands::search() {
   // The calendar gets the focus back as the window closes: it keeps quiet then.
   results.onChosen = [this] { form_.skipNextCalendarReading(); };
   results.showModal();
-  if (const auto choice = results.choice()) moveToHit(*choice);
+  if (const auto choice = results.choice()) {
+    moveToHit(*choice);
+  } else if (results.filesChanged()) {
+    // A note shown here may have been saved or deleted there.
+    form_.refreshNotesAndNotices();
+    return;
+  }
   // The box comes back with what it holds for the date shown now.
   refreshNotices();
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
+#include "base/ansi_codec.h"
 #include "base/dates.h"
 #include "base/files.h"
 #include "base/numbers.h"
@@ -19,32 +22,52 @@ std::u16string number(std::u16string_view digits) {
   return base::toText(static_cast<int64_t>(base::leadingNumber(digits)));
 }
 
-// Weekly names "sunday" ... "friday"; any other name ending the same way
+// Weekly names "sunday" ... "saturday"; any other name ending the same way
 // takes the Saturday slot.
 int weeklySlot(std::u16string_view name) {
-  static constexpr std::u16string_view kNames[] = {u"sunday",    u"monday",   u"tuesday",
-                                                   u"wednesday", u"thursday", u"friday"};
-  const std::u16string lower = base::asciiLower(name);
-  for (int i = 0; i < 6; ++i) {
-    if (lower == kNames[i]) return i + 1;
-  }
-  return 7;
+  const int weekday = weeklyNoteWeekday(name);
+  return weekday == 0 ? 7 : weekday;
+}
+
+// Whether the code page holds the character under more than one byte pair
+// (CP932 has Ⅰ as 8754 and FA4A, ≒ as 81E0 and 8790).
+bool hasTwoEncodings(char16_t c) {
+  static const std::unordered_set<char16_t> doubled = [] {
+    std::unordered_map<char16_t, int> pairs;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+      for (int trail = 0x40; trail <= 0xFE; ++trail) {
+        const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        const std::u16string decoded = base::ansiToUtf16(std::string_view(bytes, 2));
+        if (decoded.size() == 1 && decoded[0] != u'\uFFFD') ++pairs[decoded[0]];
+      }
+    }
+    std::unordered_set<char16_t> out;
+    for (const auto& [character, count] : pairs) {
+      if (count > 1) out.insert(character);
+    }
+    return out;
+  }();
+  return c >= 0x80 && doubled.contains(c);
 }
 
 // Whether the bytes may hold the text: a quick look before decoding, in the
-// code page and in UTF-8 (files with a byte-order mark).
+// code page and in UTF-8 (files with a byte-order mark). A text with a
+// character of two encodings is looked for in the decoded text only.
 struct BytePattern {
   explicit BytePattern(const std::u16string& text) {
     if (auto ansi = base::encodeText(text); !ansi.starts_with("\xEF\xBB\xBF")) codePage = ansi;
     utf8 = base::toUtf8(text);
+    decodeFirst = std::ranges::any_of(text, hasTwoEncodings);
   }
   bool mayHold(std::string_view bytes) const {
     if (utf8.empty()) return true;
     if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.find(utf8) != std::string_view::npos;
+    if (decodeFirst) return true;
     return codePage && bytes.find(*codePage) != std::string_view::npos;
   }
   std::optional<std::string> codePage;
   std::string utf8;
+  bool decodeFirst = false;
 };
 
 std::optional<std::u16string> firstLineHolding(std::string_view bytes, const std::u16string& text) {
@@ -57,8 +80,10 @@ std::optional<std::u16string> firstLineHolding(std::string_view bytes, const std
 }  // namespace
 
 std::optional<NoteShape> noteShapeOf(std::u16string_view fileName) {
-  std::u16string_view n = fileName;
-  if (base::asciiLower(n).ends_with(u".txt")) n.remove_suffix(4);
+  // Windows file names ignore letter case.
+  std::u16string lower = base::asciiLower(fileName);
+  if (lower.ends_with(u".txt")) lower.resize(lower.size() - 4);
+  const std::u16string_view n = lower;
   if (n.starts_with(u"k")) {
     if (n.size() < 2) return std::nullopt;
     const int weekday = static_cast<int>(base::leadingNumber(n.substr(n.size() - 1)));
@@ -84,7 +109,7 @@ std::optional<NoteShape> noteShapeOf(std::u16string_view fileName) {
 
 SearchOutcome searchNotes(const std::u16string& folder, const std::u16string& text) {
   SearchOutcome outcome;
-  const auto names = base::listFileNames(folder, u".txt", kMaxFilesExamined);
+  const auto names = base::listFileNames(folder, u".txt");
   if (names.empty()) {
     outcome.noFiles = true;
     return outcome;

@@ -26,11 +26,11 @@ struct SearchOutcome {
   size_t leftOut = 0;  // hits beyond the capacities, not listed
 };
 
-inline constexpr size_t kMaxFilesExamined = 10000;
 inline constexpr size_t kMaxHits = 10000;
 
-// `folder` ends in a separator. The text matches exactly (letter case
-// included); an empty text matches every non-empty line.
+// `folder` ends in a separator; every note file in it is examined. The text
+// matches exactly (letter case included); an empty text matches every
+// non-empty line.
 SearchOutcome searchNotes(const std::u16string& folder, const std::u16string& text);
 
 // Sorts and joins the hits of one search in list order.

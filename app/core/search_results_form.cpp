@@ -1,6 +1,7 @@
 #include "app/core/search_results_form.h"
 
 #include "app/core/edit_commands_text.h"
+#include "app/core/main_form.h"
 #include "base/files.h"
 #include "base/text.h"
 
@@ -43,10 +44,12 @@ SearchResultsForm::SearchResultsForm(ui::Host& host, Application& app, std::vect
   onKeyDown = [this](ui::KeyEvent& e) {
     if (e.chord() == plain(ui::key::kEscape)) {
       e.handled = true;
-      close();
+      closeWindow();
     }
   };
   hitList.onKeyDown = [this](ui::KeyEvent& e) { hitListKeyDown(e); };
+  // Keys, the list's type-ahead and clicks all move the selection.
+  hitList.onChange = [this] { hitSelected(); };
   decideButton.onClick = [this] { decide(); };
   editBox.onGotFocus = [this] { editBoxGotFocus(); };
   editBox.onChange = [this] {
@@ -60,7 +63,7 @@ SearchResultsForm::SearchResultsForm(ui::Host& host, Application& app, std::vect
   };
   save.onClick = [this] { saveHit(); };
   remove.onClick = [this] { removeHit(); };
-  back.onClick = [this] { close(); };
+  back.onClick = [this] { closeWindow(); };
   selectAll.onClick = [this] {
     if (auto* box = dynamic_cast<ui::TextBox*>(focused())) box->setSelection(0, box->text().size());
   };
@@ -74,15 +77,46 @@ SearchResultsForm::SearchResultsForm(ui::Host& host, Application& app, std::vect
 }
 
 void SearchResultsForm::fillList() {
+  filling_ = true;
   hitList.clear();
   for (size_t i = 0; i < hits_.size(); ++i) hitList.addItem(hitListLine(i + 1, hits_[i]));
   if (!hits_.empty()) hitList.setSelectedIndex(0);
+  filling_ = false;
 }
 
 std::u16string SearchResultsForm::hitPath() const {
   const int index = hitList.selectedIndex();
   if (index < 0 || static_cast<size_t>(index) >= hits_.size()) return {};
   return app_.holderFolder + hits_[static_cast<size_t>(index)].fileName;
+}
+
+std::u16string SearchResultsForm::loadedPath() const {
+  return loadedFile_ ? app_.holderFolder + *loadedFile_ : std::u16string();
+}
+
+void SearchResultsForm::emptyEditBox() {
+  loading_ = true;
+  editBox.setText(u"");
+  loading_ = false;
+  loadedFile_.reset();
+  editChanged_ = false;
+}
+
+bool SearchResultsForm::leaveEditBox() {
+  if (editChanged_ && loadedFile_ && askToSaveUnsavedText(host()) && !saveHit()) return false;
+  emptyEditBox();
+  return true;
+}
+
+void SearchResultsForm::hitSelected() {
+  if (filling_ || !loadedFile_) return;
+  const int index = hitList.selectedIndex();
+  if (index >= 0 && hits_[static_cast<size_t>(index)].fileName == *loadedFile_) return;
+  leaveEditBox();
+}
+
+void SearchResultsForm::closeWindow() {
+  if (leaveEditBox()) close();
 }
 
 void SearchResultsForm::hitListKeyDown(ui::KeyEvent& e) {
@@ -99,10 +133,8 @@ void SearchResultsForm::hitListKeyDown(ui::KeyEvent& e) {
     case kPageDown:
     case kHome:
     case kEnd:
-      loading_ = true;
-      editBox.setText(u"");
-      loading_ = false;
-      editChanged_ = false;
+      // A box whose save failed keeps the list where it is.
+      if (!leaveEditBox()) e.handled = true;
       return;
     default:
       break;
@@ -124,13 +156,14 @@ void SearchResultsForm::hitListKeyDown(ui::KeyEvent& e) {
 void SearchResultsForm::editBoxGotFocus() {
   app_.speech.speak(u"編集");
   if (app_.on(Flag::ControlImeInput)) host().setInputMethodOpen(editBox, true);
-  if (editBox.text().empty() && !editChanged_) {
+  if (!loadedFile_) {
     const std::u16string path = hitPath();
     if (path.empty()) return;
     loading_ = true;
     editBox.setText(
         eachLineWithCrLf(base::readLines(path).value_or(std::vector<std::u16string>{})));
     loading_ = false;
+    loadedFile_ = hits_[static_cast<size_t>(hitList.selectedIndex())].fileName;
     editChanged_ = false;
   }
   const std::u16string& text = editBox.text();
@@ -152,15 +185,18 @@ void SearchResultsForm::sendToEditBox(int letterKey) {
   host().sendKeys(ctrl(letter(static_cast<char>(letterKey))));
 }
 
-void SearchResultsForm::saveHit() {
-  const std::u16string path = hitPath();
-  if (path.empty()) return;
+// Only a box loaded from a hit is saved, and only to that hit's file.
+bool SearchResultsForm::saveHit() {
+  if (!loadedFile_) return true;
+  const std::u16string path = loadedPath();
   if (!base::writeText(path, editBox.text() + std::u16string(base::kCrLf))) {
     host().messageBox(path + u"に保存できませんでした", ui::Buttons::Ok, ui::Icon::Error,
                       u"エラー");
-    return;
+    return false;
   }
   editChanged_ = false;
+  filesChanged_ = true;
+  return true;
 }
 
 void SearchResultsForm::removeHit() {
@@ -175,12 +211,11 @@ void SearchResultsForm::removeHit() {
                       u"エラー");
     return;
   }
+  filesChanged_ = true;
   const auto index = static_cast<size_t>(hitList.selectedIndex());
+  // A box that holds another hit's text (its save failed) keeps it.
+  if (!loadedFile_ || *loadedFile_ == hits_[index].fileName) emptyEditBox();
   hits_.erase(hits_.begin() + static_cast<std::ptrdiff_t>(index));
-  loading_ = true;
-  editBox.setText(u"");
-  loading_ = false;
-  editChanged_ = false;
   fillList();
   if (hits_.empty()) {
     app_.speech.speak(u"リストがありません");
@@ -192,7 +227,7 @@ void SearchResultsForm::removeHit() {
 
 void SearchResultsForm::decide() {
   const int index = hitList.selectedIndex();
-  if (index < 0) return;
+  if (index < 0 || !leaveEditBox()) return;
   choice_ = static_cast<size_t>(index);
   if (onChosen) onChosen();
   close();

@@ -41,24 +41,41 @@ class SearchResultsForm : public ui::Form {
   // Runs when a hit is chosen, before the window closes and the focus goes
   // back to the main window.
   std::function<void()> onChosen;
+  // True once a note file was saved or deleted here.
+  bool filesChanged() const { return filesChanged_; }
+
+  // The close box and Alt+F4 offer an edited box for saving first.
+  bool closeRequested() override { return leaveEditBox(); }
 
  private:
   void fillList();
   void hitListKeyDown(ui::KeyEvent& e);
   void editBoxGotFocus();
-  void saveHit();
+  bool saveHit();
   void removeHit();
   void decide();
+  void closeWindow();
+  void hitSelected();
+  // Empties the box before another hit is shown or the window closes; an
+  // edited box is offered for saving first. False, keeping the box, when
+  // that save failed.
+  bool leaveEditBox();
+  void emptyEditBox();
   void speakLinePosition();
   void sendToEditBox(int letterKey);
   std::u16string hitPath() const;
+  std::u16string loadedPath() const;
 
   Application& app_;
   std::vector<SearchHit>& hits_;
   std::u16string searchText_;
   std::optional<size_t> choice_;
+  // The note file the box was loaded from; the box is saved only there.
+  std::optional<std::u16string> loadedFile_;
   bool editChanged_ = false;
   bool loading_ = false;
+  bool filling_ = false;
+  bool filesChanged_ = false;
 };
 
 }  // namespace app::core

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/core/fake_programs.h"
+#include "app/core/immutable_file.h"
 #include "app/core/main_form_fixture.h"
 #include "app/core/search_commands.h"
 #include "app/core/search_hits.h"
@@ -202,6 +205,145 @@ TEST_F(SearchTest, HitsBeyondTheWeeklySlotsAreLeftOutAndCounted) {
   searchFor(u"x");
   EXPECT_EQ(commands().hits().size(), 1u);
   EXPECT_EQ(said().front(), u"1件は多すぎるため一覧に入れていません");
+}
+
+TEST_F(SearchTest, TheBoxIsSavedOnlyWhenLoadedAndOnlyToTheHitItCameFrom) {
+  writeThreeHits();
+  start(base::makeDate(2001, 7, 27));
+  const auto daily = note(u"20010731.txt");
+  searchFor(u"会議", [&](SearchResultsForm& w) {
+    w.save.click();  // nothing loaded yet
+    EXPECT_EQ(note(u"20010731.txt"), daily);
+    w.editBox.focus();
+    host.type(u"新");
+    // The list's type-ahead and a click move the selection without a key
+    // the list sees.
+    w.hitList.focus();
+    host.answers = {ui::Answer::No};
+    w.hitList.setSelectedIndex(2);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, u"保存されていないテキストがあります　保存しますか");
+    EXPECT_EQ(w.editBox.text(), u"");
+    w.save.click();
+    w.editBox.focus();
+    EXPECT_EQ(w.editBox.text(), u"週の会議\r\n");
+    host.type(u"次回");
+    w.hitList.focus();
+    host.answers = {ui::Answer::Yes};
+    w.hitList.setSelectedIndex(0);
+    EXPECT_EQ(w.editBox.text(), u"");
+    w.back.click();
+  });
+  EXPECT_EQ(note(u"20010731.txt"), daily);
+  EXPECT_TRUE(base::decodeText(note(u"Tuesday.txt").value_or("")).starts_with(u"週の次回会議\r\n"));
+}
+
+TEST_F(SearchTest, ClosingWithAnEditedBoxAsksAndTheMainWindowShowsWhatWasSavedOrDeleted) {
+  writeThreeHits();
+  start();  // 31 July: the daily and the yearly hit are shown
+  said();
+  searchFor(u"会議", [&](SearchResultsForm& w) {
+    w.hitList.setSelectedIndex(1);
+    host.answers = {ui::Answer::Yes};
+    w.remove.click();
+    w.hitList.setSelectedIndex(0);
+    w.editBox.focus();
+    host.type(u"新");
+    host.answers = {ui::Answer::Yes};
+    host.press(ui::key::kEscape);
+    EXPECT_EQ(host.messages.back().text, u"保存されていないテキストがあります　保存しますか");
+  });
+  EXPECT_TRUE(host.modalScripts.empty());
+  EXPECT_TRUE(form->dailyPane.text().starts_with(u"朝\r\n新会議 A\r\n"))
+      << base::toUtf8(form->dailyPane.text());
+  EXPECT_EQ(form->yearlyPane.text(), u"");
+  EXPECT_FALSE(form->notes().anyChanged());
+}
+
+TEST_F(SearchTest, ABoxWhoseSaveFailsKeepsItsTextAndTheListStays) {
+  writeThreeHits();
+  start();
+  const auto locked = ImmutableFile::make(folder_ / "yorozu" / "20010731.txt");
+  if (!locked) GTEST_SKIP() << "the file system cannot make a file unwritable here";
+  searchFor(u"会議", [&](SearchResultsForm& w) {
+    w.editBox.focus();
+    host.type(u"新");
+    w.hitList.focus();
+    host.answers = {ui::Answer::Yes};
+    host.press(ui::key::kDown);
+    EXPECT_EQ(host.messages.back().text, notePath(u"20010731.txt") + u"に保存できませんでした");
+    EXPECT_EQ(w.hitList.selectedIndex(), 0);
+    EXPECT_EQ(w.editBox.text(), u"朝\r\n新会議 A\r\n会議 B\r\n");
+    host.answers = {ui::Answer::Yes};
+    host.press(ui::key::kEscape);  // fails again: the window stays
+    EXPECT_EQ(w.editBox.text(), u"朝\r\n新会議 A\r\n会議 B\r\n");
+    host.answers = {ui::Answer::No};
+    host.press(ui::key::kEscape);
+  });
+  EXPECT_TRUE(host.modalScripts.empty());
+}
+
+TEST_F(SearchTest, AWeeklyHitInAnyLetterCaseMovesAndAHitWithoutADateKeepsThePanes) {
+  writeNote(u"tuesday.txt", u"会議");
+  writeNote(u"someday.txt", u"会議");
+  start(base::makeDate(2001, 7, 27));
+  form->dailyPane.focus();
+  host.type(u"書きかけ");
+  said();
+  searchFor(u"会議", [&](SearchResultsForm& w) {
+    EXPECT_EQ(w.hitList.items(),
+              (std::vector<std::u16string>{u"1 火曜日\r\n会議", u"2 土曜日\r\n会議"}));
+    choose(w, 1);
+  });
+  EXPECT_EQ(said().back(), u"見つかりません");
+  EXPECT_EQ(form->selectedDate(), base::makeDate(2001, 7, 27));
+  EXPECT_EQ(form->dailyPane.text(), u"書きかけ");
+  EXPECT_TRUE(form->notes().changed(Pane::Daily));
+  form->menu.searchPrevious.click();
+  EXPECT_EQ(form->selectedDate(), base::makeDate(2001, 7, 31));
+}
+
+TEST_F(SearchTest, WithTheSaveQuestionOnAChoiceAndAStepAskFirst) {
+  setOptions({9});  // AskSaveOnCalendarMove
+  writeThreeHits();
+  start(base::makeDate(2001, 7, 27));
+  form->dailyPane.focus();
+  host.type(u"メモ");
+  host.answers = {ui::Answer::Yes};
+  searchFor(u"会議", [&](SearchResultsForm& w) { choose(w, 0); });
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, u"保存されていないテキストがあります　保存しますか");
+  EXPECT_TRUE(base::decodeText(note(u"20010727.txt").value_or("")).starts_with(u"メモ"));
+  EXPECT_EQ(form->selectedDate(), base::makeDate(2001, 7, 31));
+  host.messages.clear();
+  form->yearlyPane.focus();
+  host.type(u"追加");
+  form->menu.searchNext.click();  // answered No
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, u"保存されていないテキストがあります　保存しますか");
+  EXPECT_EQ(form->yearlyPane.text(), u"年の会議\r\n");
+}
+
+TEST_F(SearchTest, CharactersWithTwoCodePageEncodingsAreFoundInEither) {
+  writeNoteBytes(u"20010731.txt", "\x87\x54\r\n");  // Ⅰ in the NEC row
+  writeNoteBytes(u"20010801.txt", "\xFA\x4A\r\n");  // Ⅰ in the IBM row
+  writeNoteBytes(u"20010802.txt", "\x87\x90\r\n");  // ≒ in the NEC row
+  start();
+  EXPECT_EQ(searchNotes(application->holderFolder, u"Ⅰ").hits.size(), 2u);
+  EXPECT_EQ(searchNotes(application->holderFolder, u"≒").hits.size(), 1u);
+  EXPECT_EQ(searchNotes(application->holderFolder, u"Ⅱ").hits.size(), 0u);
+}
+
+TEST_F(SearchTest, EveryFileIsExaminedAndHitsBeyondTheListAreCounted) {
+  const auto notes = folder_ / "yorozu";
+  std::filesystem::create_directories(notes);
+  for (int i = 0; i <= static_cast<int>(kMaxHits); ++i) {
+    std::ofstream(notes / (std::to_string(20000000 + i) + ".txt")) << "x\r\n";
+  }
+  start();
+  const auto outcome = searchNotes(application->holderFolder, u"x");
+  EXPECT_EQ(outcome.hits.size(), kMaxHits);
+  EXPECT_EQ(outcome.leftOut, 1u);
 }
 
 class TagJumpTest : public SearchTest {

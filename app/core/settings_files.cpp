@@ -38,7 +38,9 @@ int readAutoSaveSeconds(const std::u16string& path) {
 }
 
 int readStartHour(const std::u16string& path) {
-  return integerSetting<int16_t>(path, 5);
+  constexpr int kDefaultHour = 5;
+  const int hour = integerSetting<int16_t>(path, kDefaultHour);
+  return hour >= 0 && hour <= 23 ? hour : kDefaultHour;
 }
 
 int32_t readReadWait(const std::u16string& path) {

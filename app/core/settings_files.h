@@ -12,7 +12,8 @@ std::optional<std::u16string> firstLine(const std::u16string& path);
 
 // autosave.dat: the integer part of a number, else 30.
 int readAutoSaveSeconds(const std::u16string& path);
-// time.dat: the integer part of a number, else 5.
+// time.dat: the integer part of a number that is an hour of the day (0-23),
+// else 5.
 int readStartHour(const std::u16string& path);
 // readtime.dat: milliseconds, else (and below 1) 55000.
 int32_t readReadWait(const std::u16string& path);

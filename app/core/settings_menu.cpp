@@ -30,9 +30,14 @@ void connectSettingsMenu(MainForm& form, Application& app) {
   menu.deleteSchedule.onClick = [&form] { form.deleteFocusedNote(); };
   menu.deleteDatedSchedules.onClick = [&form] { form.deleteDailyNotesByDate(); };
   // The next timed start then reads as the first one of the day.
-  menu.deleteDummyFiles.onClick = [&app] {
-    if (base::removeFile(app.appFile(kStampFileName))) {
+  menu.deleteDummyFiles.onClick = [&host, &app] {
+    const std::u16string stamp = app.appFile(kStampFileName);
+    if (!base::fileExists(stamp)) return;
+    if (base::removeFile(stamp)) {
       app.speech.speak(u"ダミーファイルを削除しました");
+    } else {
+      host.messageBox(stamp + u"を削除できませんでした", ui::Buttons::Ok, ui::Icon::Error,
+                      u"エラー");
     }
   };
 }

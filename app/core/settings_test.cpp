@@ -55,8 +55,8 @@ TEST_F(SettingsTest, OneLineNumberFiles) {
     std::string content;
     int autosave;
     int hour;
-  } cases[] = {{"20.7\r\n", 20, 20}, {"abc", 30, 5}, {"", 30, 5}, {"07\r\n", 7, 7},
-               {"99999999", 30, 5}, {"-3", -3, -3}};
+  } cases[] = {{"20.7\r\n", 20, 20}, {"abc", 30, 5}, {"", 30, 5},    {"07\r\n", 7, 7},
+               {"99999999", 30, 5},  {"-3", -3, 5},  {"23", 23, 23}, {"24", 24, 5}};
   for (const auto& c : cases) {
     write("n.dat", c.content);
     EXPECT_EQ(readAutoSaveSeconds(path("n.dat")), c.autosave) << c.content;

@@ -30,9 +30,7 @@ StartHourForm::StartHourForm(ui::Host& host, Application& app)
 void StartHourForm::load() {
   hourList.clear();
   for (int hour = 0; hour < kHours; ++hour) hourList.addItem(base::toText(hour) + u"時");
-  // An hour outside the day shows as the default one.
-  const int stored = readStartHour(app_.appFile(u"time.dat"));
-  hourList.setSelectedIndex(stored >= 0 && stored < kHours ? stored : 5);
+  hourList.setSelectedIndex(readStartHour(app_.appFile(u"time.dat")));
 }
 
 void StartHourForm::storeHour() {
