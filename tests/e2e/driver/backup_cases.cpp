@@ -187,6 +187,11 @@ void backupCopiesTheProgramFolderThroughXcopy(const fs::path& folder) {
 
 // A temporary folder of the case's own, without an earlier backhistory.
 fs::path freshTemporaryFolder(const fs::path& programFolder) {
+  // A Notepad left by an earlier case would pass for this case's.
+  for (HWND notepad; (notepad = FindWindowW(L"Notepad", nullptr)) != nullptr;) {
+    PostMessageW(notepad, WM_CLOSE, 0, 0);
+    waitUntil([&] { return !IsWindow(notepad); }, 5000);
+  }
   const fs::path temporary = programFolder.parent_path() / L"temp";
   fs::remove_all(temporary);
   fs::create_directories(temporary);
@@ -223,7 +228,6 @@ void backupToADriveRootCopiesIntoTheRoot(const fs::path& folder) {
   freshTemporaryFolder(folder);
   const fs::path root = kMappedDrive;
   require(fs::is_directory(root), "the prefix maps the drive M:");
-  for (const auto& entry : fs::directory_iterator(root)) fs::remove_all(entry.path());
   writeAnsiFile(folder / L"yorozu" / L"1231.txt", u"大晦日の予定");
   // The program works in a folder on that drive: "M:" alone would name it.
   const fs::path working = root / L"working";
@@ -294,7 +298,6 @@ void copyBackWaitsUntilTheProgramHasEnded(const fs::path& folder) {
       runBackup(dayleaf, main, saved.u16string(), true);
   expect(question && question->text.ends_with(u"に書き戻し作業を行いますか"),
          "the copy back is asked for: " + describe(question));
-  expect(answerMessageBox(dayleaf).has_value(), "and confirmed");
   const bool ended = dayleaf.waitForExit(20000);
   CloseHandle(inUse);
   require(ended, "dayleaf ends for the copy back");

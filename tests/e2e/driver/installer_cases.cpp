@@ -6,7 +6,6 @@
 // and deletes the data only of a folder setup made.
 #include <windows.h>
 
-#include <algorithm>
 #include <fstream>
 #include <vector>
 #include <string>
@@ -153,9 +152,13 @@ void twoInstallsUninstallOnlyTheirOwn(const fs::path& folder) {
   writeFile(b / L"yorozu" / L"20240401.txt", "note in B\r\n");
   std::vector<fs::path> filesOfB;
   for (const auto& entry : fs::recursive_directory_iterator(b)) {
-    const std::wstring name = entry.path().filename().wstring();
-    const bool program = std::ranges::any_of(kPrograms, [&](const wchar_t* p) { return name == p; });
-    if (entry.is_regular_file() && !program && name != L"setup.ini") filesOfB.push_back(entry.path());
+    // The programs go; the data stay.
+    std::wstring extension = entry.path().extension().wstring();
+    CharLowerW(extension.data());
+    const bool program = extension == L".exe" || extension == L".dll";
+    if (entry.is_regular_file() && !program && entry.path().filename() != L"setup.ini") {
+      filesOfB.push_back(entry.path());
+    }
   }
 
   uninstall(b, L"/DATA");
