@@ -43,8 +43,9 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   tools::connectTools(form, application);
   lore::connectLore(form, application, loreLibraries);
   const auto player = platform::createSoundPlayer();
-  reminders::SoundReminders soundReminders(application, *player, form.alarmTimer, form.chimeTimer,
-                                           form.countdownTimer);
+  const platform::SystemSteadyClock steadyClock;
+  reminders::SoundReminders soundReminders(application, *player, steadyClock, form.alarmTimer,
+                                           form.chimeTimer, form.countdownTimer);
   reminders::connectReminders(form, application, soundReminders);
   netsync::connectTimeSync(form, application, utcClock);
   core::connectTaskMenu(form, application);  // after the time-sync window: F6 falls back to it

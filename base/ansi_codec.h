@@ -15,4 +15,7 @@ std::u16string ansiToUtf16(std::string_view bytes);
 // code page (the caller then keeps the text another way, never as "?").
 std::optional<std::string> utf16ToAnsi(std::u16string_view text);
 
+// The code page's number (932 for Shift_JIS).
+int ansiCodePage();
+
 }  // namespace base

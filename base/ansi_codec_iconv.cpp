@@ -137,4 +137,8 @@ std::optional<std::string> utf16ToAnsi(std::u16string_view text) {
   return out;
 }
 
+int ansiCodePage() {
+  return 932;
+}
+
 }  // namespace base

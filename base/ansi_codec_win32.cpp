@@ -29,4 +29,8 @@ std::optional<std::string> utf16ToAnsi(std::u16string_view text) {
   return out;
 }
 
+int ansiCodePage() {
+  return static_cast<int>(GetACP());
+}
+
 }  // namespace base

@@ -1,6 +1,8 @@
 // Today and now come from a clock that tests can fix.
 #pragma once
 
+#include <cstdint>
+
 #include "base/dates.h"
 
 namespace platform {
@@ -34,6 +36,19 @@ class FixedClock final : public Clock {
 
  private:
   LocalTime time_;
+};
+
+// Milliseconds that only go forward, whatever is done to the clock on the
+// wall; the time the machine spends asleep counts. For lengths of time.
+class SteadyClock {
+ public:
+  virtual ~SteadyClock() = default;
+  virtual int64_t elapsedMs() const = 0;
+};
+
+class SystemSteadyClock final : public SteadyClock {
+ public:
+  int64_t elapsedMs() const override;
 };
 
 }  // namespace platform

@@ -113,6 +113,7 @@ class Label : public Control {
  public:
   Label(Form& form, std::u16string name, std::u16string caption = {})
       : Control(form, Kind::Label, std::move(name), std::move(caption)) {}
+  bool bordered = false;  // drawn in a sunken frame, as a value shown to read
 };
 
 class Button : public Control {

@@ -14,17 +14,26 @@ namespace app::tools {
 // inside quotes: '"', '%' or a line end.
 bool holdsBatchCharacter(std::u16string_view text);
 
-// The folder without one trailing separator.
+// The folder without trailing separators, except that a drive's root keeps
+// its one ("E:\"): without it "E:" names that drive's current folder.
 std::u16string withoutTrailingSeparator(std::u16string folder);
 
 // "07-31-2001".
 std::u16string monthDayYearText(const base::Date& date);
 
-// The three lines of the batch file, each ending in CR LF:
+// The lines of the batch file, each ending in CR LF:
 //   @echo off
-//   xcopy "source" "destination" /e /y /f[ /d:mm-dd-yyyy] >"log"
+//   chcp <code page> >nul
+//   (a copy back: wait while the program's running mark is there)
+//   xcopy "source" "destination" /e /y /f /c[ /d:mm-dd-yyyy] >"log" 2>&1
+//   if errorlevel 4 echo コピーできなかったファイルがあります>>"log"
 //   "viewer" "log"
-// A '%' in a path is doubled, so the command interpreter keeps it.
-std::u16string backupBatchText(const platform::FolderCopy& copy);
+// The batch file is written in the code page `codePage`, and the console
+// switched to it before any path is read. With /c xcopy goes on past a file
+// it cannot write, and its complaint about the file stands in the log the
+// viewer shows. A '%' in a path is doubled, so the command interpreter keeps
+// it; a drive's root ("E:\") goes unquoted, since a backslash before a
+// closing quote would escape the quote.
+std::u16string backupBatchText(const platform::FolderCopy& copy, int codePage);
 
 }  // namespace app::tools

@@ -128,12 +128,15 @@ void BackupForm::run() {
   const bool viewerThere = base::fileExists(app_.appFile(u"kirokumi.exe")) ||
                            base::fileExists(app_.appFile(u"kirokumi"));
   copy.viewer = !copyBack && viewerThere ? app_.appFile(u"kirokumi") : u"notepad";
+  // A copy back replaces the program's own files: it waits until the
+  // program has ended.
+  if (copyBack) copy.runningMark = temporaryFile(u"sback.wait");
 
   if (!copyBack && !base::folderExists(*folder) && !makeOneFolder(*folder)) {
     refuse(kNoDrive);
     return;
   }
-  const auto batch = base::utf16ToAnsi(backupBatchText(copy));
+  const auto batch = base::utf16ToAnsi(backupBatchText(copy, base::ansiCodePage()));
   if (!batch || !base::replaceFile(copy.batchFile, *batch)) {
     refuse(kNoDrive);
     return;

@@ -11,27 +11,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(BackupBatch, ThreeLinesWithEveryPathQuoted) {
+TEST(BackupBatch, EveryPathQuotedTheConsoleInTheFilesCodePageAndFailuresKeptInTheLog) {
   struct BatchCase {
     platform::FolderCopy copy;
     std::u16string text;
   };
+  const std::u16string start = u"@echo off\r\nchcp 932 >nul\r\n";
+  const std::u16string failures =
+      u"if errorlevel 4 echo コピーできなかったファイルがあります>>\"C:\\Temp\\copylog.dat\"\r\n";
   const std::vector<BatchCase> cases = {
       {{u"", u"C:\\dayleaf", u"E:\\my backup", base::makeDate(2001, 7, 31),
-        u"C:\\Temp\\copylog.dat", u"C:\\dayleaf\\kirokumi"},
-       u"@echo off\r\n"
-       u"xcopy \"C:\\dayleaf\" \"E:\\my backup\" /e /y /f /d:07-31-2001 "
-       u">\"C:\\Temp\\copylog.dat\"\r\n"
-       u"\"C:\\dayleaf\\kirokumi\" \"C:\\Temp\\copylog.dat\"\r\n"},
-      {{u"", u"E:\\backup", u"C:\\100% dayleaf", std::nullopt, u"C:\\Temp\\copylog.dat",
-        u"notepad"},
-       u"@echo off\r\n"
-       u"xcopy \"E:\\backup\" \"C:\\100%% dayleaf\" /e /y /f >\"C:\\Temp\\copylog.dat\"\r\n"
-       u"\"notepad\" \"C:\\Temp\\copylog.dat\"\r\n"},
+        u"C:\\Temp\\copylog.dat", u"C:\\dayleaf\\kirokumi", u""},
+       start +
+           u"xcopy \"C:\\dayleaf\" \"E:\\my backup\" /e /y /f /c /d:07-31-2001 "
+           u">\"C:\\Temp\\copylog.dat\" 2>&1\r\n" +
+           failures + u"\"C:\\dayleaf\\kirokumi\" \"C:\\Temp\\copylog.dat\"\r\n"},
+      // A copy back waits for the program to end; a drive's root goes unquoted.
+      {{u"", u"E:\\", u"C:\\100% dayleaf", std::nullopt, u"C:\\Temp\\copylog.dat", u"notepad",
+        u"C:\\Temp\\sback.wait"},
+       start +
+           u":wait\r\n"
+           u"if exist \"C:\\Temp\\sback.wait\" ping -n 2 127.0.0.1 >nul\r\n"
+           u"if exist \"C:\\Temp\\sback.wait\" goto wait\r\n"
+           u"xcopy E:\\ \"C:\\100%% dayleaf\" /e /y /f /c >\"C:\\Temp\\copylog.dat\" 2>&1\r\n" +
+           failures + u"\"notepad\" \"C:\\Temp\\copylog.dat\"\r\n"},
   };
-  for (const BatchCase& c : cases) EXPECT_EQ(backupBatchText(c.copy), c.text);
+  for (const BatchCase& c : cases) EXPECT_EQ(backupBatchText(c.copy, 932), c.text);
   EXPECT_EQ(monthDayYearText(base::makeDate(987, 1, 2)), u"01-02-0987");
-  EXPECT_EQ(withoutTrailingSeparator(u"E:\\b\\\\"), u"E:\\b\\");
+}
+
+TEST(BackupBatch, TrailingSeparatorsGoExceptADrivesRoot) {
+  const std::vector<std::pair<std::u16string, std::u16string>> cases = {
+      {u"E:\\b\\\\", u"E:\\b"}, {u"E:\\b/", u"E:\\b"}, {u"E:\\", u"E:\\"},
+      {u"E:\\\\", u"E:\\"},     {u"E:/", u"E:\\"},       {u"E:", u"E:"},
+      {u"\\", u"\\"},             {u"E:\\b", u"E:\\b"},
+  };
+  for (const auto& [typed, folder] : cases) EXPECT_EQ(withoutTrailingSeparator(typed), folder);
 }
 
 class BackupTest : public DeskToolTest {
@@ -141,9 +156,11 @@ TEST_F(BackupTest, ACopyWithTodaysDateCopiesWhatChangedTodayIntoTheTypedFolder) 
   EXPECT_EQ(host.messages[0].title, u"バックアップ");
   EXPECT_TRUE(base::folderExists(backupFolder()));
   const std::string log = base::toUtf8(tempFile("copylog.dat"));
-  EXPECT_EQ(batch(), "@echo off\r\nxcopy \"" + base::toUtf8(appFolder()) + "\" \"" +
-                         base::toUtf8(backupFolder()) + "\" /e /y /f /d:07-31-2001 >\"" + log +
-                         "\"\r\n\"notepad\" \"" + log + "\"\r\n");
+  const std::string xcopy = "xcopy \"" + base::toUtf8(appFolder()) + "\" \"" +
+                            base::toUtf8(backupFolder()) + "\" /e /y /f /c /d:07-31-2001 >\"" +
+                            log + "\" 2>&1\r\n";
+  EXPECT_NE(batch()->find(xcopy), std::string::npos) << *batch();
+  EXPECT_EQ(batch()->find(":wait"), std::string::npos) << "a copy waits for nothing";
   EXPECT_EQ(base::readBytes(tempFile("backhistory")),
             base::toUtf8(backupFolder()) + base::toUtf8(std::u16string(1, base::kPathSeparator)) +
                 "\r\n");
@@ -201,6 +218,9 @@ TEST_F(BackupTest, ACopyBackRunsMinimisedAndEndsTheProgramWithoutTheSaveQuestion
   EXPECT_EQ(copies[0].source, backupFolder());
   EXPECT_EQ(copies[0].destination, appFolder());
   EXPECT_EQ(copies[0].viewer, u"notepad");
+  EXPECT_EQ(copies[0].runningMark, tempFile("sback.wait"));
+  EXPECT_NE(batch()->find("if exist \"" + base::toUtf8(tempFile("sback.wait")) + "\" goto wait"),
+            std::string::npos);
   EXPECT_FALSE(host.isOpen(*form));
   EXPECT_FALSE(base::fileExists(noteFile));
 }

@@ -14,6 +14,10 @@ constexpr int kFullCharge = 100;
 BatteryForm::BatteryForm(ui::Host& host, core::Application& app)
     : ui::Form(host, u"battery", u"battery check"), app_(app) {
   layout();
+  for (ui::Label* value :
+       {&acValue, &fullLifetimeValue, &chargeValue, &remainingLifetimeValue, &stateValue}) {
+    value->bordered = true;
+  }
   ui::MenuItem& operations = menuBar().add(u"mnusousa", u"操作(&f)");
   operations.add(u"mnucheck", u"バッテリーチェック(&c)", ui::plain(ui::key::function(5))).onClick =
       [this] { check(); };

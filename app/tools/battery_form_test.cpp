@@ -57,6 +57,13 @@ TEST_F(BatteryTest, EachCheckShowsTheFiveValuesAndSpeaksTheKnownOnes) {
   power = cases[0].power;
   openWith<BatteryForm>(kOpenBattery, [&](BatteryForm& f) {
     EXPECT_EQ(f.caption(), u"battery check");
+    // The values stand framed beside their plain names.
+    for (const ui::Label* value :
+         {&f.acValue, &f.fullLifetimeValue, &f.chargeValue, &f.remainingLifetimeValue,
+          &f.stateValue}) {
+      EXPECT_TRUE(value->bordered) << base::toUtf8(value->name());
+    }
+    EXPECT_FALSE(f.acLabel.bordered);
     for (const CheckCase& c : cases) {
       SCOPED_TRACE(base::toUtf8(c.summary));
       power = c.power;

@@ -43,21 +43,24 @@ bool copyFolder(const FolderCopy& copy, std::u16string& log) {
     } else if (it->is_regular_file(each)) {
       if (copy.changedSince && !changedOnOrAfter(it->path(), *copy.changedSince)) continue;
       fs::copy_file(it->path(), target, fs::copy_options::overwrite_existing, each);
-      if (!each) {
-        log += base::fromPath(it->path()) + u" -> " + base::fromPath(target) + u"\r\n";
-        ++copied;
-      }
+      log += base::fromPath(it->path()) + u" -> " + base::fromPath(target) + u"\r\n";
+      if (each) log += base::fromUtf8(each.message()) + u"\r\n";
+      if (!each) ++copied;
     }
     if (each) whole = false;
   }
   if (ec) whole = false;
   log += base::toText(static_cast<int64_t>(copied)) + u" File(s) copied\r\n";
+  if (!whole) log += u"コピーできなかったファイルがあります\r\n";
   return whole;
 }
 
 // The copy made in a child process, so that it goes on when this program
 // ends (a copy back into the program's own folder).
-[[noreturn]] void copyAndShow(const FolderCopy& copy) {
+[[noreturn]] void copyAndShow(const FolderCopy& copy, pid_t program) {
+  if (!copy.runningMark.empty()) {
+    while (getppid() == program) usleep(100'000);  // until this program has ended
+  }
   std::u16string log;
   const bool whole = copyFolder(copy, log);
   const bool logged = base::writeText(copy.log, log);
@@ -73,9 +76,10 @@ bool copyFolder(const FolderCopy& copy, std::u16string& log) {
 
 std::unique_ptr<RunningProgram> startFolderCopy(const FolderCopy& copy, WindowShow) {
   if (!base::folderExists(copy.source)) return nullptr;
+  const pid_t program = getpid();
   const pid_t child = fork();
   if (child < 0) return nullptr;
-  if (child == 0) copyAndShow(copy);
+  if (child == 0) copyAndShow(copy, program);
   return posix::watchedChild(child);
 }
 

@@ -27,6 +27,9 @@ Unicode true
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\dayleaf"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
+; The facts of an install, kept in its own folder: the uninstaller of that
+; folder trusts them, and nothing another install wrote.
+!define INSTALL_FACTS "setup.ini"
 !define PROGRAM_FILES_REFUSED "Program Files の下にはインストールできません。$\r$\ndayleaf は予定などのデータを自分のフォルダに書き込むため、書き込みのできるフォルダを選んでください。"
 
 Name "dayleaf"
@@ -46,6 +49,7 @@ InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 !insertmacro MUI_LANGUAGE "Japanese"
 
 Var madeFolder
+Var uninstallData
 
 ; --- install ----------------------------------------------------------------
 
@@ -53,13 +57,16 @@ Section "dayleaf" SecPrograms
   SectionIn RO
   Call RefuseProgramFilesQuietly
   ; Whether the uninstaller may delete the whole folder with the data: only
-  ; when this setup made it (an earlier install into the same folder counts).
-  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
-  ReadRegDWORD $madeFolder HKCU "${UNINSTALL_KEY}" "FolderMadeBySetup"
-  ${IfNot} ${FileExists} "$INSTDIR\*.*"
-    StrCpy $madeFolder 1
-  ${ElseIf} $0 != $INSTDIR
-    StrCpy $madeFolder 0
+  ; when a setup made it. An earlier install into this folder knows; a
+  ; folder that is already there, even empty, is the user's.
+  ReadINIStr $madeFolder "$INSTDIR\${INSTALL_FACTS}" "install" "FolderMadeBySetup"
+  ${If} $madeFolder != 1
+    ${If} ${FileExists} "$INSTDIR"
+    ${OrIf} ${FileExists} "$INSTDIR\*.*"
+      StrCpy $madeFolder 0
+    ${Else}
+      StrCpy $madeFolder 1
+    ${EndIf}
   ${EndIf}
   SetOutPath "$INSTDIR"
   Call InstallPrograms
@@ -80,8 +87,8 @@ Section "dayleaf" SecPrograms
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
-  IntOp $madeFolder $madeFolder + 0  ; empty when it was never written
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "FolderMadeBySetup" $madeFolder
+  DeleteRegValue HKCU "${UNINSTALL_KEY}" "FolderMadeBySetup"  ; written by earlier setups
+  WriteINIStr "$INSTDIR\${INSTALL_FACTS}" "install" "FolderMadeBySetup" $madeFolder
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   IntFmt $0 "0x%08X" $0
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
@@ -128,15 +135,71 @@ Function FolderIsBelow
   ${EndIf}
 FunctionEnd
 
-; Sets the error flag when $INSTDIR is below a Program Files folder.
+; $0 as the file system names it: a full path with backslashes, short names
+; long, junctions and links followed, no trailing "\". The part that does
+; not exist yet is kept as typed below the part that does.
+Function LongFullPath
+  Push $1
+  Push $2
+  Push $3
+  Push $4
+  System::Call 'kernel32::GetFullPathNameW(w r0, i ${NSIS_MAX_STRLEN}, w .r1, p 0) i .r2'
+  ${If} $2 <> 0
+    StrCpy $0 $1
+  ${EndIf}
+  StrCpy $3 ""  ; what does not exist yet
+  ${Do}
+    System::Call 'kernel32::GetFileAttributesW(w r0) i .r1'
+    ${IfThen} $1 != -1 ${|} ${ExitDo} ${|}
+    ${GetFileName} $0 $1
+    ${GetParent} $0 $2
+    ${If} $2 == ""
+    ${OrIf} $2 == $0
+      ${ExitDo}
+    ${EndIf}
+    StrCpy $3 "\$1$3"
+    StrCpy $0 $2
+  ${Loop}
+  ; 0x02000000: FILE_FLAG_BACKUP_SEMANTICS, so that a folder opens.
+  System::Call 'kernel32::CreateFileW(w r0, i 0, i 7, p 0, i 3, i 0x02000000, p 0) p .r4'
+  ${If} $4 != -1
+    System::Call 'kernel32::GetFinalPathNameByHandleW(p r4, w .r1, i ${NSIS_MAX_STRLEN}, i 0) i .r2'
+    System::Call 'kernel32::CloseHandle(p r4)'
+    ${If} $2 <> 0
+      StrCpy $2 $1 4
+      ${If} $2 == "\\?\"
+        StrCpy $1 $1 "" 4
+      ${EndIf}
+      StrCpy $0 $1
+    ${EndIf}
+  ${EndIf}
+  ; No trailing separator, except after a bare drive.
+  StrCpy $2 $0 1 -1
+  ${IfThen} $2 == "\" ${|} StrCpy $0 $0 -1 ${|}
+  StrCpy $0 "$0$3"
+  StrLen $4 $0
+  ${IfThen} $4 == 2 ${|} StrCpy $0 "$0\" ${|}
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $1
+FunctionEnd
+
+; Sets the error flag when $INSTDIR is below a Program Files folder, however
+; either is spelt (short names, forward slashes, a junction).
 Function CheckInstallFolder
+  StrCpy $0 $INSTDIR
+  Call LongFullPath
+  StrCpy $6 $0
   ${ForEach} $5 0 1 + 1
     ${If} $5 == 0
-      StrCpy $1 $PROGRAMFILES32
+      StrCpy $0 $PROGRAMFILES32
     ${Else}
-      StrCpy $1 $PROGRAMFILES64
+      StrCpy $0 $PROGRAMFILES64
     ${EndIf}
-    StrCpy $0 $INSTDIR
+    Call LongFullPath
+    StrCpy $1 $0
+    StrCpy $0 $6
     Call FolderIsBelow
     ${IfNot} ${Errors}
       SetErrors
@@ -190,12 +253,41 @@ FunctionEnd
 
 ; --- uninstall --------------------------------------------------------------
 
+; Deletes the shortcut $0 when it starts this copy's dayleaf.
+Function un.DeleteOwnShortcut
+  ${IfNot} ${FileExists} $0
+    Return
+  ${EndIf}
+  StrCpy $1 ""
+  ; IShellLinkW through IPersistFile::Load, then GetPath.
+  System::Call 'ole32::CoCreateInstance(g "{00021401-0000-0000-C000-000000000046}", p 0, i 1, g "{000214F9-0000-0000-C000-000000000046}", *p .r2) i .r3'
+  ${If} $3 == 0
+    System::Call '$2->0(g "{0000010B-0000-0000-C000-000000000046}", *p .r4) i .r3'
+    ${If} $3 == 0
+      System::Call '$4->5(w r0, i 0) i .r3'
+      ${If} $3 == 0
+        System::Call '$2->3(w .r1, i ${NSIS_MAX_STRLEN}, p 0, i 0)'
+      ${EndIf}
+      System::Call '$4->2()'
+    ${EndIf}
+    System::Call '$2->2()'
+  ${EndIf}
+  ${If} $1 == "$INSTDIR\dayleaf.exe"
+    Delete $0
+  ${EndIf}
+FunctionEnd
+
 Section "un.dayleaf" UnSecPrograms
   SectionIn RO
+  ; Read before anything goes: the data may only go with a folder setup made.
+  ReadINIStr $uninstallData "$INSTDIR\${INSTALL_FACTS}" "install" "FolderMadeBySetup"
   !insertmacro RemovePrograms
   Delete "$INSTDIR\uninstall.exe"
-  Delete "$SMPROGRAMS\dayleaf.lnk"
-  Delete "$SMSTARTUP\dayleaf.lnk"
+  ; Shortcuts and the logon start of another install stay.
+  StrCpy $0 "$SMPROGRAMS\dayleaf.lnk"
+  Call un.DeleteOwnShortcut
+  StrCpy $0 "$SMSTARTUP\dayleaf.lnk"
+  Call un.DeleteOwnShortcut
   ; The Run value goes only when it starts this copy (quoted or not).
   ReadRegStr $0 HKCU "${RUN_KEY}" "dayleaf"
   ${If} $0 == '"$INSTDIR\dayleaf.exe" /p'
@@ -205,8 +297,7 @@ Section "un.dayleaf" UnSecPrograms
 SectionEnd
 
 Section /o "un.データも削除する" UnSecData
-  ReadRegDWORD $0 HKCU "${UNINSTALL_KEY}" "FolderMadeBySetup"
-  ${If} $0 == 1
+  ${If} $uninstallData == 1
     RMDir /r "$INSTDIR"
   ${Else}
     MessageBox MB_OK|MB_ICONINFORMATION "このフォルダはセットアップが作ったものではないため、データは残しました。$\r$\n$INSTDIR" /SD IDOK
@@ -214,6 +305,27 @@ Section /o "un.データも削除する" UnSecData
 SectionEnd
 
 Section "-un.finish"
+  Delete "$INSTDIR\${INSTALL_FACTS}"
   RMDir "$INSTDIR"  ; only when nothing is left in it
-  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; A folder setup made that keeps the user's data is still setup's.
+  ${If} ${FileExists} "$INSTDIR\*.*"
+  ${AndIf} $uninstallData == 1
+    WriteINIStr "$INSTDIR\${INSTALL_FACTS}" "install" "FolderMadeBySetup" 1
+  ${EndIf}
+  ; The uninstall entry goes only when it is this copy's.
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  ${If} $0 == $INSTDIR
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ${EndIf}
 SectionEnd
+
+; Options of a silent uninstall: /DATA deletes the data too, when setup made
+; the folder.
+Function un.onInit
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/DATA" $R1
+  ${IfNot} ${Errors}
+    !insertmacro SelectSection ${UnSecData}
+  ${EndIf}
+FunctionEnd

@@ -238,7 +238,7 @@ void HeadlessHost::advance(int ms) {
     next->due += timer->intervalMs();
     timer->form().runHandler(timer->name(), u"onTick", timer->onTick);
   }
-  now_ = end;
+  now_ = std::max(now_, end);  // a tick may have waited longer itself
 }
 
 bool HeadlessHost::waitUntil(const std::function<bool()>& done, int timeoutMs) {

@@ -13,7 +13,10 @@ class NativeLabel final : public NativeControl {
   using NativeControl::NativeControl;
 
  private:
-  CreateArgs createArgs() const override { return {WC_STATICW, SS_LEFT}; }
+  CreateArgs createArgs() const override {
+    const bool bordered = static_cast<const Label&>(control()).bordered;
+    return {WC_STATICW, SS_LEFT | (bordered ? SS_SUNKEN : 0u)};
+  }
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The battery window, the script windows and the backup: the battery window
 // shows and speaks the power state; a batch script is written, listed, run
 // through the shell and deleted; the program folder is copied through the
-// generated batch file and xcopy into a folder whose name has a space, and
-// the copy log is shown in Notepad.
+// generated batch file and xcopy into a folder whose name has a space, into
+// a mapped drive's root and into a folder named with &, ^ and !, and the copy
+// log is shown in Notepad; a copy back waits until the program has ended.
 #include <windows.h>
 
 #include <string>
@@ -171,8 +172,8 @@ void backupCopiesTheProgramFolderThroughXcopy(const fs::path& folder) {
   const std::optional<std::string> log = readFile(temporary / L"copylog.dat");
   expect(log && log->find("1231.txt") != std::string::npos, "the log lists the copied note");
   const std::optional<std::string> batch = readFile(temporary / L"sback.bat");
-  expect(batch && batch->starts_with("@echo off\r\nxcopy \"") &&
-             batch->find(" /e /y /f /d:") != std::string::npos,
+  expect(batch && batch->starts_with("@echo off\r\nchcp ") &&
+             batch->find(" /e /y /f /c /d:") != std::string::npos,
          "sback.bat copies with today's date: " + batch.value_or("<missing>"));
   expect(readFile(temporary / L"backhistory") == target.string() + "\\\r\n",
          "backhistory keeps the folder as typed");
@@ -183,10 +184,172 @@ void backupCopiesTheProgramFolderThroughXcopy(const fs::path& folder) {
   fs::remove_all(target);
 }
 
+
+// A temporary folder of the case's own, without an earlier backhistory.
+fs::path freshTemporaryFolder(const fs::path& programFolder) {
+  // A Notepad left by an earlier case would pass for this case's.
+  for (HWND notepad; (notepad = FindWindowW(L"Notepad", nullptr)) != nullptr;) {
+    PostMessageW(notepad, WM_CLOSE, 0, 0);
+    waitUntil([&] { return !IsWindow(notepad); }, 5000);
+  }
+  const fs::path temporary = programFolder.parent_path() / L"temp";
+  fs::remove_all(temporary);
+  fs::create_directories(temporary);
+  SetEnvironmentVariableW(L"TMP", temporary.c_str());
+  SetEnvironmentVariableW(L"TEMP", temporary.c_str());
+  return temporary;
+}
+
+// Opens the backup window from the main window, types the folder, ticks
+// "送り元に切り替える" for a copy back and presses 実行; answers the question
+// with Yes and returns it.
+std::optional<ShownMessageBox> runBackup(const Process& dayleaf, ProgramWindow& main,
+                                         const std::u16string& folder, bool copyBack) {
+  require(main.chooseMenu({u"ファイル(&F)", u"データのバックアップ(&b)"}),
+          "menu item データのバックアップ exists");
+  std::optional<ProgramWindow> backup = ProgramWindow::waitFor(dayleaf, L"バックアップ");
+  require(backup.has_value(), "the window バックアップ opens");
+  require(waitUntil([&] { return backup->focusedControl() == kFolderBox; }),
+          "the folder box has the focus");
+  backup->type(folder);
+  backup->press({VK_TAB});
+  if (copyBack) backup->press({VK_SPACE});
+  for (int i = 0; i < 3; ++i) backup->press({VK_TAB});
+  require(waitUntil([&] { return backup->focusedControl() == kBackupRun; }), "Tab reaches 実行");
+  backup->press({VK_RETURN});
+  return answerMessageBox(dayleaf);  // Enter: Yes
+}
+
+// The case's mapped drive M: (a drive letter in the prefix that names a
+// folder of the case; see tests/e2e/CMakeLists.txt).
+constexpr wchar_t kMappedDrive[] = L"M:\\";
+
+void backupToADriveRootCopiesIntoTheRoot(const fs::path& folder) {
+  freshTemporaryFolder(folder);
+  const fs::path root = kMappedDrive;
+  require(fs::is_directory(root), "the prefix maps the drive M:");
+  writeAnsiFile(folder / L"yorozu" / L"1231.txt", u"大晦日の予定");
+  // The program works in a folder on that drive: "M:" alone would name it.
+  const fs::path working = root / L"working";
+  fs::create_directories(working);
+  Process dayleaf = Process::start(folder / L"dayleaf.exe", L"", working);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
+  const std::optional<ShownMessageBox> question = runBackup(dayleaf, main, u"M:\\", false);
+  expect(question && question->text.ends_with(u"→M:\\にコピー作業を行いますか"),
+         "the copy into M:\\ is asked for: " + describe(question));
+  HWND notepad = nullptr;
+  expect(waitUntil([&] { return (notepad = notepadShowing(L"copylog")) != nullptr; }, 30000),
+         "Notepad shows copylog.dat after the copy");
+  expect(readFile(root / L"yorozu" / L"1231.txt") == shiftJis(u"大晦日の予定"),
+         "the note is copied into the drive's root");
+  expect(!fs::exists(working / L"yorozu"), "not into the program's folder on that drive");
+  if (notepad != nullptr) PostMessageW(notepad, WM_CLOSE, 0, 0);
+  dayleaf::closeByMenu(main, dayleaf);
+}
+
+void backupToAFolderWithAmpersandCaretBang(const fs::path& folder) {
+  freshTemporaryFolder(folder);
+  const fs::path target = (folder.parent_path() / L"a&b^c!d").make_preferred();
+  fs::remove_all(target);
+  writeAnsiFile(folder / L"yorozu" / L"1231.txt", u"大晦日の予定");
+  // A user whose command interpreter expands !name! by default.
+  HKEY processor = nullptr;
+  require(RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Command Processor", 0,
+                          nullptr, 0, KEY_SET_VALUE, nullptr, &processor, nullptr) == ERROR_SUCCESS,
+          "the command processor's key opens");
+  const DWORD on = 1;
+  RegSetValueExW(processor, L"DelayedExpansion", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&on),
+                 sizeof on);
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
+  const std::optional<ShownMessageBox> question =
+      runBackup(dayleaf, main, target.u16string(), false);
+  expect(question.has_value(), "the copy is asked for");
+  HWND notepad = nullptr;
+  expect(waitUntil([&] { return (notepad = notepadShowing(L"copylog")) != nullptr; }, 30000),
+         "Notepad shows copylog.dat after the copy");
+  expect(readFile(target / L"yorozu" / L"1231.txt") == shiftJis(u"大晦日の予定"),
+         "the note is copied into the folder a&b^c!d");
+  if (notepad != nullptr) PostMessageW(notepad, WM_CLOSE, 0, 0);
+  RegDeleteValueW(processor, L"DelayedExpansion");
+  RegCloseKey(processor);
+  dayleaf::closeByMenu(main, dayleaf);
+  fs::remove_all(target);
+}
+
+void copyBackWaitsUntilTheProgramHasEnded(const fs::path& folder) {
+  const fs::path temporary = freshTemporaryFolder(folder);
+  const fs::path saved = (folder.parent_path() / L"saved").make_preferred();
+  fs::remove_all(saved);
+  writeAnsiFile(saved / L"yorozu" / L"1231.txt", u"保存した予定");
+  writeAnsiFile(saved / L"yorozu" / L"0101.txt", u"元日の予定");
+  writeAnsiFile(folder / L"yorozu" / L"1231.txt", u"今の予定");
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
+  // A file of the program folder in use for as long as the program runs, as
+  // the program itself and its libraries are.
+  HANDLE inUse = CreateFileW((folder / L"yorozu" / L"1231.txt").c_str(), GENERIC_READ, 0, nullptr,
+                             OPEN_EXISTING, 0, nullptr);
+  require(inUse != INVALID_HANDLE_VALUE, "the note is held open");
+  const std::optional<ShownMessageBox> question =
+      runBackup(dayleaf, main, saved.u16string(), true);
+  expect(question && question->text.ends_with(u"に書き戻し作業を行いますか"),
+         "the copy back is asked for: " + describe(question));
+  const bool ended = dayleaf.waitForExit(20000);
+  CloseHandle(inUse);
+  require(ended, "dayleaf ends for the copy back");
+  HWND notepad = nullptr;
+  expect(waitUntil([&] { return (notepad = notepadShowing(L"copylog")) != nullptr; }, 30000),
+         "Notepad shows copylog.dat after the copy back");
+  expect(readFile(folder / L"yorozu" / L"1231.txt") == shiftJis(u"保存した予定"),
+         "the note in use while the program ran is copied back: " +
+             readFile(temporary / L"copylog.dat").value_or("<no log>"));
+  expect(readFile(folder / L"yorozu" / L"0101.txt") == shiftJis(u"元日の予定"),
+         "and every other file");
+  if (notepad != nullptr) PostMessageW(notepad, WM_CLOSE, 0, 0);
+  fs::remove_all(saved);
+}
+
+// A file that cannot be written is passed over, and the log that Notepad
+// shows names it with the reason.
+void backupGoesOnPastAFileItCannotWriteAndLogsIt(const fs::path& folder) {
+  const fs::path temporary = freshTemporaryFolder(folder);
+  const fs::path target = (folder.parent_path() / L"back up").make_preferred();
+  fs::remove_all(target);
+  writeAnsiFile(folder / L"yorozu" / L"0101.txt", u"元日の予定");
+  writeAnsiFile(folder / L"yorozu" / L"1231.txt", u"大晦日の予定");
+  fs::create_directories(target / L"yorozu" / L"0101.txt");  // a folder where the file goes
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
+  const std::optional<ShownMessageBox> question =
+      runBackup(dayleaf, main, target.u16string(), false);
+  expect(question.has_value(), "the copy is asked for");
+  HWND notepad = nullptr;
+  expect(waitUntil([&] { return (notepad = notepadShowing(L"copylog")) != nullptr; }, 30000),
+         "Notepad shows copylog.dat after the copy");
+  expect(readFile(target / L"yorozu" / L"1231.txt") == shiftJis(u"大晦日の予定"),
+         "the files after the one it could not write are copied");
+  const std::string log = readFile(temporary / L"copylog.dat").value_or("");
+  const size_t named = log.find("0101.txt");
+  expect(named != std::string::npos && log.find("0101.txt", named + 8) != std::string::npos,
+         "the log names the file it could not copy twice, with the reason: " + log);
+  if (notepad != nullptr) PostMessageW(notepad, WM_CLOSE, 0, 0);
+  dayleaf::closeByMenu(main, dayleaf);
+  fs::remove_all(target);
+}
+
 constexpr Case kCases[] = {
     {"battery_check_speaks_the_power_state", batteryCheckSpeaksThePowerState},
     {"scripts_are_written_listed_run_and_deleted", scriptsAreWrittenListedRunAndDeleted},
     {"backup_copies_the_program_folder_through_xcopy", backupCopiesTheProgramFolderThroughXcopy},
+    {"backup_to_a_drive_root_copies_into_the_root", backupToADriveRootCopiesIntoTheRoot},
+    {"backup_to_a_folder_with_ampersand_caret_bang", backupToAFolderWithAmpersandCaretBang},
+    {"backup_copy_back_waits_until_the_program_has_ended", copyBackWaitsUntilTheProgramHasEnded},
+    {"backup_goes_on_past_a_file_it_cannot_write", backupGoesOnPastAFileItCannotWriteAndLogsIt},
 };
 
 }  // namespace

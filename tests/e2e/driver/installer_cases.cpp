@@ -2,9 +2,12 @@
 // installer of the 64-bit programs): a silent install into a chosen folder
 // gives the programs, the Programs shortcut and the uninstall entry; dayleaf
 // starts there; a silent uninstall removes the programs and keeps the notes.
+// Two installs side by side: each uninstaller removes only what is its own,
+// and deletes the data only of a folder setup made.
 #include <windows.h>
 
 #include <fstream>
+#include <vector>
 #include <string>
 
 #include "cases.h"
@@ -50,10 +53,15 @@ void installsAndUninstallsSilently(const fs::path& folder) {
     const fs::path refused = knownFolder(FOLDERID_ProgramFiles) / L"dayleaf";
     std::wstring lower = windowsPath(refused);
     CharLowerW(lower.data());
-    Process installer = Process::start(setup, L"/S /D=" + lower, folder.parent_path());
-    require(installer.waitForExit(60000), "the refused install ends");
-    expect(installer.exitCode() == 2u, "an install below Program Files fails");
-    expect(!fs::exists(refused), "nothing is installed there");
+    wchar_t shortName[MAX_PATH] = {};
+    GetShortPathNameW(windowsPath(refused.parent_path()).c_str(), shortName, MAX_PATH);
+    for (const std::wstring& spelt : {lower, std::wstring(shortName) + L"\\dayleaf"}) {
+      Process installer = Process::start(setup, L"/S /D=" + spelt, folder.parent_path());
+      require(installer.waitForExit(60000), "the refused install ends");
+      expect(installer.exitCode() == 2u,
+             "an install below Program Files fails: " + utf8(std::wstring_view(spelt)));
+      expect(!fs::exists(refused), "nothing is installed there");
+    }
   }
   {
     Process installer =
@@ -103,8 +111,111 @@ void installsAndUninstallsSilently(const fs::path& folder) {
   expect(fs::exists(target / L"option.dat"), "the settings are kept");
 }
 
+
+// A silent install into `target` with more `options`; stops the case when it fails.
+void installInto(const fs::path& target, std::wstring_view options = L"") {
+  const fs::path setup = environmentPath(L"DAYLEAF_E2E_SETUP");
+  Process installer = Process::start(setup, L"/S " + std::wstring(options) + L" /D=" +
+                                                windowsPath(target),
+                                     target.parent_path());
+  require(installer.waitForExit(60000), "the silent install ends");
+  require(installer.exitCode() == 0u, "the install succeeds: " + utf8(target.wstring()));
+}
+
+// A silent uninstall of the copy in `target`; it goes on from a copy of
+// itself, so the case waits until its uninstaller is gone.
+void uninstall(const fs::path& target, std::wstring_view options = L"") {
+  Process uninstaller = Process::start(target / L"uninstall.exe", L"/S " + std::wstring(options),
+                                       target.parent_path());
+  require(waitUntil([&] { return !fs::exists(target / L"uninstall.exe"); }, 60000),
+          "the silent uninstall ends");
+  // Its last steps come after the uninstaller file is deleted.
+  Sleep(2000);
+}
+
+fs::path freshFolder(const fs::path& folder, const wchar_t* name) {
+  const fs::path path = folder.parent_path() / name;
+  std::error_code error;
+  fs::remove_all(path, error);
+  return path;
+}
+
+void twoInstallsUninstallOnlyTheirOwn(const fs::path& folder) {
+  const SetupLeftoversRemoved clean;
+  const UninstallEntryRemoved noEntry;
+  // B is a folder of the user's, empty; A is made by setup.
+  const fs::path b = freshFolder(folder, L"B");
+  const fs::path a = freshFolder(folder, L"A");
+  fs::create_directories(b);
+  installInto(b);
+  installInto(a);
+  writeFile(b / L"yorozu" / L"20240401.txt", "note in B\r\n");
+  std::vector<fs::path> filesOfB;
+  for (const auto& entry : fs::recursive_directory_iterator(b)) {
+    // The programs go; the data stay.
+    std::wstring extension = entry.path().extension().wstring();
+    CharLowerW(extension.data());
+    const bool program = extension == L".exe" || extension == L".dll";
+    if (entry.is_regular_file() && !program && entry.path().filename() != L"setup.ini") {
+      filesOfB.push_back(entry.path());
+    }
+  }
+
+  uninstall(b, L"/DATA");
+  for (const fs::path& file : filesOfB) {
+    expect(fs::exists(file), "B keeps " + utf8(file.wstring()));
+  }
+  for (const wchar_t* name : kPrograms) {
+    expect(fs::exists(a / name), "A keeps " + utf8(std::wstring_view(name)));
+  }
+  expect(uninstallText(L"InstallLocation") == windowsPath(a), "A's uninstall entry stays");
+  const std::optional<ShortcutSeen> shortcut = readShortcut(programsShortcut());
+  expect(shortcut && shortcut->target == windowsPath(a / L"dayleaf.exe"),
+         "A's Programs shortcut stays");
+
+  uninstall(a, L"/DATA");
+  expect(!fs::exists(a), "A, made by setup, goes with its data");
+  expect(!uninstallText(L"DisplayName"), "A's uninstall entry goes");
+  expect(!fs::exists(programsShortcut()), "A's Programs shortcut goes");
+  fs::remove_all(b);
+}
+
+void logonStartGoesWithItsOwnUninstall(const fs::path& folder) {
+  const SetupLeftoversRemoved clean;
+  const UninstallEntryRemoved noEntry;
+  const fs::path a = freshFolder(folder, L"ログオン A");
+  const fs::path b = freshFolder(folder, L"B");
+  installInto(b);
+  installInto(a, L"/LOGON");
+  expect(runValue() == L"\"" + windowsPath(a / L"dayleaf.exe") + L"\" /p",
+         "/LOGON registers the quoted dayleaf with /p: " + utf8(runValue().value_or(L"")));
+  uninstall(b);
+  expect(runValue().has_value(), "another copy's uninstall leaves the logon start");
+  uninstall(a);
+  expect(!runValue(), "its own uninstall removes the logon start");
+  fs::remove_all(a);
+}
+
+void dataDeletionRemovesOnlySetupsFolder(const fs::path& folder) {
+  const SetupLeftoversRemoved clean;
+  const UninstallEntryRemoved noEntry;
+  const fs::path parent = freshFolder(folder, L"parent");
+  const fs::path target = parent / L"dayleaf";
+  fs::create_directories(parent);
+  writeFile(parent / L"beside.txt", "the user's\r\n");
+  installInto(target);
+  writeFile(target / L"yorozu" / L"20240401.txt", "note\r\n");
+  uninstall(target, L"/DATA");
+  expect(!fs::exists(target), "the folder setup made goes, with the data");
+  expect(readFile(parent / L"beside.txt") == "the user's\r\n", "its parent keeps the user's file");
+  fs::remove_all(parent);
+}
+
 constexpr Case kCases[] = {
     {"setup_installs_and_uninstalls_silently", installsAndUninstallsSilently},
+    {"setup_two_installs_uninstall_only_their_own", twoInstallsUninstallOnlyTheirOwn},
+    {"setup_logon_start_goes_with_its_own_uninstall", logonStartGoesWithItsOwnUninstall},
+    {"setup_data_deletion_removes_only_setups_folder", dataDeletionRemovesOnlySetupsFolder},
 };
 
 }  // namespace
