@@ -25,6 +25,7 @@ struct EventData {
   std::optional<ZonedTime> start, end;
   std::optional<long long> duration;
   std::optional<RecurrenceRule> rule;
+  size_t ruleLine = 0;
   std::vector<ZonedTime> exdates;
   std::optional<ZonedTime> recurrenceId;
   bool cancelled = false;
@@ -34,6 +35,10 @@ struct Failure {
   size_t line;
   std::u16string what;
 };
+
+// Days the rules of one file may look at: a daily rule over about 5000
+// years, or all the rules of a large calendar.
+constexpr long long kDayBudget = 2'000'000;
 
 class Reader {
  public:
@@ -49,7 +54,11 @@ class Reader {
       return result;
     }
     result.events = events_.size();
-    expand(result.occurrences);
+    if (auto failure = expand(result.occurrences)) {
+      result.errorLine = failure->line;
+      result.error = failure->what;
+      result.occurrences.clear();
+    }
     return result;
   }
 
@@ -106,6 +115,7 @@ class Reader {
         continue;
       }
       std::u16string problem;
+      lineNumber_ = line.lineNumber;
       if (inside == "VEVENT") {
         problem = eventProperty(p, event);
       } else if (inside == "VTIMEZONE" && p.name == "TZID") {
@@ -156,6 +166,7 @@ class Reader {
       if (!e.duration) return badValue();
     } else if (p.name == "RRULE") {
       std::string error;
+      e.ruleLine = lineNumber_;
       e.rule = parseRecurrenceRule(p.value, error);
       if (!e.rule) return u"RRULE の " + base::fromUtf8(error) + u" には対応していません";
     } else if (p.name == "EXDATE") {
@@ -229,7 +240,8 @@ class Reader {
     return addMinutes(t.time.wall, zones_.offsetAt(like.zone, t.time.wall));
   }
 
-  void expand(std::vector<Occurrence>& out) const {
+  std::optional<Failure> expand(std::vector<Occurrence>& out) const {
+    long long dayBudget = kDayBudget;
     // Instances moved or changed by an event of their own.
     std::set<std::pair<std::string, WallTime>> replaced;
     for (const auto& e : events_) {
@@ -260,8 +272,10 @@ class Reader {
         if (e.rule->until) until = inZoneOf({*e.rule->until, ""}, start);
         if (until && e.rule->until->dateOnly) until->minute = 24 * 60 - 1;
         // Local dates may lie a day away from the event's own.
-        starts = occurrenceStarts(start.time.wall, *e.rule, base::addDays(first_, -2),
-                                  base::addDays(last_, 2), until);
+        auto expanded = occurrenceStarts(start.time.wall, *e.rule, base::addDays(first_, -2),
+                                         base::addDays(last_, 2), until, dayBudget);
+        if (!expanded) return Failure{e.ruleLine, u"繰り返しが長すぎるため読み取れません"};
+        starts = std::move(*expanded);
       }
       std::set<WallTime> excluded;
       for (const auto& x : e.exdates) {
@@ -300,6 +314,7 @@ class Reader {
       return a.order < b.order;
     });
     for (auto& p : placed) out.push_back(std::move(p.occurrence));
+    return std::nullopt;
   }
 
   base::Date first_, last_;
@@ -307,6 +322,7 @@ class Reader {
   TimeZones zones_;
   std::vector<EventData> events_;
   std::string startText;  // DTSTART of the event being read, as written
+  size_t lineNumber_ = 0;  // of the property being read
 };
 
 }  // namespace

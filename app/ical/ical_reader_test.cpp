@@ -105,5 +105,17 @@ TEST(IcalImport, AFileThatCannotBeReadNamesTheLine) {
   }
 }
 
+TEST(IcalImport, ARuleCountingFromCenturiesAgoIsRefusedNotLeftHalfRead) {
+  const std::string file =
+      "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:10000101\r\n"
+      "RRULE:FREQ=DAILY;COUNT=999999999\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  const auto far = readCalendar(file, makeDate(9000, 1, 1), makeDate(9000, 12, 31), 540);
+  EXPECT_EQ(far.errorLine, 5u);
+  EXPECT_TRUE(far.occurrences.empty());
+  const auto near = readCalendar(file, makeDate(2024, 1, 1), makeDate(2024, 1, 31), 540);
+  EXPECT_EQ(near.errorLine, 0u);
+  EXPECT_EQ(near.occurrences.size(), 31u);
+}
+
 }  // namespace
 }  // namespace app::ical

@@ -12,8 +12,6 @@ namespace {
 using Frequency = RecurrenceRule::Frequency;
 
 constexpr std::string_view kDayCodes[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
-// Periods looked at for one event at most: a daily rule over about 270 years.
-constexpr long long kMaxPeriods = 100000;
 
 std::vector<std::string_view> splitAt(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -173,9 +171,10 @@ class Expander {
     return true;
   }
 
-  std::vector<base::Date> datesIn(const Period& p) const {
+  std::vector<base::Date> datesIn(const Period& p, long long& dayBudget) const {
     std::vector<base::Date> dates;
     for (base::Date d = p.begin; d <= p.end; d = base::addDays(d, 1)) {
+      --dayBudget;
       if (fits(d)) dates.push_back(d);
     }
     if (rule_.bySetPos.empty()) return dates;
@@ -277,9 +276,12 @@ std::optional<RecurrenceRule> parseRecurrenceRule(std::string_view value, std::s
   return rule;
 }
 
-std::vector<WallTime> occurrenceStarts(const WallTime& start, const RecurrenceRule& rule,
-                                       const base::Date& first, const base::Date& last,
-                                       const std::optional<WallTime>& untilAsWall) {
+std::optional<std::vector<WallTime>> occurrenceStarts(const WallTime& start,
+                                                      const RecurrenceRule& rule,
+                                                      const base::Date& first,
+                                                      const base::Date& last,
+                                                      const std::optional<WallTime>& untilAsWall,
+                                                      long long& dayBudget) {
   std::vector<WallTime> starts{start};
   long long counted = 1;
   const Expander expander(start, rule);
@@ -289,10 +291,11 @@ std::vector<WallTime> occurrenceStarts(const WallTime& start, const RecurrenceRu
     index = std::max(0LL, static_cast<long long>(base::daysBetween(start.date, first) /
                                                   expander.periodDays()) - 2);
   }
-  for (long long seen = 0; seen < kMaxPeriods; ++index, ++seen) {
+  for (;; ++index) {
     const Period p = expander.period(index);
     if (p.begin > last || !p.begin.ok()) break;
-    for (const base::Date& d : expander.datesIn(p)) {
+    if (dayBudget <= 0) return std::nullopt;
+    for (const base::Date& d : expander.datesIn(p, dayBudget)) {
       const WallTime t{d, start.minute};
       if (t <= start) continue;
       if (untilAsWall && t > *untilAsWall) return starts;

@@ -34,9 +34,14 @@ std::optional<RecurrenceRule> parseRecurrenceRule(std::string_view value, std::s
 // The starts of the occurrences of an event that starts at `start` and
 // repeats by `rule`, in order, from the first one up to the first one after
 // `last` (only the start's date is compared). `start` itself is the first
-// occurrence. `untilAsWall` turns UNTIL into the start's wall time.
-std::vector<WallTime> occurrenceStarts(const WallTime& start, const RecurrenceRule& rule,
-                                       const base::Date& first, const base::Date& last,
-                                       const std::optional<WallTime>& untilAsWall);
+// occurrence. `untilAsWall` is UNTIL in the start's wall time. Every day
+// looked at costs one of `dayBudget`; nothing when it runs out (a rule that
+// counts from centuries ago), so that a file cannot keep the reader busy.
+std::optional<std::vector<WallTime>> occurrenceStarts(const WallTime& start,
+                                                      const RecurrenceRule& rule,
+                                                      const base::Date& first,
+                                                      const base::Date& last,
+                                                      const std::optional<WallTime>& untilAsWall,
+                                                      long long& dayBudget);
 
 }  // namespace app::ical
