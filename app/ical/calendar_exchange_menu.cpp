@@ -1,5 +1,7 @@
 #include "app/ical/calendar_exchange_menu.h"
 
+#include <algorithm>
+
 #include "app/ical/book_export.h"
 #include "app/ical/ical_reader.h"
 #include "app/ical/note_import.h"
@@ -42,6 +44,8 @@ class CalendarExchange {
         utcClock_(utcClock) {}
 
   void exportBook() {
+    // What was just typed belongs in the book that goes out.
+    form_.askToSaveChanges();
     const auto from = askDate(u"書き出す最初の日付を入力してください", app_.today());
     if (!from) return;
     const auto file = host_.saveFileDialog({std::u16string(kExportTitle),
@@ -100,6 +104,11 @@ class CalendarExchange {
       app_.speech.speak(u"取り込む予定はありません");
       return;
     }
+    if (touchesUnsavedDailyPane(plan)) {
+      host_.messageBox(u"保存されていない予定表があるため取り込めません", ui::Buttons::Ok,
+                       ui::Icon::Warning, u"デイリーフ");
+      return;
+    }
     const std::u16string question =
         u"予定" + count(plan.events) + u"件を" + count(plan.notes.size()) +
         u"日分の予定表に追加します　取り込みますか";
@@ -131,6 +140,15 @@ class CalendarExchange {
     const auto date = base::parseCompact(base::trim(*typed));
     if (!date) refuseDate();
     return date;
+  }
+
+  // Saving the daily pane later would write over the lines added to its
+  // note, so its unsaved text keeps the import out.
+  bool touchesUnsavedDailyPane(const ImportPlan& plan) const {
+    if (!form_.notes().changed(core::Pane::Daily)) return false;
+    const std::u16string shown = core::noteFileName(core::Pane::Daily, form_.selectedDate());
+    return std::any_of(plan.notes.begin(), plan.notes.end(),
+                       [&](const NoteAddition& note) { return note.fileName == shown; });
   }
 
   bool askToOverwrite(const std::u16string& file) {

@@ -138,6 +138,22 @@ TEST_F(CalendarExchangeMenu, ImportShowsTheAddedLinesInTheOpenDailyPane) {
   EXPECT_EQ(form->dailyPane.text(), u"10:00–11:00 会議\r\n");
 }
 
+TEST_F(CalendarExchangeMenu, UnsavedTextOfTheDailyPaneKeepsTheImportFromItsNote) {
+  const std::u16string file = appFolder + u"phone.ics";
+  ASSERT_TRUE(base::replaceFile(file, kTwoEvents));
+  startAt({makeDate(2024, 5, 8), 9, 0, 0});
+  host.setFocus(form->dailyPane);
+  host.type(u"書きかけ");
+  host.openFiles = {file};
+  host.inputs = {u"20240508", u"20240508"};
+  host.answers = {ui::Answer::No};  // not saved now
+  ASSERT_TRUE(host.clickMenu(u"mnuicsimport"));
+  EXPECT_EQ(messageTexts(), (Texts{u"保存されていないテキストがあります　保存しますか",
+                                   u"保存されていない予定表があるため取り込めません"}));
+  EXPECT_FALSE(base::fileExists(notePath(u"20240508.txt")));
+  EXPECT_EQ(form->dailyPane.text(), u"書きかけ");
+}
+
 TEST(CalendarExportCommandLine, NamesItsFileAndWritesTheBook) {
   EXPECT_EQ(calendarExportFile(u"/ics C:\\予定.ics"), u"C:\\予定.ics");
   EXPECT_EQ(calendarExportFile(u"/ICS \"C:\\My Files\\予定.ics\""), u"C:\\My Files\\予定.ics");
