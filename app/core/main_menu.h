@@ -21,8 +21,9 @@ struct MainMenu {
   ui::MenuItem& newPhrase;
   ui::MenuItem& callPhrase;
   ui::MenuItem& backup;
-  ui::MenuItem& exportCalendar;  // the whole book to .ics files
-  ui::MenuItem& importCalendar;  // events of an .ics file into the daily notes
+  // iCalendar: the whole book to .ics files; the events of one into the notes.
+  ui::MenuItem& exportCalendar;
+  ui::MenuItem& importCalendar;
   ui::MenuItem& externalEdit;  // Ctrl+E
   ui::MenuItem& sendMail;      // F4
   ui::MenuItem& toCalendar;    // Ctrl+K

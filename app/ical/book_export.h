@@ -26,8 +26,7 @@ struct ExportResult {
 // `stamp` is the DTSTAMP (UTC, "20240507T093000Z").
 ExportResult exportBook(const core::HolderTable& holders, const reminders::NoticeTables& notices,
                         const std::vector<reminders::AnniversaryRecord>& anniversaries,
-                        const base::Date& from, std::string_view stamp,
-                        const std::u16string& path);
+                        const base::Date& from, std::string_view stamp, const std::u16string& path);
 
 // "20240507T093000Z" for a moment.
 std::string utcStamp(std::chrono::sys_seconds moment);

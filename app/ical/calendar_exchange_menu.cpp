@@ -48,9 +48,8 @@ class CalendarExchange {
     form_.askToSaveChanges();
     const auto from = askDate(u"書き出す最初の日付を入力してください", app_.today());
     if (!from) return;
-    const auto file = host_.saveFileDialog({std::u16string(kExportTitle),
-                                            std::u16string(kFilter), app_.appFolder,
-                                            u"dayleaf.ics"});
+    const auto file = host_.saveFileDialog(
+        {std::u16string(kExportTitle), std::u16string(kFilter), app_.appFolder, u"dayleaf.ics"});
     if (!file || file->empty()) return;
     if (!askToOverwrite(*file)) return;
     const auto result = ical::exportBook(app_.holders, notices_, anniversaries_.records(), *from,
@@ -109,9 +108,9 @@ class CalendarExchange {
                        ui::Icon::Warning, u"デイリーフ");
       return;
     }
-    const std::u16string question =
-        u"予定" + count(plan.events) + u"件を" + count(plan.notes.size()) +
-        u"日分の予定表に追加します　取り込みますか";
+    const std::u16string question = u"予定" + count(plan.events) + u"件を" +
+                                    count(plan.notes.size()) +
+                                    u"日分の予定表に追加します　取り込みますか";
     if (host_.messageBox(question, ui::Buttons::YesNo, ui::Icon::Question, u"取り込み") !=
         ui::Answer::Yes) {
       return;

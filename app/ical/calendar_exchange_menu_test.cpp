@@ -58,8 +58,8 @@ TEST_F(CalendarExchangeMenu, ExportWritesOneCalendarPerHolderFromTheTypedDate) {
   writeNote(u"20240101.txt", u"元日\r\n");  // before the first date
   std::filesystem::create_directories(folder_ / "仕事");
   ASSERT_TRUE(base::writeLines(appPath("holder.dat"), {u"仕事"}));
-  ASSERT_TRUE(base::writeText(appFolder + u"仕事" + base::kPathSeparator + u"Tuesday.txt",
-                              u"定例\r\n"));
+  ASSERT_TRUE(
+      base::writeText(appFolder + u"仕事" + base::kPathSeparator + u"Tuesday.txt", u"定例\r\n"));
   startOnSeventhOfMay();
   host.inputs = {u"20240201"};
   host.saveFiles = {appFolder + u"予定.ics"};
@@ -122,7 +122,8 @@ TEST_F(CalendarExchangeMenu, AMalformedFileIsRefusedWithItsLineAndNothingWritten
   host.openFiles = {file};
   host.inputs = {u"20240507", u"20240630"};
   ASSERT_TRUE(host.clickMenu(u"mnuicsimport"));
-  EXPECT_EQ(messageTexts(), Texts{u"12行目が読み取れないため取り込めません\r\nDTSTART の値が読み取れません"});
+  EXPECT_EQ(messageTexts(),
+            Texts{u"12行目が読み取れないため取り込めません\r\nDTSTART の値が読み取れません"});
   EXPECT_TRUE(testing::notesIn(holderFolder()).empty());
   EXPECT_FALSE(base::fileExists(holderFolder() + std::u16string(kImportedEventsFile)));
 }

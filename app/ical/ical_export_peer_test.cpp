@@ -28,13 +28,14 @@ const base::Date kLast = makeDate(2040, 12, 31);
 
 std::vector<std::u16string> everyKindOfNote() {
   std::vector<std::u16string> names = {
-      u"20200101.txt", u"20240229.txt", u"20311231.txt", u"20400615.txt",  // daily
-      u"0229.txt",     u"0101.txt",     u"1231.txt",     u"0731.txt",      // yearly
-      u"31.txt",       u"30.txt",       u"29.txt",       u"01.txt",     u"15.txt",  // monthly
+      u"20200101.txt", u"20240229.txt", u"20311231.txt", u"20400615.txt",             // daily
+      u"0229.txt",     u"0101.txt",     u"1231.txt",     u"0731.txt",                 // yearly
+      u"31.txt",       u"30.txt",       u"29.txt",       u"01.txt",       u"15.txt",  // monthly
   };
   for (int weekday = 1; weekday <= 7; ++weekday) {
     names.push_back(core::weeklyNoteFileName(weekday));
-    for (int week : {1, 2, 5}) names.push_back(core::nthWeekdayNoteFileName((week - 1) * 7 + weekday));
+    for (int week : {1, 2, 5})
+      names.push_back(core::nthWeekdayNoteFileName((week - 1) * 7 + weekday));
   }
   names.push_back(u"k3 4.txt");
   names.push_back(u"k4 6.txt");
@@ -99,14 +100,17 @@ TEST(IcalExportPeer, IcalJsFindsEveryNoteOnTheDatesDayleafShowsIt) {
   core::HolderTable holders(folder.app, folder.app + u"script" + base::kPathSeparator);
   reminders::NoticeTables notices(folder.app);
   const std::u16string file = folder.app + u"予定表.ics";
-  const auto result = exportBook(holders, notices, kAnniversaries, kFirst, "20200101T000000Z", file);
+  const auto result =
+      exportBook(holders, notices, kAnniversaries, kFirst, "20200101T000000Z", file);
   ASSERT_EQ(result.written, std::vector<std::u16string>{file});
 
   const Occurrences expected = shownByDayleaf(notes);
   const Occurrences read = readByIcalJs(base::toPath(file));
   Occurrences missing, extra;
-  std::set_difference(expected.begin(), expected.end(), read.begin(), read.end(), std::inserter(missing, missing.end()));
-  std::set_difference(read.begin(), read.end(), expected.begin(), expected.end(), std::inserter(extra, extra.end()));
+  std::set_difference(expected.begin(), expected.end(), read.begin(), read.end(),
+                      std::inserter(missing, missing.end()));
+  std::set_difference(read.begin(), read.end(), expected.begin(), expected.end(),
+                      std::inserter(extra, extra.end()));
   EXPECT_TRUE(missing.empty()) << "shown by dayleaf, not by ical.js:\n" << listed(missing);
   EXPECT_TRUE(extra.empty()) << "shown by ical.js, not by dayleaf:\n" << listed(extra);
   EXPECT_GT(expected.size(), 10000u);

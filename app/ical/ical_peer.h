@@ -16,8 +16,8 @@ inline std::string quoted(const std::filesystem::path& path) {
 // Runs a script of peer/ with node and returns what it printed; fails the
 // test when node ends with an error.
 inline std::string runPeerScript(const std::string& script, const std::string& arguments) {
-  const std::string command = "node " + quoted(std::filesystem::path(DAYLEAF_ICAL_PEER_SCRIPTS) /
-                                               script) +
+  const std::string command = "node " +
+                              quoted(std::filesystem::path(DAYLEAF_ICAL_PEER_SCRIPTS) / script) +
                               " " + quoted(DAYLEAF_ICAL_JS) + " " + arguments;
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;

@@ -121,7 +121,8 @@ class Reader {
       } else if (inside == "VTIMEZONE" && p.name == "TZID") {
         zoneId = p.value;
       } else if (inside == "STANDARD" || inside == "DAYLIGHT") {
-        problem = observanceProperty(p, observance, open.size() >= 2 && open[open.size() - 2] == "VTIMEZONE");
+        problem = observanceProperty(p, observance,
+                                     open.size() >= 2 && open[open.size() - 2] == "VTIMEZONE");
       }
       if (!problem.empty()) return fail(problem);
     }
@@ -191,7 +192,8 @@ class Reader {
       for (char c : v.substr(1)) {
         if (c < '0' || c > '9') return std::nullopt;
       }
-      const int minutes = ((v[1] - '0') * 10 + (v[2] - '0')) * 60 + (v[3] - '0') * 10 + (v[4] - '0');
+      const int minutes =
+          ((v[1] - '0') * 10 + (v[2] - '0')) * 60 + (v[3] - '0') * 10 + (v[4] - '0');
       if (minutes > 24 * 60) return std::nullopt;
       return v[0] == '-' ? -minutes : minutes;
     };
@@ -287,8 +289,13 @@ class Reader {
         if (!e.recurrenceId && replaced.contains({e.uid, s})) continue;
         const ZonedTime instance{{s, start.time.dateOnly, start.time.utc}, start.zone};
         const WallTime from = local(instance);
-        Occurrence o{base::fromUtf8(e.uid), from.date, start.time.dateOnly, from.minute,
-                     0, base::fromUtf8(e.summary), base::fromUtf8(e.location),
+        Occurrence o{base::fromUtf8(e.uid),
+                     from.date,
+                     start.time.dateOnly,
+                     from.minute,
+                     0,
+                     base::fromUtf8(e.summary),
+                     base::fromUtf8(e.location),
                      base::fromUtf8(e.description)};
         if (o.allDay) {
           // Every day the event covers, its last day included.
@@ -321,7 +328,7 @@ class Reader {
   int localOffset_;
   TimeZones zones_;
   std::vector<EventData> events_;
-  std::string startText;  // DTSTART of the event being read, as written
+  std::string startText;   // DTSTART of the event being read, as written
   size_t lineNumber_ = 0;  // of the property being read
 };
 

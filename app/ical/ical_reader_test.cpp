@@ -18,8 +18,8 @@ std::string phoneFile() {
 TEST(IcalImport, PhoneExportLandsInTheDailyNotesLineByLine) {
   reminders::testing::TestFolder folder;
   ASSERT_TRUE(base::writeText(folder.holder + u"20240521.txt", u"既存の予定"));  // no line end
-  const auto outcome = testing::importInto(folder.holder, phoneFile(), makeDate(2024, 5, 1),
-                                           makeDate(2024, 12, 31));
+  const auto outcome =
+      testing::importInto(folder.holder, phoneFile(), makeDate(2024, 5, 1), makeDate(2024, 12, 31));
   EXPECT_EQ(outcome.added, 8u);
   EXPECT_EQ(outcome.failedPath, u"");
   const Notes expected = {
@@ -44,8 +44,8 @@ TEST(IcalImport, ASecondImportAddsNothingAndARangeLimitsTheDates) {
   testing::importInto(folder.holder, phoneFile(), makeDate(2024, 5, 1), makeDate(2024, 5, 31));
   const Notes once = notesIn(folder.holder);
   EXPECT_EQ(once.size(), 4u);  // 7, 11, 21 and 29 May
-  const auto again = testing::importInto(folder.holder, phoneFile(), makeDate(2024, 5, 1),
-                                         makeDate(2024, 12, 31));
+  const auto again =
+      testing::importInto(folder.holder, phoneFile(), makeDate(2024, 5, 1), makeDate(2024, 12, 31));
   EXPECT_EQ(again.added, 3u);  // only the dates of June and December are new
   Notes after = notesIn(folder.holder);
   for (const auto& [name, lines] : once) EXPECT_EQ(after[name], lines) << name;
@@ -69,11 +69,10 @@ TEST(IcalImport, RulesWithUntilCountAndMonthlyDays) {
     seen.push_back(base::toUtf8(base::formatCompact(o.date) + u" " + o.summary));
   }
   // The last Fridays: 26 January, and 23 February excluded but counted.
-  EXPECT_EQ(seen, (std::vector<std::string>{
-                      "20240101 最終金曜",  // DTSTART itself counts first
-                      "20240105 十日毎", "20240115 十日毎", "20240125 十日毎",
-                      "20240126 最終金曜", "20240131 月末", "20240331 月末", "20240531 月末",
-                      "20240731 月末"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"20240101 最終金曜",  // DTSTART itself counts first
+                                            "20240105 十日毎", "20240115 十日毎", "20240125 十日毎",
+                                            "20240126 最終金曜", "20240131 月末", "20240331 月末",
+                                            "20240531 月末", "20240731 月末"}));
 }
 
 TEST(IcalImport, AFileThatCannotBeReadNamesTheLine) {

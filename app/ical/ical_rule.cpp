@@ -139,8 +139,8 @@ class Expander {
     if (!rule_.byMonthDay.empty() && !inList(rule_.byMonthDay, day, monthSize)) return false;
     if (!rule_.byDay.empty()) {
       const bool yearWide = rule_.frequency == Frequency::Yearly && rule_.byMonth.empty();
-      const bool ordinals = rule_.frequency == Frequency::Monthly ||
-                            rule_.frequency == Frequency::Yearly;
+      const bool ordinals =
+          rule_.frequency == Frequency::Monthly || rule_.frequency == Frequency::Yearly;
       const bool any = std::any_of(rule_.byDay.begin(), rule_.byDay.end(), [&](const auto& b) {
         if (b.weekday != base::weekdayNumber(d)) return false;
         if (b.nth == 0 || !ordinals) return true;
@@ -276,20 +276,18 @@ std::optional<RecurrenceRule> parseRecurrenceRule(std::string_view value, std::s
   return rule;
 }
 
-std::optional<std::vector<WallTime>> occurrenceStarts(const WallTime& start,
-                                                      const RecurrenceRule& rule,
-                                                      const base::Date& first,
-                                                      const base::Date& last,
-                                                      const std::optional<WallTime>& untilAsWall,
-                                                      long long& dayBudget) {
+std::optional<std::vector<WallTime>> occurrenceStarts(
+    const WallTime& start, const RecurrenceRule& rule, const base::Date& first,
+    const base::Date& last, const std::optional<WallTime>& untilAsWall, long long& dayBudget) {
   std::vector<WallTime> starts{start};
   long long counted = 1;
   const Expander expander(start, rule);
   long long index = 0;
   // Without a count, the periods before the range change nothing: skip them.
   if (!rule.count && first > start.date) {
-    index = std::max(0LL, static_cast<long long>(base::daysBetween(start.date, first) /
-                                                  expander.periodDays()) - 2);
+    index = std::max(
+        0LL,
+        static_cast<long long>(base::daysBetween(start.date, first) / expander.periodDays()) - 2);
   }
   for (;; ++index) {
     const Period p = expander.period(index);

@@ -37,11 +37,8 @@ std::optional<RecurrenceRule> parseRecurrenceRule(std::string_view value, std::s
 // occurrence. `untilAsWall` is UNTIL in the start's wall time. Every day
 // looked at costs one of `dayBudget`; nothing when it runs out (a rule that
 // counts from centuries ago), so that a file cannot keep the reader busy.
-std::optional<std::vector<WallTime>> occurrenceStarts(const WallTime& start,
-                                                      const RecurrenceRule& rule,
-                                                      const base::Date& first,
-                                                      const base::Date& last,
-                                                      const std::optional<WallTime>& untilAsWall,
-                                                      long long& dayBudget);
+std::optional<std::vector<WallTime>> occurrenceStarts(
+    const WallTime& start, const RecurrenceRule& rule, const base::Date& first,
+    const base::Date& last, const std::optional<WallTime>& untilAsWall, long long& dayBudget);
 
 }  // namespace app::ical

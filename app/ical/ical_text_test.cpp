@@ -35,7 +35,9 @@ TEST(IcalText, FoldsAt75OctetsWithoutSplittingACharacter) {
 }
 
 TEST(IcalText, UnfoldsLinesAndKeepsTheirNumbers) {
-  const auto lines = unfoldedLines("\xEF\xBB\xBF" "BEGIN:VEVENT\r\nSUMMARY:会\r\n 議\r\n\tです\nEND:VEVENT");
+  const auto lines = unfoldedLines(
+      "\xEF\xBB\xBF"
+      "BEGIN:VEVENT\r\nSUMMARY:会\r\n 議\r\n\tです\nEND:VEVENT");
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].text, "BEGIN:VEVENT");
   EXPECT_EQ(lines[1].text, "SUMMARY:会議です");
@@ -45,7 +47,8 @@ TEST(IcalText, UnfoldsLinesAndKeepsTheirNumbers) {
 
 TEST(IcalText, SplitsPropertiesWithParameters) {
   Property p;
-  ASSERT_TRUE(parseProperty("dtstart;TZID=\"America/New_York\";value=DATE-TIME:20240507T090000", p));
+  ASSERT_TRUE(
+      parseProperty("dtstart;TZID=\"America/New_York\";value=DATE-TIME:20240507T090000", p));
   EXPECT_EQ(p.name, "DTSTART");
   EXPECT_EQ(p.param("TZID"), "America/New_York");
   EXPECT_EQ(p.param("VALUE"), "DATE-TIME");

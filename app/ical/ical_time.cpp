@@ -142,9 +142,9 @@ int TimeZones::offsetAt(const std::string& id, const WallTime& wall) const {
     for (int y : {year - 1, year}) {
       const int day = nthWeekdayDay(y, o.ruleMonth, o.ruleNth, o.ruleWeekday);
       if (day == 0) continue;
-      consider(o, {base::makeDate(y, static_cast<unsigned>(o.ruleMonth),
-                                  static_cast<unsigned>(day)),
-                   o.start.minute});
+      consider(o,
+               {base::makeDate(y, static_cast<unsigned>(o.ruleMonth), static_cast<unsigned>(day)),
+                o.start.minute});
     }
   }
   if (current) return current->offsetTo;

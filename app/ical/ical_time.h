@@ -34,7 +34,7 @@ std::optional<long long> parseDuration(std::string_view value);
 
 // One STANDARD or DAYLIGHT part of a VTIMEZONE.
 struct Observance {
-  WallTime start;  // DTSTART, in the wall time before the change
+  WallTime start;      // DTSTART, in the wall time before the change
   int offsetFrom = 0;  // minutes east of UTC
   int offsetTo = 0;
   // A yearly rule BYMONTH=m;BYDAY=nWD (n = -1 for the last one), if any.

@@ -71,14 +71,17 @@ std::vector<CalendarEvent> noteEvents(const std::u16string& folder,
     const auto text = core::readNoteText(folder + name);
     if (!text) continue;
     const auto lines = base::splitLines(*text);
-    const auto firstLine = std::find_if(lines.begin(), lines.end(), [](const auto& line) {
-      return !base::trim(line).empty();
-    });
+    const auto firstLine = std::find_if(lines.begin(), lines.end(),
+                                        [](const auto& line) { return !base::trim(line).empty(); });
     if (firstLine == lines.end()) continue;
     std::u16string description(*text);
     while (base::endsWith(description, base::kCrLf)) description.resize(description.size() - 2);
-    CalendarEvent event{noteUid(holderName, name), base::trim(*firstLine), description,
-                        occurrence->date, noteRule(occurrence->kind, occurrence->date), {}};
+    CalendarEvent event{noteUid(holderName, name),
+                        base::trim(*firstLine),
+                        description,
+                        occurrence->date,
+                        noteRule(occurrence->kind, occurrence->date),
+                        {}};
     if (alarmsOf) event.alarmDaysBefore = alarmsOf(name);
     events.push_back(std::move(event));
   }

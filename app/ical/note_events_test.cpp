@@ -48,9 +48,10 @@ TEST(NoteEvents, KindFirstDateAndRuleOfEachNoteFile) {
 TEST(NoteEvents, SummaryDescriptionAndWhatIsLeftOut) {
   reminders::testing::TestFolder folder;
   ASSERT_TRUE(base::writeText(folder.holder + u"20240601.txt", u"\r\n  歯医者 \r\n10時\r\n"));
-  ASSERT_TRUE(base::writeText(folder.holder + u"20240101.txt", u"過ぎた予定\r\n"));  // before `from`
-  ASSERT_TRUE(base::writeText(folder.holder + u"0731.txt", u"\r\n"));               // no text
-  ASSERT_TRUE(base::writeText(folder.holder + u"memo.txt", u"メモ\r\n"));           // not a note
+  ASSERT_TRUE(
+      base::writeText(folder.holder + u"20240101.txt", u"過ぎた予定\r\n"));  // before `from`
+  ASSERT_TRUE(base::writeText(folder.holder + u"0731.txt", u"\r\n"));        // no text
+  ASSERT_TRUE(base::writeText(folder.holder + u"memo.txt", u"メモ\r\n"));    // not a note
   const auto events = noteEvents(folder.holder, u"yorozu", makeDate(2024, 5, 7),
                                  [](const std::u16string&) { return std::vector<int>{3}; });
   ASSERT_EQ(events.size(), 1u);

@@ -37,7 +37,7 @@ struct ImportPlan {
 ImportPlan planImport(const std::vector<Occurrence>& occurrences, const std::u16string& folder);
 
 struct ImportOutcome {
-  size_t added = 0;            // occurrences written
+  size_t added = 0;           // occurrences written
   std::u16string failedPath;  // a file that could not be read or written; the import stopped
 };
 

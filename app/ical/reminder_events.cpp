@@ -85,8 +85,12 @@ std::vector<CalendarEvent> anniversaryEvents(
       summary += u"（" + base::yearMonthDayText(*since) + u"から）";
     }
     summary += record.comment;
-    events.push_back({u"birthday." + record.name + u"." + record.date + u"@dayleaf", summary,
-                      summary, *first, yearlyRule(record), {}});
+    events.push_back({u"birthday." + record.name + u"." + record.date + u"@dayleaf",
+                      summary,
+                      summary,
+                      *first,
+                      yearlyRule(record),
+                      {}});
   }
   return events;
 }

@@ -77,10 +77,12 @@ void exportFromTheCommandLine(const fs::path& folder) {
 std::string calendarOfToday(const std::string& extraLine) {
   const std::string day = ascii(compactDate(today()));
   return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\n"
-         "BEGIN:VEVENT\r\nUID:one@phone\r\nDTSTART:" + day + "T100000\r\nDTEND:" + day +
-         "T113000\r\nSUMMARY:打ち合わせ\r\nLOCATION:会議室\r\n" + extraLine + "END:VEVENT\r\n"
-         "BEGIN:VEVENT\r\nUID:two@phone\r\nDTSTART;VALUE=DATE:" + day +
-         "\r\nSUMMARY:健診\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+         "BEGIN:VEVENT\r\nUID:one@phone\r\nDTSTART:" +
+         day + "T100000\r\nDTEND:" + day + "T113000\r\nSUMMARY:打ち合わせ\r\nLOCATION:会議室\r\n" +
+         extraLine +
+         "END:VEVENT\r\n"
+         "BEGIN:VEVENT\r\nUID:two@phone\r\nDTSTART;VALUE=DATE:" +
+         day + "\r\nSUMMARY:健診\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 
 void importChoose(ProgramWindow& main, const Process& dayleaf, const fs::path& file) {
@@ -132,8 +134,7 @@ void importRefusesABrokenFile(const fs::path& folder) {
              refused->text ==
                  u"11行目が読み取れないため取り込めません\r\nDURATION の値が読み取れません",
          "the message names line 11: " + describe(refused));
-  expect(!fs::exists(folder / L"yorozu" / (compactDate(today()) + L".txt")),
-         "nothing is written");
+  expect(!fs::exists(folder / L"yorozu" / (compactDate(today()) + L".txt")), "nothing is written");
   dayleaf::closeByMenu(main, dayleaf);
 }
 
