@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ical/book_export.h"
 #include "app/ical/import_fixture.h"
 
 namespace app::ical {
@@ -102,6 +103,26 @@ TEST(IcalImport, AFileThatCannotBeReadNamesTheLine) {
     EXPECT_FALSE(read.error.empty());
     EXPECT_TRUE(read.occurrences.empty());
   }
+}
+
+TEST(IcalImport, TheBooksOwnExportReadsBackIntoAnotherHolder) {
+  reminders::testing::TestFolder folder;
+  ASSERT_TRUE(base::writeText(folder.holder + u"0229.txt", u"閏日\r\n"));
+  ASSERT_TRUE(base::writeText(folder.holder + u"k5 1.txt", u"第五日曜\r\n"));
+  core::HolderTable holders(folder.app, folder.app + u"script" + base::kPathSeparator);
+  reminders::NoticeTables notices(folder.app);
+  const std::u16string file = folder.app + u"book.ics";
+  ASSERT_TRUE(exportBook(holders, notices, {}, makeDate(2024, 1, 1), "20240101T000000Z", file)
+                  .failedPath.empty());
+  const std::u16string other = folder.app + u"other" + base::kPathSeparator;
+  ASSERT_TRUE(base::makeFolder(other));
+  testing::importInto(other, *base::readBytes(file), makeDate(2024, 1, 1), makeDate(2024, 12, 31));
+  const Notes expected = {{"20240229.txt", {"終日 閏日", "閏日"}},
+                          {"20240331.txt", {"終日 第五日曜", "第五日曜"}},
+                          {"20240630.txt", {"終日 第五日曜", "第五日曜"}},
+                          {"20240929.txt", {"終日 第五日曜", "第五日曜"}},
+                          {"20241229.txt", {"終日 第五日曜", "第五日曜"}}};
+  EXPECT_EQ(notesIn(other), expected);
 }
 
 TEST(IcalImport, ARuleCountingFromCenturiesAgoIsRefusedNotLeftHalfRead) {
