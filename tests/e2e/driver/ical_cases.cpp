@@ -132,8 +132,8 @@ void importRefusesABrokenFile(const fs::path& folder) {
   const auto refused = answerMessageBox(dayleaf);
   expect(refused && refused->title == u"エラー" &&
              refused->text ==
-                 u"11行目が読み取れないため取り込めません\r\nDURATION の値が読み取れません",
-         "the message names line 11: " + describe(refused));
+                 u"10行目が読み取れないため取り込めません\r\nDURATION の値が読み取れません",
+         "the message names line 10: " + describe(refused));
   expect(!fs::exists(folder / L"yorozu" / (compactDate(today()) + L".txt")), "nothing is written");
   dayleaf::closeByMenu(main, dayleaf);
 }
