@@ -99,6 +99,12 @@ TEST(IcalExportPeer, IcalJsFindsEveryNoteOnTheDatesDayleafShowsIt) {
   }
   core::HolderTable holders(folder.app, folder.app + u"script" + base::kPathSeparator);
   reminders::NoticeTables notices(folder.app);
+  // Alarms ride along in the events ical.js reads.
+  ASSERT_EQ(notices.add(reminders::NoteKind::Daily,
+                        reminders::dailyNotice(base::makeDate(2024, 2, 29), 3)),
+            reminders::NoticeTables::AddResult::Added);
+  ASSERT_EQ(notices.add(reminders::NoteKind::Weekly, reminders::weeklyNotice(6, 1)),
+            reminders::NoticeTables::AddResult::Added);
   const std::u16string file = folder.app + u"予定表.ics";
   const auto result =
       exportBook(holders, notices, kAnniversaries, kFirst, "20200101T000000Z", file);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ical/book_export.h"
+#include "app/ical/reminder_events.h"
 #include "app/reminders/notice_test_folder.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -59,6 +60,37 @@ TEST(NoteEvents, SummaryDescriptionAndWhatIsLeftOut) {
   EXPECT_EQ(events[0].description, u"\r\n  歯医者 \r\n10時");
   EXPECT_EQ(events[0].uid, u"20240601.txt.yorozu@dayleaf");
   EXPECT_EQ(events[0].alarmDaysBefore, std::vector<int>{3});
+}
+
+TEST(NoteEvents, NoticesBecomeAlarmsOnTheirNotesOnce) {
+  reminders::testing::TestFolder folder;
+  reminders::NoticeTables notices(folder.app);
+  using reminders::NoteKind;
+  ASSERT_EQ(notices.add(NoteKind::Daily, reminders::dailyNotice(makeDate(2024, 6, 1), 3)),
+            reminders::NoticeTables::AddResult::Added);
+  ASSERT_EQ(notices.add(NoteKind::Daily, reminders::dailyNotice(makeDate(2024, 6, 1), 10)),
+            reminders::NoticeTables::AddResult::Added);
+  ASSERT_EQ(notices.add(NoteKind::Weekly, reminders::weeklyNotice(3, 9)),  // Tuesday, 2 days
+            reminders::NoticeTables::AddResult::Added);
+  ASSERT_EQ(notices.add(NoteKind::Yearly, reminders::yearlyNotice(7, 31, u"7.5")),
+            reminders::NoticeTables::AddResult::Added);
+  ASSERT_EQ(notices.add(NoteKind::Monthly, reminders::monthlyNotice(31, u"7")),
+            reminders::NoticeTables::AddResult::Added);
+  EXPECT_EQ(noticeAlarmDays(notices, u"20240601.txt"), (std::vector<int>{3, 10}));
+  EXPECT_EQ(noticeAlarmDays(notices, u"Tuesday.txt"), std::vector<int>{2});
+  EXPECT_EQ(noticeAlarmDays(notices, u"0731.txt"), std::vector<int>{7});
+  EXPECT_EQ(noticeAlarmDays(notices, u"31.txt"), std::vector<int>{7});
+  EXPECT_TRUE(noticeAlarmDays(notices, u"0601.txt").empty());
+
+  ASSERT_TRUE(base::writeText(folder.holder + u"20240601.txt", u"歯医者\r\n"));
+  core::HolderTable holders(folder.app, folder.app + u"script" + base::kPathSeparator);
+  const std::u16string file = folder.app + u"book.ics";
+  ASSERT_TRUE(exportBook(holders, notices, {}, makeDate(2024, 5, 1), "20240501T000000Z", file)
+                  .failedPath.empty());
+  const std::string book = *base::readBytes(file);
+  EXPECT_NE(book.find("BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-P3D\r\nDESCRIPTION:歯医者\r\n"
+                      "END:VALARM\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-P10D\r\n"),
+            std::string::npos);
 }
 
 TEST(NoteEvents, StampAndFileOfEachHolder) {
