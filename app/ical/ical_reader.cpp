@@ -6,6 +6,7 @@
 
 #include "app/ical/ical_rule.h"
 #include "app/ical/ical_text.h"
+#include "app/ical/time_zones.h"
 #include "base/text.h"
 
 namespace app::ical {
@@ -207,19 +208,8 @@ class Reader {
       o.start = t->wall;
     } else if (p.name == "RRULE") {
       std::string error;
-      const auto rule = parseRecurrenceRule(p.value, error);
-      if (!rule) return u"RRULE の " + base::fromUtf8(error) + u" には対応していません";
-      // Zone changes follow one weekday of one month a year.
-      if (rule->byMonth.size() == 1 && rule->byDay.size() == 1) {
-        o.ruleMonth = rule->byMonth[0];
-        o.ruleNth = rule->byDay[0].nth == 0 ? 1 : rule->byDay[0].nth;
-        o.ruleWeekday = rule->byDay[0].weekday;
-        // A day range such as BYMONTHDAY=8..14 stands for the second week.
-        if (!rule->byMonthDay.empty() && rule->byMonthDay[0] > 0) {
-          o.ruleNth = (rule->byMonthDay[0] - 1) / 7 + 1;
-        }
-      }
-      if (rule->until) o.until = rule->until->wall;
+      o.rule = parseRecurrenceRule(p.value, error);
+      if (!o.rule) return u"RRULE の " + base::fromUtf8(error) + u" には対応していません";
     }
     return {};
   }

@@ -4,8 +4,7 @@
 //
 // Read: VEVENT (UID, SUMMARY, LOCATION, DESCRIPTION, DTSTART, DTEND,
 // DURATION, RRULE, EXDATE, RECURRENCE-ID, STATUS:CANCELLED) and VTIMEZONE
-// (STANDARD and DAYLIGHT with TZOFFSETFROM, TZOFFSETTO, DTSTART and a yearly
-// RRULE). Lines are unfolded and TEXT escapes undone; a TZID time and a UTC
+// (STANDARD and DAYLIGHT with TZOFFSETFROM, TZOFFSETTO, DTSTART and RRULE). Lines are unfolded and TEXT escapes undone; a TZID time and a UTC
 // time become the local time; a DATE value is an all-day event.
 #pragma once
 

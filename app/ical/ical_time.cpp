@@ -1,7 +1,5 @@
 #include "app/ical/ical_time.h"
 
-#include "app/lore/holidays.h"
-
 namespace app::ical {
 
 namespace {
@@ -20,15 +18,6 @@ int number(std::string_view text) {
   int n = 0;
   for (char c : text) n = n * 10 + (c - '0');
   return n;
-}
-
-// The day of month of the nth (or, for a negative n, the last) weekday.
-int nthWeekdayDay(int year, int month, int nth, int weekday) {
-  if (nth > 0) return lore::nthWeekdayOfMonth(year, month, nth, weekday);
-  for (int week = 5; week >= 1; --week) {
-    if (const int day = lore::nthWeekdayOfMonth(year, month, week, weekday)) return day;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -114,46 +103,6 @@ std::optional<long long> parseDuration(std::string_view value) {
   }
   if (!any) return std::nullopt;
   return sign * (minutes + seconds / 60);
-}
-
-void TimeZones::add(const std::string& id, std::vector<Observance> observances) {
-  zones_[id] = std::move(observances);
-}
-
-int TimeZones::offsetAt(const std::string& id, const WallTime& wall) const {
-  const auto zone = zones_.find(id);
-  if (zone == zones_.end() || zone->second.empty()) return 0;
-  // The observance whose latest onset at or before `wall` is the latest.
-  const Observance* current = nullptr;
-  WallTime currentOnset{};
-  auto consider = [&](const Observance& o, const WallTime& onset) {
-    if (onset > wall || (o.until && onset > *o.until) || onset < o.start) return;
-    if (!current || onset > currentOnset) {
-      current = &o;
-      currentOnset = onset;
-    }
-  };
-  const int year = base::yearOf(wall.date);
-  for (const Observance& o : zone->second) {
-    if (o.ruleMonth == 0) {
-      consider(o, o.start);
-      continue;
-    }
-    for (int y : {year - 1, year}) {
-      const int day = nthWeekdayDay(y, o.ruleMonth, o.ruleNth, o.ruleWeekday);
-      if (day == 0) continue;
-      consider(o,
-               {base::makeDate(y, static_cast<unsigned>(o.ruleMonth), static_cast<unsigned>(day)),
-                o.start.minute});
-    }
-  }
-  if (current) return current->offsetTo;
-  // Before every onset: the offset the earliest one changes from.
-  const Observance* earliest = &zone->second.front();
-  for (const Observance& o : zone->second) {
-    if (o.start < earliest->start) earliest = &o;
-  }
-  return earliest->offsetFrom;
 }
 
 }  // namespace app::ical
