@@ -8,6 +8,7 @@
 #include "app/core/speech.h"
 #include "app/core/speech_setting.h"
 #include "app/core/timed_start.h"
+#include "app/ical/calendar_exchange_menu.h"
 #include "app/lore/lore_menu.h"
 #include "app/netsync/mail_menu.h"
 #include "app/netsync/time_sync_menu.h"
@@ -25,6 +26,10 @@ namespace app {
 
 int runProgram(ui::Host& host, const std::u16string& commandLine) {
   const std::u16string appFolder = core::findAppFolder();
+  if (const auto icsFile = ical::calendarExportFile(commandLine)) {
+    return ical::exportFromCommandLine(appFolder, *icsFile, platform::SystemClock(),
+                                       platform::SystemUtcClock());
+  }
   const auto instance = platform::SingleInstance::acquire(appFolder);
   if (!instance) return 0;  // another copy runs: end at once, without a message
   core::Speech speech(platform::systemSpeechRoutes(),
@@ -54,6 +59,7 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   reminders::connectAnniversaries(form, application, anniversaries);
   reminders::NoticeTables notices(application.appFolder);
   reminders::connectNotices(form, application, notices);
+  ical::connectCalendarExchange(form, application, notices, anniversaries, utcClock);
   host.runMain(form);
   return 0;
 }

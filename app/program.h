@@ -8,7 +8,8 @@
 namespace app {
 
 // Runs dayleaf: one copy per program folder; "/p" (exactly) selects the
-// timed start. Returns the exit code.
+// timed start; "/ics <file>" writes the book to iCalendar files and ends.
+// Returns the exit code.
 int runProgram(ui::Host& host, const std::u16string& commandLine);
 
 }  // namespace app

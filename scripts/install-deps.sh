@@ -20,6 +20,9 @@ packages=(
   # The mail tests run an SMTP server of their own on 127.0.0.1 (Python's
   # aiosmtpd) with certificates made by openssl; BSMTP's TLS on Linux.
   python3-aiosmtpd openssl libssl-dev
+  # The iCalendar tests read and write .ics files with ical.js, which npm
+  # installs into the build tree when the tests run.
+  nodejs npm
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }

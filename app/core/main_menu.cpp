@@ -32,6 +32,8 @@ MainMenu::MainMenu(ui::MenuItem& bar)
       newPhrase(phrasesMenu.add(u"mnuteikeinew", u"新規作成(&n)")),
       callPhrase(phrasesMenu.add(u"mnuteikeicall", u"呼び出し(&c)")),
       backup(fileMenu.add(u"mnubackup", u"データのバックアップ(&b)")),
+      exportCalendar(fileMenu.add(u"mnuicsexport", u"iCalendar に書き出す")),
+      importCalendar(fileMenu.add(u"mnuicsimport", u"iCalendar から取り込む")),
       externalEdit(fileMenu.add(u"mnuexternaledit", u"外部エディタで編集(&E)", ctrl(letter('E')))),
       sendMail(fileMenu.add(u"mnusmtp", u"編集内容をsmtpで送信(&m)", plain(function(4)))),
       toCalendar(fileMenu.add(u"mnucalendar", u"カレンダーへ移動(&k)", ctrl(letter('K')))),

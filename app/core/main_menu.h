@@ -21,6 +21,9 @@ struct MainMenu {
   ui::MenuItem& newPhrase;
   ui::MenuItem& callPhrase;
   ui::MenuItem& backup;
+  // iCalendar: the whole book to .ics files; the events of one into the notes.
+  ui::MenuItem& exportCalendar;
+  ui::MenuItem& importCalendar;
   ui::MenuItem& externalEdit;  // Ctrl+E
   ui::MenuItem& sendMail;      // F4
   ui::MenuItem& toCalendar;    // Ctrl+K

@@ -32,5 +32,7 @@ std::span<const Case> accountBookCases();
 std::span<const Case> backupCases();
 std::span<const Case> timedStartCases();
 std::span<const Case> speechRouteCases();
+// The book to and from iCalendar files.
+std::span<const Case> icalCases();
 
 }  // namespace e2e

@@ -19,7 +19,7 @@ std::vector<e2e::Case> allCases() {
         e2e::noticeCases(), e2e::deskToolCases(), e2e::timeSyncCases(), e2e::setupToolCases(),
         e2e::installerCases(), e2e::mailCases(), e2e::accountBookCases(), e2e::loreCases(),
         e2e::searchCases(), e2e::editMenuCases(), e2e::timedStartCases(), e2e::backupCases(),
-        e2e::speechRouteCases()}) {
+        e2e::speechRouteCases(), e2e::icalCases()}) {
     cases.insert(cases.end(), group.begin(), group.end());
   }
   return cases;
