@@ -1,14 +1,22 @@
 #include "reading.h"
 
+#include <cwchar>
+
 #include "speech_log_file.h"
 
 namespace e2e {
 
 ULONGLONG readingTimeMs(const std::u16string& text) {
-  // About the pace of a screen reader at its usual rate.
-  constexpr ULONGLONG kStartMs = 100;
-  constexpr ULONGLONG kPerCharacterMs = 20;
-  return kStartMs + kPerCharacterMs * text.size();
+  // Slower than a screen reader at its usual rate, so that what the program
+  // does within one action (a window closing, the focus moving on) falls
+  // within the reading of a text; a case may slow it down further with
+  // E2E_READING_START_MS.
+  ULONGLONG startMs = 1000;
+  wchar_t value[16];
+  const DWORD length = GetEnvironmentVariableW(L"E2E_READING_START_MS", value, 16);
+  if (length > 0 && length < 16) startMs = wcstoull(value, nullptr, 10);
+  constexpr ULONGLONG kPerCharacterMs = 40;
+  return startMs + kPerCharacterMs * text.size();
 }
 
 void Reading::startNext(ULONGLONG now) {

@@ -13,7 +13,8 @@
 
 namespace e2e {
 
-// How long the reader takes for `text`.
+// How long the reader takes for `text` (E2E_READING_START_MS, when set,
+// is the time of an empty text).
 ULONGLONG readingTimeMs(const std::u16string& text);
 
 class Reading {

@@ -129,8 +129,21 @@ void speechThroughSapi(const fs::path& folder) {
 
 // Lets the reader doubles read what they were given to its end.
 void letTheReaderFinish() {
-  Sleep(3000);
+  Sleep(6000);
 }
+
+// The reader doubles of the programs started while it lives take
+// `startMs` for each text before its characters: the steps of one action
+// fall well within it even on a slow machine.
+class SlowReader {
+ public:
+  explicit SlowReader(const wchar_t* startMs) {
+    SetEnvironmentVariableW(L"E2E_READING_START_MS", startMs);
+  }
+  ~SlowReader() { SetEnvironmentVariableW(L"E2E_READING_START_MS", nullptr); }
+  SlowReader(const SlowReader&) = delete;
+  SlowReader& operator=(const SlowReader&) = delete;
+};
 
 // The first focus of the daily pane after a date move says "予定表の編集"
 // and then all the notes, in one action: the reader hears both.
@@ -191,7 +204,7 @@ void timedStartHeardThroughSapi(const fs::path& folder) {
 void sapiVoiceNeverStopsTheWindow(const fs::path& folder) {
   const DllOverrides overrides = withoutTheSpeechObject();
   require(!screenReaderFlagOn(), "the screen-reader flag is off");
-  const std::string longNote(300, 'a');  // six seconds of reading
+  const std::string longNote(100, 'a');  // five seconds of reading and more
   writeFile(folder / L"yorozu" / dailyNoteName(daysAfter(today(), 1)), longNote + "\r\n");
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
@@ -281,6 +294,7 @@ void speechRouteSwitchedInTheOptionsWindow(const fs::path& folder) {
 // another way keeps its library loaded for the run.
 void routeChangeHeardThroughUia(const fs::path& folder) {
   const DllOverrides overrides = withoutTheSpeechObject();
+  const SlowReader slowReader(L"4000");  // the options window closing takes its time
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
   require(waitUntil([] { return !spokenTexts().empty(); }), "dayleaf reads today first");
