@@ -31,7 +31,8 @@ inline void writeFullNoticeLists(const std::u16string& appFolder,
   // Yearly: every month and day with 1-41 days.
   for (int i = 0; i < 15000; ++i) {
     const base::Date d = base::addDays(makeDate(2024, 1, 1), i % 366);
-    add(NoteKind::Yearly, yearlyNotice(base::monthOf(d), base::dayOf(d), base::toText(1 + i / 366)));
+    add(NoteKind::Yearly,
+        yearlyNotice(base::monthOf(d), base::dayOf(d), base::toText(1 + i / 366)));
   }
   for (int i = 0; i < 1000; ++i)
     add(NoteKind::Monthly, monthlyNotice(1 + i % 31, base::toText(1 + i / 31)));

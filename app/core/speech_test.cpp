@@ -71,9 +71,9 @@ TEST(Speech, OnlyTheFirstTextOfAnActionCutsOffWhatIsStillSaid) {
   speech.newAction();
   speech.newAction();  // nothing left to stop
   speech.speak(u"次");
-  EXPECT_EQ(log.calls, (std::vector<std::string>{"Cancel", "Go 5", "BusyWait", "Go 3", "BusyWait",
-                                                 "Busy", "Cancel", "Busy", "Cancel", "Go 1",
-                                                 "BusyWait"}));
+  EXPECT_EQ(log.calls,
+            (std::vector<std::string>{"Cancel", "Go 5", "BusyWait", "Go 3", "BusyWait", "Busy",
+                                      "Cancel", "Busy", "Cancel", "Go 1", "BusyWait"}));
 }
 
 TEST(Speech, AKeyPressInTheWindowBeginsANewAction) {
@@ -88,9 +88,8 @@ TEST(Speech, AKeyPressInTheWindowBeginsANewAction) {
   speech.speak(u"b");
   host.press(ui::key::kDown);
   speech.speak(u"c");
-  EXPECT_EQ(log.calls,
-            (std::vector<std::string>{"Go 1", "BusyWait", "Busy", "Cancel", "Cancel", "Go 1",
-                                      "BusyWait"}));
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"Go 1", "BusyWait", "Busy", "Cancel", "Cancel",
+                                                 "Go 1", "BusyWait"}));
 }
 
 TEST(Speech, WithoutTheSpeechObjectEverythingIsSilent) {
@@ -135,8 +134,9 @@ class NamedEngine final : public platform::SpeechEngine {
 };
 
 struct NamedRoutes final : platform::SpeechRoutes {
-  explicit NamedRoutes(CallLog& log) : log(log) {}
+  explicit NamedRoutes(CallLog& log, bool withSapi = true) : log(log), withSapi(withSapi) {}
   CallLog& log;
+  bool withSapi;
   std::unique_ptr<platform::SpeechEngine> screenReaderObject() override {
     return std::make_unique<NamedEngine>(log, "object");
   }
@@ -144,6 +144,7 @@ struct NamedRoutes final : platform::SpeechRoutes {
     return std::make_unique<NamedEngine>(log, "uia");
   }
   std::unique_ptr<platform::SpeechEngine> sapiVoice() override {
+    if (!withSapi) return nullptr;
     return std::make_unique<NamedEngine>(log, "sapi");
   }
   bool screenReaderRunning() override { return true; }
@@ -170,23 +171,9 @@ TEST(Speech, ANewRouteStopsTheOldOneAndOnlyTheObjectResetsTheVoice) {
   EXPECT_EQ(log.libraryLoads, 1);
 }
 
-// No SAPI voice on this system.
-struct RoutesWithoutSapi final : platform::SpeechRoutes {
-  explicit RoutesWithoutSapi(CallLog& log) : log(log) {}
-  CallLog& log;
-  std::unique_ptr<platform::SpeechEngine> screenReaderObject() override {
-    return std::make_unique<NamedEngine>(log, "object");
-  }
-  std::unique_ptr<platform::SpeechEngine> uiAutomation() override {
-    return std::make_unique<NamedEngine>(log, "uia");
-  }
-  std::unique_ptr<platform::SpeechEngine> sapiVoice() override { return nullptr; }
-  bool screenReaderRunning() override { return true; }
-};
-
 TEST(Speech, ARouteThatCannotStartLeavesTheOneBeforeSpeaking) {
   CallLog log;
-  Speech speech(std::make_unique<RoutesWithoutSapi>(log), platform::SpeechRoute::UiAutomation);
+  Speech speech(std::make_unique<NamedRoutes>(log, false), platform::SpeechRoute::UiAutomation);
   EXPECT_FALSE(speech.selectRoute(platform::SpeechRoute::Sapi));
   EXPECT_EQ(speech.route(), platform::SpeechRoute::UiAutomation);
   EXPECT_EQ(speech.setting(), platform::SpeechRoute::UiAutomation);
@@ -197,7 +184,7 @@ TEST(Speech, ARouteThatCannotStartLeavesTheOneBeforeSpeaking) {
 
 TEST(Speech, AStoredRouteThatCannotStartGivesWayToAutomatic) {
   CallLog log;
-  Speech speech(std::make_unique<RoutesWithoutSapi>(log), platform::SpeechRoute::Sapi);
+  Speech speech(std::make_unique<NamedRoutes>(log, false), platform::SpeechRoute::Sapi);
   EXPECT_EQ(speech.route(), platform::SpeechRoute::ScreenReaderObject);
   EXPECT_EQ(speech.setting(), platform::SpeechRoute::Automatic);
   EXPECT_EQ(log.calls, (std::vector<std::string>{"object Cancel", "object Go", "object BusyWait"}))

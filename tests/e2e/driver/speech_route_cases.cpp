@@ -181,9 +181,9 @@ void timedStartIsHeardComplete(const fs::path& folder) {
   require(dayleaf.waitForExit(), "dayleaf /p ends by itself after reading");
   expect(wasHeard("今日の予定"), "今日の予定 is heard");
   const auto heard = heardTexts();
-  expect(std::ranges::any_of(heard,
-                             [](const std::string& s) { return s.starts_with("歯医者 10時"); }),
-         "today's note is heard to its end");
+  expect(
+      std::ranges::any_of(heard, [](const std::string& s) { return s.starts_with("歯医者 10時"); }),
+      "today's note is heard to its end");
   expect(unansweredTexts().empty(), "the window answers while the voice reads");
 }
 
@@ -237,7 +237,8 @@ void storedRouteFallsBack(const fs::path& folder) {
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
   expect(waitUntil([] {
-           return lineBeforeReading("UI Automationはこのコンピュータでは使えないため、自動で読み上げます") ==
+           return lineBeforeReading(
+                      "UI Automationはこのコンピュータでは使えないため、自動で読み上げます") ==
                   "Speak 17";
          }),
          "the SAPI voice of 自動 says why");
@@ -306,8 +307,9 @@ void routeChangeHeardThroughUia(const fs::path& folder) {
           "the main window reads its focus after it");
   letTheReaderFinish();
   chooseSpeechRoute(main, dayleaf, 3);  // SAPI 5
-  expect(waitUntil([] { return lineBeforeReading("読み上げ方法をSAPI 5にしました") == "Speak 17"; }),
-         "the SAPI voice confirms the next change");
+  expect(
+      waitUntil([] { return lineBeforeReading("読み上げ方法をSAPI 5にしました") == "Speak 17"; }),
+      "the SAPI voice confirms the next change");
   expect(!logHas("Unloaded while running"), "UIAutomationCore.dll stays loaded");
   dayleaf::closeByMenu(main, dayleaf);
   expect(wasHeard(confirmation), "the confirmation is heard, not cut off by the focus reading");
