@@ -14,6 +14,7 @@
 #include "app/reminders/notice_text.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "full_notice_lists.h"
 #include "ui/headless/headless_host.h"
 
 namespace {
@@ -41,34 +42,7 @@ struct FullNotices {
     std::filesystem::create_directories(folder / "yorozu");
     appFolder = base::fromPath(folder) + base::kPathSeparator;
     holderFolder = appFolder + u"yorozu" + base::kPathSeparator;
-    using namespace app::reminders;
-    std::vector<std::u16string> lines[5];
-    auto add = [&](NoteKind kind, const NoticeRecord& r) {
-      lines[app::core::paneIndex(kind)].push_back(noticeLine(r));
-      if (!base::fileExists(holderFolder + r.noteFile)) {
-        (void)base::writeText(holderFolder + r.noteFile, u"会議 10時\r\n資料を持参\r\n");
-      }
-    };
-    // Daily: one notice for each of 15000 days from 2025 on, 1-7 days ahead.
-    base::Date target = makeDate(2025, 1, 1);
-    for (int i = 0; i < 15000; ++i, target = base::addDays(target, 1)) {
-      add(NoteKind::Daily, dailyNotice(target, 1 + i % 7));
-    }
-    // Yearly: every month and day with 1-41 days.
-    for (int i = 0; i < 15000; ++i) {
-      const base::Date d = base::addDays(makeDate(2024, 1, 1), i % 366);
-      add(NoteKind::Yearly,
-          yearlyNotice(base::monthOf(d), base::dayOf(d), base::toText(1 + i / 366)));
-    }
-    for (int i = 0; i < 1000; ++i)
-      add(NoteKind::Monthly, monthlyNotice(1 + i % 31, base::toText(1 + i / 31)));
-    for (int i = 0; i < 100; ++i) add(NoteKind::Weekly, weeklyNotice(1 + i % 7, 1 + i / 7));
-    for (int i = 0; i < 100; ++i)
-      add(NoteKind::NthWeekday, nthWeekdayNotice(1 + i % 35, base::toText(1 + i / 35)));
-    for (NoteKind kind : kNoteKinds) {
-      (void)base::writeLines(appFolder + kindInfo(kind).fileName,
-                             lines[app::core::paneIndex(kind)]);
-    }
+    bench::writeFullNoticeLists(appFolder, holderFolder);
     tables.read();
   }
   ~FullNotices() { std::filesystem::remove_all(folder); }

@@ -10,6 +10,10 @@
 
 namespace platform {
 
+// go speaks a text after whatever is still being said; cancel stops what is
+// being said, and the next text supersedes it; busyWait returns when the text
+// has been spoken where the engine can wait with the windows working (the
+// screen reader's object), at once otherwise; busy tells whether it speaks.
 class SpeechEngine {
  public:
   virtual ~SpeechEngine() = default;

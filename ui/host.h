@@ -115,8 +115,22 @@ class Host {
   // Hands a failure to the reporter; never throws.
   virtual void reportFailure(const Failure& failure);
 
+  // Hears each key press and mouse click of the user in any of the
+  // program's windows, before the window handles it: the start of a new
+  // action (speech cuts off what an earlier one still says). Keys the
+  // program sends itself do not count. One listener; an empty one: none.
+  void setUserActionListener(std::function<void()> listener) {
+    userActionListener_ = std::move(listener);
+  }
+
+ protected:
+  void userActed() {
+    if (userActionListener_) userActionListener_();
+  }
+
  private:
   FailureReporter* failureReporter_ = nullptr;
+  std::function<void()> userActionListener_;
 };
 
 // Sends a host's failures to `reporter` while it lives.

@@ -18,9 +18,13 @@ MainForm::MainForm(ui::Host& host, Application& app, bool timedStart)
   layout();
   connectEvents();
   connectEditMenu();
+  // Each key press or click of the user starts what speech cuts off at.
+  host.setUserActionListener([&app] { app.speech.newAction(); });
 }
 
-MainForm::~MainForm() = default;
+MainForm::~MainForm() {
+  host().setUserActionListener({});
+}
 
 void MainForm::connectEvents() {
   calendar.onGotFocus = [this] { readCalendarDate(); };

@@ -120,32 +120,31 @@ void OptionsForm::storeAutoSave() {
 }
 
 // A new way of speaking is used at once and says so itself; silence is
-// announced by the old one while it still can.
+// announced by the old one while it still can. A way that cannot start is
+// neither used nor stored: the one in use speaks on, now and at the next
+// start.
 void OptionsForm::storeSpeechRoute() {
   const std::u16string path = app_.appFile(kSpeechSettingFile);
   const int index = speechList.selectedIndex();
   if (index < 0 || static_cast<size_t>(index) >= kSpeechRouteChoices.size()) return;
   const SpeechRouteChoice& choice = kSpeechRouteChoices[static_cast<size_t>(index)];
   if (choice.route == readSpeechSetting(path)) return;
+  const std::u16string confirmation =
+      u"読み上げ方法を" + std::u16string(choice.label) + u"にしました";
+  const platform::SpeechRoute previous = app_.speech.setting();
+  if (choice.route != platform::SpeechRoute::Silent && !app_.speech.selectRoute(choice.route)) {
+    host().messageBox(std::u16string(choice.label) +
+                          u"はこのコンピュータでは使えないため、読み上げ方法を変えません",
+                      ui::Buttons::Ok, ui::Icon::Warning, u"デイリーフ");
+    return;
+  }
   if (!writeSpeechSetting(path, choice.route)) {
+    (void)app_.speech.selectRoute(previous);
     reportNotStored(host(), path);
     return;
   }
-  const std::u16string confirmation =
-      u"読み上げ方法を" + std::u16string(choice.label) + u"にしました";
-  if (choice.route == platform::SpeechRoute::Silent) {
-    app_.speech.speak(confirmation);
-    app_.speech.selectRoute(choice.route);
-    return;
-  }
-  app_.speech.selectRoute(choice.route);
-  if (app_.speech.route() == platform::SpeechRoute::Silent) {
-    host().messageBox(
-        std::u16string(choice.label) + u"はこのコンピュータでは使えないため、読み上げません",
-        ui::Buttons::Ok, ui::Icon::Warning, u"デイリーフ");
-    return;
-  }
   app_.speech.speak(confirmation);
+  if (choice.route == platform::SpeechRoute::Silent) (void)app_.speech.selectRoute(choice.route);
 }
 
 void OptionsForm::applySettings() {

@@ -287,6 +287,20 @@ TEST_F(SettingsWindowsTest, SpeechRouteIsStoredUsedAtOnceAndConfirmedThroughTheN
   EXPECT_EQ(application->speech.route(), platform::SpeechRoute::ScreenReaderObject);
 
   open<OptionsForm>(u"mnuenvironment", [&](OptionsForm& f) {
+    f.speechList.setSelectedIndex(3);  // SAPI 5, which this system lacks
+    f.setButton.click();
+  });
+  ASSERT_EQ(host.messages.size(), 1U);
+  EXPECT_EQ(host.messages[0].text,
+            u"SAPI 5はこのコンピュータでは使えないため、読み上げ方法を変えません");
+  EXPECT_EQ(file("yomiage.dat"), base::encodeText(u"画面読み上げソフトの音声\r\n"))
+      << "a route that cannot start is not stored";
+  EXPECT_EQ(application->speech.route(), platform::SpeechRoute::ScreenReaderObject);
+  said();
+  application->speech.speak(u"まだ聞こえる");
+  EXPECT_EQ(said(), Texts{u"object: まだ聞こえる"}) << "the route before speaks on";
+
+  open<OptionsForm>(u"mnuenvironment", [&](OptionsForm& f) {
     EXPECT_EQ(f.speechList.selectedItem(), u"画面読み上げソフトの音声");
     f.speechList.setSelectedIndex(4);  // 読み上げない: the old route says so, then silence
     said();
@@ -294,14 +308,15 @@ TEST_F(SettingsWindowsTest, SpeechRouteIsStoredUsedAtOnceAndConfirmedThroughTheN
   });
   EXPECT_EQ(confirmations(), Texts{u"object: 読み上げ方法を読み上げないにしました"});
   EXPECT_FALSE(application->speech.available());
+}
 
-  open<OptionsForm>(u"mnuenvironment", [&](OptionsForm& f) {
-    f.speechList.setSelectedIndex(3);  // SAPI 5, which this system lacks
-    f.setButton.click();
-  });
-  ASSERT_EQ(host.messages.size(), 1U);
-  EXPECT_EQ(host.messages[0].text, u"SAPI 5はこのコンピュータでは使えないため、読み上げません");
-  EXPECT_EQ(file("yomiage.dat"), "SAPI 5\r\n") << "the choice is kept for a later start";
+TEST_F(SettingsWindowsTest, AStoredRouteThatCannotStartGivesWayToAutomaticAndSaysSo) {
+  writeFile("yomiage.dat", "SAPI 5\r\n");
+  routedSpeech = std::make_unique<Speech>(std::make_unique<RoutesWithoutSapi>(spoken),
+                                          readSpeechSetting(appPath("yomiage.dat")));
+  EXPECT_EQ(routedSpeech->route(), platform::SpeechRoute::ScreenReaderObject);
+  EXPECT_EQ(said(), Texts{u"object: SAPI 5はこのコンピュータでは使えないため、自動で読み上げます"});
+  EXPECT_EQ(file("yomiage.dat"), "SAPI 5\r\n") << "the choice is kept for a start where it works";
 }
 
 // --- 起動時間の設定 --------------------------------------------------------------

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/form.h"
 #include "ui/headless/headless_host.h"
+#include "ui/keys.h"
 
 namespace app::core {
 namespace {
@@ -58,6 +60,38 @@ TEST(Speech, SpeakCancelsThenSpeaksThenWaitsAndLoadsTheUserLibraryOnFirstUse) {
   EXPECT_EQ(log.libraryLoads, 1);
 }
 
+TEST(Speech, OnlyTheFirstTextOfAnActionCutsOffWhatIsStillSaid) {
+  CallLog log;
+  auto engine = std::make_unique<LoggingEngine>(log);
+  LoggingEngine& voice = *engine;
+  Speech speech(std::move(engine));
+  speech.speak(u"今日の予定");
+  speech.speak(u"歯医者");  // the same action: follows, never cuts off
+  voice.busyReadings = 2;   // still speaking when the user presses a key
+  speech.newAction();
+  speech.newAction();  // nothing left to stop
+  speech.speak(u"次");
+  EXPECT_EQ(log.calls,
+            (std::vector<std::string>{"Cancel", "Go 5", "BusyWait", "Go 3", "BusyWait", "Busy",
+                                      "Cancel", "Busy", "Cancel", "Go 1", "BusyWait"}));
+}
+
+TEST(Speech, AKeyPressInTheWindowBeginsANewAction) {
+  CallLog log;
+  Speech speech(std::make_unique<LoggingEngine>(log));
+  ui::headless::HeadlessHost host;
+  host.setUserActionListener([&speech] { speech.newAction(); });
+  ui::Form form(host, u"f", u"f");
+  host.runMain(form);
+  speech.speak(u"a");
+  log.calls.clear();
+  speech.speak(u"b");
+  host.press(ui::key::kDown);
+  speech.speak(u"c");
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"Go 1", "BusyWait", "Busy", "Cancel", "Cancel",
+                                                 "Go 1", "BusyWait"}));
+}
+
 TEST(Speech, WithoutTheSpeechObjectEverythingIsSilent) {
   int loads = 0;
   Speech speech(nullptr, [&loads] {
@@ -100,8 +134,9 @@ class NamedEngine final : public platform::SpeechEngine {
 };
 
 struct NamedRoutes final : platform::SpeechRoutes {
-  explicit NamedRoutes(CallLog& log) : log(log) {}
+  explicit NamedRoutes(CallLog& log, bool withSapi = true) : log(log), withSapi(withSapi) {}
   CallLog& log;
+  bool withSapi;
   std::unique_ptr<platform::SpeechEngine> screenReaderObject() override {
     return std::make_unique<NamedEngine>(log, "object");
   }
@@ -109,6 +144,7 @@ struct NamedRoutes final : platform::SpeechRoutes {
     return std::make_unique<NamedEngine>(log, "uia");
   }
   std::unique_ptr<platform::SpeechEngine> sapiVoice() override {
+    if (!withSapi) return nullptr;
     return std::make_unique<NamedEngine>(log, "sapi");
   }
   bool screenReaderRunning() override { return true; }
@@ -123,9 +159,9 @@ TEST(Speech, ANewRouteStopsTheOldOneAndOnlyTheObjectResetsTheVoice) {
   EXPECT_EQ(speech.route(), platform::SpeechRoute::Sapi);
   speech.speak(u"a");
   speech.resetVoice();
-  speech.selectRoute(platform::SpeechRoute::ScreenReaderObject);
+  EXPECT_TRUE(speech.selectRoute(platform::SpeechRoute::ScreenReaderObject));
   speech.resetVoice();
-  speech.selectRoute(platform::SpeechRoute::Silent);
+  EXPECT_TRUE(speech.selectRoute(platform::SpeechRoute::Silent));
   EXPECT_FALSE(speech.available());
   speech.speak(u"b");
   speech.resetVoice();
@@ -133,6 +169,26 @@ TEST(Speech, ANewRouteStopsTheOldOneAndOnlyTheObjectResetsTheVoice) {
             (std::vector<std::string>{"sapi Cancel", "sapi Go", "sapi BusyWait", "sapi Cancel",
                                       "sapi gone", "PCTKVRESET", "object Cancel", "object gone"}));
   EXPECT_EQ(log.libraryLoads, 1);
+}
+
+TEST(Speech, ARouteThatCannotStartLeavesTheOneBeforeSpeaking) {
+  CallLog log;
+  Speech speech(std::make_unique<NamedRoutes>(log, false), platform::SpeechRoute::UiAutomation);
+  EXPECT_FALSE(speech.selectRoute(platform::SpeechRoute::Sapi));
+  EXPECT_EQ(speech.route(), platform::SpeechRoute::UiAutomation);
+  EXPECT_EQ(speech.setting(), platform::SpeechRoute::UiAutomation);
+  log.calls.clear();
+  speech.speak(u"x");
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"uia Cancel", "uia Go", "uia BusyWait"}));
+}
+
+TEST(Speech, AStoredRouteThatCannotStartGivesWayToAutomatic) {
+  CallLog log;
+  Speech speech(std::make_unique<NamedRoutes>(log, false), platform::SpeechRoute::Sapi);
+  EXPECT_EQ(speech.route(), platform::SpeechRoute::ScreenReaderObject);
+  EXPECT_EQ(speech.setting(), platform::SpeechRoute::Automatic);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"object Cancel", "object Go", "object BusyWait"}))
+      << "it says so once, through the route it speaks by";
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ void runExitPrograms(Application& app) {
 // After today's notes were read: end, or go on as after a usual start.
 void endTimedStart(MainForm& form, Application& app) {
   if (app.on(Flag::ExitAfterStartOption)) {
+    // A voice of our own ends with the program: today's schedule is heard
+    // to its end first, unless a key stops it.
+    app.speech.waitWhileBusy(form.host());
     if (app.on(Flag::RunProgramOnExit)) runExitPrograms(app);
     form.close();
     return;

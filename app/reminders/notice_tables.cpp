@@ -16,14 +16,32 @@ bool NoticeTables::full(NoteKind kind) const {
   return table(kind).size() >= kindInfo(kind).capacity;
 }
 
+std::optional<NoticeTables::ListStamp> NoticeTables::listStamp(const std::u16string& path) {
+  const std::filesystem::path file = base::toPath(path);
+  std::error_code error;
+  const auto status = std::filesystem::status(file, error);
+  if (status.type() == std::filesystem::file_type::not_found) return ListStamp{};
+  if (error) return std::nullopt;
+  ListStamp stamp{true, std::filesystem::last_write_time(file, error), 0};
+  if (error) return std::nullopt;
+  stamp.size = std::filesystem::file_size(file, error);
+  if (error) return std::nullopt;
+  return stamp;
+}
+
 void NoticeTables::read() {
   for (NoteKind kind : kNoteKinds) {
+    const auto stamp = listStamp(filePath(kind));
+    auto& readStamp = readStamps_[core::paneIndex(kind)];
+    if (stamp && readStamp == stamp) continue;
     const auto lines = base::readLines(filePath(kind));
     readLines(kind, lines ? *lines : std::vector<std::u16string>{});
+    if (lines || (stamp && !stamp->exists)) readStamp = stamp;
   }
 }
 
 void NoticeTables::readLines(NoteKind kind, const std::vector<std::u16string>& lines) {
+  readStamps_[core::paneIndex(kind)].reset();
   auto& records = table(kind);
   auto& beyond = beyondCapacity_[core::paneIndex(kind)];
   records.clear();

@@ -8,6 +8,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +29,9 @@ class NoticeTables {
   const std::vector<NoticeRecord>& records(NoteKind kind) const { return table(kind); }
   bool full(NoteKind kind) const;
 
-  // Reads all five list files, skipping empty lines.
+  // Reads all five list files, skipping empty lines. A file unchanged since
+  // this object last read it (same time of writing, same size) is not read
+  // again: a date move asks for the lists each time.
   void read();
   // Reads one kind's list from its lines.
   void readLines(NoteKind kind, const std::vector<std::u16string>& lines);
@@ -58,7 +63,18 @@ class NoticeTables {
     return tables_[core::paneIndex(kind)];
   }
 
+  // What a list file looked like when it was read into its table.
+  struct ListStamp {
+    bool exists = false;
+    std::filesystem::file_time_type written{};
+    std::uintmax_t size = 0;
+    bool operator==(const ListStamp&) const = default;
+  };
+  static std::optional<ListStamp> listStamp(const std::u16string& path);
+
   const std::u16string& folder_;
+  // Per table; none when the table does not hold its file as read.
+  std::array<std::optional<ListStamp>, kNoteKinds.size()> readStamps_;
   std::array<std::vector<NoticeRecord>, kNoteKinds.size()> tables_;
   // The lines of a list file beyond its table's capacity.
   std::array<std::vector<std::u16string>, kNoteKinds.size()> beyondCapacity_;

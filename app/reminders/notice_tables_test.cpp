@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "app/reminders/notice_test_folder.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -101,6 +104,31 @@ TEST_F(NoticeTablesTest, ReadingSkipsEmptyLinesAndAMissingFileIsAnEmptyList) {
        {NoteKind::Daily, NoteKind::Yearly, NoteKind::Weekly, NoteKind::NthWeekday}) {
     EXPECT_TRUE(tables.records(kind).empty());
   }
+}
+
+// Lists are kept between readings, so every change of a file must be seen:
+// one of another size, one of the same size written later, a removal.
+TEST_F(NoticeTablesTest, EachReadingSeesEveryChangeOfTheFiles) {
+  writeList(NoteKind::Monthly, "2,31,31.txt\r\n");
+  tables.read();
+  writeList(NoteKind::Monthly, "2,31,31.txt\r\n1,01,01.txt\r\n");
+  tables.read();
+  ASSERT_EQ(tables.records(NoteKind::Monthly).size(), 2u);
+
+  writeList(NoteKind::Monthly, "2,30,30.txt\r\n1,01,01.txt\r\n");
+  const auto file = base::toPath(path(NoteKind::Monthly));
+  std::filesystem::last_write_time(
+      file, std::filesystem::last_write_time(file) + std::chrono::seconds(2));
+  tables.read();
+  EXPECT_EQ(tables.records(NoteKind::Monthly)[0].target, u"30");
+
+  ASSERT_TRUE(base::removeFile(path(NoteKind::Monthly)));
+  tables.read();
+  EXPECT_TRUE(tables.records(NoteKind::Monthly).empty());
+
+  tables.readLines(NoteKind::Weekly, {u"2,3,3.txt"});
+  tables.read();
+  EXPECT_TRUE(tables.records(NoteKind::Weekly).empty()) << "the file, not the lines given";
 }
 
 TEST_F(NoticeTablesTest, AddAppendsToTableAndFileAndRefusesDuplicates) {

@@ -32,13 +32,16 @@ class SapiVoice final : public SpeechEngine {
   }
 
   // Speaking nothing with the purge flag stops what is being spoken.
-  void cancel() override { voice_->Speak(nullptr, SPF_PURGEBEFORESPEAK, nullptr); }
+  void cancel() override { voice_->Speak(nullptr, SPF_ASYNC | SPF_PURGEBEFORESPEAK, nullptr); }
   void go(const std::u16string& text) override {
     // Our texts are plain text: a "<" in a note is read, never taken as markup.
+    // Spoken after what is still being said, while the window works on.
     const std::wstring wide(text.begin(), text.end());
-    voice_->Speak(wide.c_str(), SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr);
+    voice_->Speak(wide.c_str(), SPF_ASYNC | SPF_IS_NOT_XML, nullptr);
   }
-  void busyWait() override { voice_->WaitUntilDone(INFINITE); }
+  // Waiting here would stop the window (WaitUntilDone runs no messages):
+  // whoever must wait asks busy with the windows working.
+  void busyWait() override {}
   bool busy() override {
     SPVOICESTATUS status{};
     return SUCCEEDED(voice_->GetStatus(&status, nullptr)) &&

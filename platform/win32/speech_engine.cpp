@@ -8,6 +8,7 @@
 #include "platform/shared_library.h"
 #include "platform/speech_engine.h"
 #include "platform/win32/com_pointer.h"
+#include "platform/win32/system_folder.h"
 
 namespace platform {
 namespace {
@@ -74,7 +75,9 @@ class DispatchVoice final : public SpeechEngine {
 class PctkUserLibrary final : public SpeechUserLibrary {
  public:
   PctkUserLibrary() {
-    if (library_.load(u"PCTKUSR.DLL")) {
+    // The screen reader installs it in the system's folder.
+    const std::u16string path = win32::systemFolderFile(u"PCTKUSR.DLL");
+    if (!path.empty() && library_.load(path)) {
       reset_ = reinterpret_cast<ResetFn>(library_.symbol("PCTKVRESET"));
     }
   }

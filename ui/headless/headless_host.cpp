@@ -175,6 +175,7 @@ void HeadlessHost::setFocus(Control& control) {
 void HeadlessHost::press(KeyChord chord) {
   Form* form = formTakingInput();
   if (form == nullptr) return;
+  userActed();
   Control* target = form->focused();
   KeyEvent event{chord.keyCode, chord.shift, chord.ctrl, chord.alt, false};
   if (form->dispatchKey(target, event)) return;
@@ -196,12 +197,14 @@ void HeadlessHost::afterKey(Form& form, Control* target, const KeyEvent& event) 
 
 void HeadlessHost::type(const std::u16string& text) {
   if (formTakingInput() == nullptr) return;
+  userActed();
   if (Control* target = focused()) typeInto(*target, text, edit_);
 }
 
 void HeadlessHost::clickCloseBox() {
   Form* form = formTakingInput();
   if (form == nullptr) return;
+  userActed();
   bool allowed = true;
   Form::guarded([&] { allowed = form->closeRequested(); });
   if (allowed) closeForm(*form);
@@ -212,6 +215,7 @@ bool HeadlessHost::clickMenu(std::u16string_view name) {
   if (form == nullptr) return false;
   MenuItem* item = form->menuBar().find(name);
   if (item == nullptr || !item->visible()) return false;
+  userActed();
   bool clicked = false;
   form->runHandler(item->name(), u"onClick", [&] { clicked = item->click(); });
   return clicked;
@@ -288,6 +292,7 @@ const HeadlessHost::TrayIcon* HeadlessHost::trayIcon(const Form& form) const {
 void HeadlessHost::pressTrayIcon(const Form& form, TrayButton button) {
   const auto it = trayIcons_.find(&form);
   if (it == trayIcons_.end() || !it->second.onPress) return;
+  userActed();
   const auto onPress = it->second.onPress;  // the handler may remove the icon
   form.runHandler(u"trayIcon", u"onPress", [&] { onPress(button); });
 }

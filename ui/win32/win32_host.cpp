@@ -11,6 +11,7 @@
 #include "ui/win32/form_window.h"
 #include "ui/win32/input_box.h"
 #include "ui/win32/input_method.h"
+#include "ui/win32/key_events.h"
 #include "ui/win32/message_box.h"
 #include "ui/win32/send_keys.h"
 #include "ui/win32/win32_status.h"
@@ -127,6 +128,7 @@ void Win32Host::showModal(Form& form) {
         PostQuitMessage(static_cast<int>(message.wParam));
         break;
       }
+      noteUserAction(message);
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
@@ -145,6 +147,7 @@ void Win32Host::runMain(Form& form) {
   MSG message;
   // Ends with the WM_QUIT the main window posts as it goes.
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    noteUserAction(message);
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -199,10 +202,29 @@ bool Win32Host::runPendingMessages() {
       PostQuitMessage(static_cast<int>(message.wParam));  // for the loop that owns it
       return false;
     }
+    noteUserAction(message);
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
   return true;
+}
+
+void Win32Host::noteUserAction(const MSG& message) {
+  switch (message.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (!isSentKey()) userActed();
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+      userActed();
+      break;
+    default:
+      break;
+  }
 }
 
 void Win32Host::doEvents() {

@@ -80,6 +80,8 @@ class Win32Host final : public Host {
   HWND activeWindow() const;
   // Runs the messages waiting now; false when one of them was the quit.
   bool runPendingMessages();
+  // A key press or mouse click of the user, about to be handled: a new action.
+  void noteUserAction(const MSG& message);
   const GuiFont& guiFont(int dpi);
 
   std::map<int, GuiFont> fonts_;   // by DPI

@@ -34,18 +34,46 @@ std::string spokenForm(std::u16string_view text) {
   return utf8(flat);
 }
 
-bool wasSaid(const std::string& text) {
-  const auto said = spokenTexts();
-  return std::find(said.begin(), said.end(), text) != said.end();
-}
+namespace {
 
-std::vector<std::string> spokenTexts() {
-  static const std::string kGo = "Go: ";
+// The texts of the log lines "<call>: <text>".
+std::vector<std::string> textsOf(const std::string& call) {
+  const std::string start = call + ": ";
   std::vector<std::string> texts;
   for (const std::string& line : speechLog()) {
-    if (line.starts_with(kGo)) texts.push_back(line.substr(kGo.size()));
+    if (line.starts_with(start)) texts.push_back(line.substr(start.size()));
   }
   return texts;
+}
+
+bool holds(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+}  // namespace
+
+std::vector<std::string> spokenTexts() {
+  return textsOf("Go");
+}
+
+bool wasSaid(const std::string& text) {
+  return holds(spokenTexts(), text);
+}
+
+std::vector<std::string> heardTexts() {
+  return textsOf("Heard");
+}
+
+bool wasHeard(const std::string& text) {
+  return holds(heardTexts(), text);
+}
+
+bool wasCut(const std::string& text) {
+  return holds(textsOf("Cut"), text);
+}
+
+std::vector<std::string> unansweredTexts() {
+  return textsOf("Window not answering");
 }
 
 }  // namespace e2e

@@ -21,4 +21,12 @@ std::string spokenForm(std::u16string_view text);
 // Whether exactly this text was spoken.
 bool wasSaid(const std::string& text);
 
+// What the reading doubles (UI Automation, SAPI) did with a text: read it to
+// its end ("Heard: "), or cut it off or dropped it ("Cut: ").
+std::vector<std::string> heardTexts();
+bool wasHeard(const std::string& text);
+bool wasCut(const std::string& text);
+// The texts the SAPI double was speaking while the window did not answer.
+std::vector<std::string> unansweredTexts();
+
 }  // namespace e2e
