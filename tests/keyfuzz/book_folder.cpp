@@ -53,6 +53,7 @@ std::vector<std::u16string> writeBookFolder(const BookFolder& folder,
   writeLines(book / "kakeibo" / "2001out.dat", {u"昼食,食費,2001/07/31,850"});
   writeLines(book / "kakeibo" / "2001in.dat", {u"給与,給与,2001/07/25,200000"});
   writeLines(folder.importFile(), {u"電車,交通,2001/7/30,200", u"本,書籍,2001/7/29,1200"});
+  writeLines(data / "editname.dat", {u"editor"});  // started only as a test double
   std::string option(32, '\0');
   for (int flag : optionsOn) option[static_cast<size_t>(2 * (flag - 1))] = 1;
   writeBytes(data / "option.dat", option);

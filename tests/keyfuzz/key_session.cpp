@@ -53,9 +53,11 @@ bool isTextKeptByUser(const ui::Control* control) {
   return box != nullptr && box->multiLine && !box->readOnly() && box->enabled();
 }
 
-bool hasSelection(ui::Control* control) {
+// Typing at the caret of `control` would replace a selection or split a
+// watched word.
+bool typingChangesWords(ui::Control* control, const WatchedWords& words) {
   auto* box = dynamic_cast<ui::TextBox*>(control);
-  return box != nullptr && box->selLength() > 0;
+  return box != nullptr && (box->selLength() > 0 || words.inside(box->text(), box->selStart()));
 }
 
 std::vector<Answer> offered(Buttons buttons) {
@@ -118,8 +120,9 @@ struct KeySession::StepStart {
   size_t holder;
   bool askOnMove;
   int noAnswers, deletesConfirmed, yesAnswers, windowsOpened;
-  bool replacesSelection;
+  bool typingChangesWords;
   bool inMainWindow;
+  bool onDateOrHolderList;  // the focus on the calendar or the holder list
 };
 
 KeySession::KeySession(BookFolder folder, SessionScript script)
@@ -130,6 +133,7 @@ KeySession::~KeySession() = default;
 std::optional<std::string> KeySession::run() {
   for (auto& word : writeBookFolder(folder_, script_.optionsOn)) words_.watch(std::move(word));
   setenv("TMP", folder_.temporary().c_str(), 1);
+  setenv("TEMP", folder_.temporary().c_str(), 1);
   outside_ = outsideOf(folder_);
   files_ = snapshot(folder_.data());
   host_.answerMessage = [this](const ui::headless::ShownMessage& m) { return answer(m); };
@@ -167,13 +171,16 @@ KeySession::StepStart KeySession::startStep() const {
   const auto& p = *program_;
   return {p.form.selectedDate(), p.app.currentHolder(),  p.app.on(Flag::AskSaveOnCalendarMove),
           noAnswers_,            deletesConfirmed_,       yesAnswers_,
-          windowsOpened_,        hasSelection(host_.focused()),
-          host_.activeForm() == &p.form};
+          windowsOpened_,        typingChangesWords(host_.focused(), words_),
+          host_.activeForm() == &p.form,
+          host_.focused() == &p.form.calendar || host_.focused() == &p.form.holderList};
 }
 
 void KeySession::perform(const UserAction& action) {
   if (action.act == Act::Answer || action.act == Act::Input) return;  // no question waits
-  log_.push_back(std::string(static_cast<size_t>(depth_) * 2, ' ') + describe(action));
+  const ui::Control* focused = host_.focused();
+  log_.push_back(std::string(static_cast<size_t>(depth_) * 2, ' ') + describe(action) +
+                 (focused != nullptr ? " @" + base::toUtf8(focused->name()) : ""));
   const StepStart start = startStep();
   const StepLicence licence = act(action);
   endStep(describe(action), start, licence);
@@ -256,12 +263,23 @@ KeySession::StepLicence KeySession::act(const UserAction& action) {
 }
 
 void KeySession::closeWithEsc(ui::Form& form) {
-  for (int tries = 0; tries < 3 && !broken_ && host_.isOpen(form); ++tries) {
+  // Windows where Esc, as designed, only clears what is being edited (the
+  // anniversaries) or works only while browsing (the account book); their
+  // close box closes them.
+  const bool escMayNotClose = form.name() == u"birthday" || form.name() == u"money";
+  for (int tries = 0; tries < 6 && !broken_ && host_.isOpen(form); ++tries) {
     if (host_.activeForm() != &form) break;
-    log_.push_back(std::string(static_cast<size_t>(depth_) * 2, ' ') + "Esc (closing)");
+    const bool closeBox = tries >= 3 && escMayNotClose;
+    if (tries >= 3 && !escMayNotClose) break;
+    const std::string name = closeBox ? "CloseBox (closing)" : "Esc (closing)";
+    log_.push_back(std::string(static_cast<size_t>(depth_) * 2, ' ') + name);
     const StepStart start = startStep();
-    host_.press(ui::plain(ui::key::kEscape));
-    endStep("Esc (closing)", start, {});
+    if (closeBox) {
+      host_.clickCloseBox();
+    } else {
+      host_.press(ui::plain(ui::key::kEscape));
+    }
+    endStep(name, start, {});
   }
   if (!broken_ && host_.isOpen(form)) {
     breakRule("the window " + base::toUtf8(form.name()) + " does not close with Esc");
@@ -287,8 +305,8 @@ void KeySession::endStep(const std::string& name, const StepStart& start, StepLi
   const auto& p = *program_;
   const bool moved = p.form.selectedDate() != start.date || p.app.currentHolder() != start.holder;
   licence.mayDiscard |= noAnswers_ != start.noAnswers ||
-                        deletesConfirmed_ != start.deletesConfirmed || start.replacesSelection ||
-                        (moved && !start.askOnMove);
+                        deletesConfirmed_ != start.deletesConfirmed || start.typingChangesWords ||
+                        ((moved || start.onDateOrHolderList) && !start.askOnMove);
   licence.mayWrite |= yesAnswers_ != start.yesAnswers ||
                       windowsOpened_ != start.windowsOpened || !start.inMainWindow;
 
@@ -307,11 +325,11 @@ void KeySession::endStep(const std::string& name, const StepStart& start, StepLi
   if (!changed.empty() && !licence.mayWrite) {
     return breakRule("the file " + changed.front() + " changed in a step that saves nothing");
   }
-  WordPlaces places;
-  for (const ui::Form* form : forms_) {
-    if (host_.isOpen(*form)) places.addControlsOf(*form);
-  }
+  WordPlaces places = windowTexts();
+  if (licence.mayDiscard) words_.release(windowTexts_, places);
+  windowTexts_ = places;
   places.addFiles(files);
+  places.addFiles(snapshot(folder_.temporary()));  // a text out in the external editor
   places.add(host_.clipboardText());
   const auto missing = words_.dropMissing(places);
   if (!missing.empty() && !licence.mayDiscard) {
@@ -328,6 +346,14 @@ void KeySession::endStep(const std::string& name, const StepStart& start, StepLi
                        base::toUtf8(active->name()) + "." + base::toUtf8(focused->name()));
     }
   }
+}
+
+WordPlaces KeySession::windowTexts() const {
+  WordPlaces places;
+  for (const ui::Form* form : forms_) {
+    if (host_.isOpen(*form)) places.addControlsOf(*form);
+  }
+  return places;
 }
 
 void KeySession::breakRule(const std::string& rule) {

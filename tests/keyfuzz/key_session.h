@@ -72,6 +72,7 @@ class KeySession {
   WatchedWords words_;
   int typedWords_ = 0;
   FolderSnapshot files_;
+  WordPlaces windowTexts_;  // the texts of the open windows after the last step
   FolderSnapshot outside_;
   size_t failuresSeen_ = 0;
   int noAnswers_ = 0;
@@ -82,6 +83,7 @@ class KeySession {
   int depth_ = 0;
   std::vector<std::string> log_;
   std::optional<std::string> broken_;
+  WordPlaces windowTexts() const;
 };
 
 }  // namespace keyfuzz

@@ -57,4 +57,19 @@ std::vector<std::u16string> WatchedWords::dropMissing(const WordPlaces& places) 
   return missing;
 }
 
+void WatchedWords::release(const WordPlaces& before, const WordPlaces& after) {
+  std::erase_if(words_, [&](const std::u16string& word) {
+    return before.holds(word) && !after.holds(word);
+  });
+}
+
+bool WatchedWords::inside(const std::u16string& text, size_t position) const {
+  return std::ranges::any_of(words_, [&](const std::u16string& word) {
+    for (size_t at = text.find(word); at != std::u16string::npos; at = text.find(word, at + 1)) {
+      if (at < position && position < at + word.size()) return true;
+    }
+    return false;
+  });
+}
+
 }  // namespace keyfuzz

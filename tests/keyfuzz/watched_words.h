@@ -36,7 +36,13 @@ class WatchedWords {
   void watch(std::u16string word) { words_.push_back(std::move(word)); }
   // The watched words `places` no longer holds; they are no longer watched.
   std::vector<std::u16string> dropMissing(const WordPlaces& places);
+  // Stops watching the words `before` held and `after` no longer does: the
+  // user threw them out of the windows, and a copy left in a file may go.
+  void release(const WordPlaces& before, const WordPlaces& after);
   size_t count() const { return words_.size(); }
+  // True when `position` lies inside a watched word of `text`: what is typed
+  // there splits the word, as the user meant.
+  bool inside(const std::u16string& text, size_t position) const;
 
  private:
   std::vector<std::u16string> words_;
