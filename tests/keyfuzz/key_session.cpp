@@ -128,12 +128,19 @@ struct KeySession::StepStart {
 KeySession::KeySession(BookFolder folder, SessionScript script)
     : folder_(std::move(folder)), script_(std::move(script)) {}
 
-KeySession::~KeySession() = default;
+KeySession::~KeySession() {
+  program_.reset();
+  unsetenv("TMP");
+  unsetenv("TEMP");
+  for (const auto& [name, value] : savedEnvironment_) setenv(name.c_str(), value.c_str(), 1);
+}
 
 std::optional<std::string> KeySession::run() {
   for (auto& word : writeBookFolder(folder_, script_.optionsOn)) words_.watch(std::move(word));
-  setenv("TMP", folder_.temporary().c_str(), 1);
-  setenv("TEMP", folder_.temporary().c_str(), 1);
+  for (const char* name : {"TMP", "TEMP"}) {
+    if (const char* value = getenv(name)) savedEnvironment_.emplace_back(name, value);
+    setenv(name, folder_.temporary().c_str(), 1);
+  }
   outside_ = outsideOf(folder_);
   files_ = snapshot(folder_.data());
   host_.answerMessage = [this](const ui::headless::ShownMessage& m) { return answer(m); };

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/keyfuzz/book_folder.h"
@@ -82,6 +83,8 @@ class KeySession {
   size_t stepsRun_ = 0;
   int depth_ = 0;
   std::vector<std::string> log_;
+  // TMP and TEMP as they were before the session pointed them to its folder.
+  std::vector<std::pair<std::string, std::string>> savedEnvironment_;
   std::optional<std::string> broken_;
   WordPlaces windowTexts() const;
 };
