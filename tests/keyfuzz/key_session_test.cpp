@@ -40,6 +40,12 @@ TEST_F(KeySessionTest, SeededSessionsKeepEveryRule) {
   expectRulesKept({1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
 }
 
+// Answering Yes to the report window's save question and then cancelling
+// the file choice closed the window and lost the edited report.
+TEST_F(KeySessionTest, AReportWhoseSaveDidNotHappenStaysOpen) {
+  expectRulesKept({52, 208});
+}
+
 // The sessions below lose a word in ways being mended on their own; each is
 // switched on with its mend.
 
