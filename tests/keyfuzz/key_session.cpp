@@ -333,8 +333,16 @@ void KeySession::endStep(const std::string& name, const StepStart& start, StepLi
     return breakRule("the file " + changed.front() + " changed in a step that saves nothing");
   }
   WordPlaces places = windowTexts();
-  if (licence.mayDiscard) words_.release(windowTexts_, places);
+  WordPlaces fileTexts;
+  fileTexts.addFiles(files);
+  if (licence.mayDiscard) {
+    // Thrown out of a window, or out of the files (a confirmed delete): a
+    // copy left elsewhere may go too.
+    words_.release(windowTexts_, places);
+    words_.release(fileTexts_, fileTexts);
+  }
   windowTexts_ = places;
+  fileTexts_ = fileTexts;
   places.addFiles(files);
   places.addFiles(snapshot(folder_.temporary()));  // a text out in the external editor
   places.add(host_.clipboardText());

@@ -74,6 +74,7 @@ class KeySession {
   int typedWords_ = 0;
   FolderSnapshot files_;
   WordPlaces windowTexts_;  // the texts of the open windows after the last step
+  WordPlaces fileTexts_;    // and of the files
   FolderSnapshot outside_;
   size_t failuresSeen_ = 0;
   int noAnswers_ = 0;
