@@ -46,6 +46,12 @@ TEST_F(KeySessionTest, AReportWhoseSaveDidNotHappenStaysOpen) {
   expectRulesKept({52, 208});
 }
 
+// The new-phrase window closed with a typed body (Esc, "終了", the close box)
+// without a word.
+TEST_F(KeySessionTest, ANewPhraseIsNotDroppedUnasked) {
+  expectRulesKept({6, 31, 58, 142, 245, 273});
+}
+
 // The sessions below lose a word in ways being mended on their own; each is
 // switched on with its mend.
 
