@@ -70,7 +70,7 @@ SessionScript decodeSession(const uint8_t* data, size_t size) {
   for (size_t bit = 0; bit < kOptionBits.size(); ++bit) {
     if ((data[0] >> bit) & 1) script.optionsOn.push_back(kOptionBits[bit]);
   }
-  for (size_t i = 1; i + 1 < size; i += 2) {
+  for (size_t i = 1; i + 1 < size && script.actions.size() < kMostActions; i += 2) {
     script.actions.push_back({kActsByByte[data[i] % std::size(kActsByByte)], data[i + 1]});
   }
   return script;

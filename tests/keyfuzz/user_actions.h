@@ -40,6 +40,10 @@ struct SessionScript {
   std::vector<UserAction> actions;
 };
 
+// The actions of one session: more would only make each run slower (the
+// bytes after them are not read).
+inline constexpr size_t kMostActions = 200;
+
 SessionScript decodeSession(const uint8_t* data, size_t size);
 
 // The tables the arguments choose from (by arg modulo their size).
