@@ -52,6 +52,12 @@ TEST_F(KeySessionTest, ANewPhraseIsNotDroppedUnasked) {
   expectRulesKept({6, 31, 58, 142, 245, 273});
 }
 
+// The notice editor closed (Esc, "予定表に戻る", the close box) with its
+// content box edited and the edit was gone.
+TEST_F(KeySessionTest, EditedNoticeContentIsNotDroppedUnasked) {
+  expectRulesKept({18, 106, 220});
+}
+
 // The sessions below lose a word in ways being mended on their own; each is
 // switched on with its mend.
 
