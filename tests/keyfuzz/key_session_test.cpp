@@ -20,12 +20,12 @@ class KeySessionTest : public ::testing::Test {
   }
   ~KeySessionTest() override { std::filesystem::remove_all(folder_.root); }
 
-  // Runs the random session of 80 actions from each seed, as the fuzzer
-  // reads them, and expects every rule kept.
-  void expectRulesKept(std::initializer_list<unsigned> seeds) {
+  // Runs the random session of `actions` actions from each seed, as the
+  // fuzzer reads them, and expects every rule kept.
+  void expectRulesKept(std::initializer_list<unsigned> seeds, size_t actions = 80) {
     for (unsigned seed : seeds) {
       std::mt19937 random(seed);
-      std::vector<uint8_t> bytes(1 + 2 * 80);
+      std::vector<uint8_t> bytes(1 + 2 * actions);
       for (auto& b : bytes) b = static_cast<uint8_t>(random());
       KeySession session(folder_, decodeSession(bytes.data(), bytes.size()));
       const auto broken = session.run();
@@ -65,6 +65,12 @@ TEST_F(KeySessionTest, EditedNoticeContentIsNotDroppedUnasked) {
 // the changed panes without asking.
 TEST_F(KeySessionTest, DISABLED_HolderSwitchAsksBeforeDroppingChangedPanes) {
   expectRulesKept({103});
+  expectRulesKept({369, 377, 406}, 120);
+}
+
+// The search window's "予定表に戻る" closes with its edit box changed, unasked.
+TEST_F(KeySessionTest, DISABLED_SearchAsksBeforeDroppingAnEditedHit) {
+  expectRulesKept({566}, 120);
 }
 
 }  // namespace
