@@ -5,27 +5,14 @@
 #include "app/reminders/anniversary_menu.h"
 #include "app/reminders/notice_menu.h"
 #include "app/tools/tool_menu.h"
-#include "platform/speech_engine.h"
+#include "bench/quiet_speech.h"
 
 namespace keyfuzz {
-
-namespace {
-
-class SilentSpeech final : public platform::SpeechEngine {
- public:
-  void cancel() override {}
-  void go(const std::u16string&) override {}
-  void busyWait() override {}
-  bool busy() override { return false; }
-};
-
-}  // namespace
 
 SessionProgram::SessionProgram(ui::Host& host, const std::u16string& appFolder,
                                platform::LocalTime now)
     : clock(now),
-      speech(std::make_unique<SilentSpeech>(),
-             [] { return std::unique_ptr<platform::SpeechUserLibrary>(); }),
+      speech(bench::quietSpeech()),
       app(appFolder, clock, speech),
       anniversaries(app.defaultHolderFolder()),
       notices(app.appFolder),
