@@ -65,12 +65,13 @@ TEST_F(KeySessionTest, EditedNoticeContentIsNotDroppedUnasked) {
 // the changed panes without asking.
 TEST_F(KeySessionTest, DISABLED_HolderSwitchAsksBeforeDroppingChangedPanes) {
   expectRulesKept({103});
-  expectRulesKept({369, 377, 406}, 120);
+  expectRulesKept({317, 369, 377, 406, 542, 574}, 120);
 }
 
-// The search window's "予定表に戻る" closes with its edit box changed, unasked.
+// The search window closes ("予定表に戻る", the close box) with its edit box
+// changed, unasked.
 TEST_F(KeySessionTest, DISABLED_SearchAsksBeforeDroppingAnEditedHit) {
-  expectRulesKept({566}, 120);
+  expectRulesKept({566, 684}, 120);
 }
 
 }  // namespace
