@@ -162,7 +162,7 @@ void KeySession::drive(ui::Form& form) {
   if (&form != &program_->form) {
     forms_.push_back(&form);
     ++windowsOpened_;
-    log_.push_back(std::string(static_cast<size_t>(depth_) * 2, ' ') + "(window " +
+    log_.push_back(indent() + "(window " +
                    base::toUtf8(form.name()) + ")");
   }
   ++depth_;
@@ -186,7 +186,7 @@ KeySession::StepStart KeySession::startStep() const {
 void KeySession::perform(const UserAction& action) {
   if (action.act == Act::Answer || action.act == Act::Input) return;  // no question waits
   const ui::Control* focused = host_.focused();
-  log_.push_back(std::string(static_cast<size_t>(depth_) * 2, ' ') + describe(action) +
+  log_.push_back(indent() + describe(action) +
                  (focused != nullptr ? " @" + base::toUtf8(focused->name()) : ""));
   const StepStart start = startStep();
   const StepLicence licence = act(action);
@@ -279,7 +279,7 @@ void KeySession::closeWithEsc(ui::Form& form) {
     const bool closeBox = tries >= 3 && escMayNotClose;
     if (tries >= 3 && !escMayNotClose) break;
     const std::string name = closeBox ? "CloseBox (closing)" : "Esc (closing)";
-    log_.push_back(std::string(static_cast<size_t>(depth_) * 2, ' ') + name);
+    log_.push_back(indent() + name);
     const StepStart start = startStep();
     if (closeBox) {
       host_.clickCloseBox();
@@ -363,6 +363,10 @@ void KeySession::endStep(const std::string& name, const StepStart& start, StepLi
   }
 }
 
+std::string KeySession::indent() const {
+  return std::string(static_cast<size_t>(depth_) * 2, ' ');
+}
+
 WordPlaces KeySession::windowTexts() const {
   WordPlaces places;
   for (const ui::Form* form : forms_) {
@@ -397,7 +401,7 @@ Answer KeySession::answer(const ui::headless::ShownMessage& message) {
   if (a == Answer::No) ++noAnswers_;
   if (confirmed) ++yesAnswers_;
   if (confirmed && message.text.find(u"削除") != std::u16string::npos) ++deletesConfirmed_;
-  log_.push_back(std::string(static_cast<size_t>(depth_) * 2, ' ') + "  [" +
+  log_.push_back(indent() + "  [" +
                  base::toUtf8(message.text) + "] " + answerName(a));
   return a;
 }
@@ -405,7 +409,7 @@ Answer KeySession::answer(const ui::headless::ShownMessage& message) {
 std::optional<std::u16string> KeySession::input(const ui::headless::ShownInput& prompt) {
   const auto chosen = takeNext(Act::Input);
   auto text = chosen ? kInputs[chosen->arg % kInputs.size()] : std::nullopt;
-  log_.push_back(std::string(static_cast<size_t>(depth_) * 2, ' ') + "  [" +
+  log_.push_back(indent() + "  [" +
                  base::toUtf8(prompt.prompt) + "] " + (text ? base::toUtf8(*text) : "(cancel)"));
   return text;
 }

@@ -88,6 +88,7 @@ class KeySession {
   std::vector<std::pair<std::string, std::string>> savedEnvironment_;
   std::optional<std::string> broken_;
   WordPlaces windowTexts() const;
+  std::string indent() const;  // of a line of the step log, by window depth
 };
 
 }  // namespace keyfuzz
