@@ -4,6 +4,14 @@
 # longer runs call the program directly.
 option(DAYLEAF_FUZZ "Build the libFuzzer targets (clang)" OFF)
 
+# Every library of the fuzz build carries the coverage and the sanitizers too,
+# so that a target driving whole windows (key_session_fuzz) is guided through
+# them and checked in them.
+if(DAYLEAF_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # dayleaf_add_fuzz(<name> SOURCES <files...> LIBS <targets...> SEEDS <folder> SECONDS <n>)
 function(dayleaf_add_fuzz name)
   if(NOT DAYLEAF_FUZZ)

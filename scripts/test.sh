@@ -75,7 +75,7 @@ fuzz_targets=(evaluate_formula_fuzz sntp_answer_fuzz server_list_fuzz sound_sett
   wave_file_fuzz smtp_reply_fuzz mail_files_fuzz account_records_fuzz account_import_fuzz
   notice_list_fuzz holder_file_fuzz birthday_file_fuzz region_files_fuzz birth_flowers_fuzz
   birthday_list_fuzz tag_jump_extensions_fuzz deletion_dates_fuzz check_period_fuzz
-  clock_shift_argument_fuzz ical_reader_fuzz)
+  clock_shift_argument_fuzz ical_reader_fuzz key_session_fuzz)
 if build fuzz "${fuzz_targets[@]}"; then
   run_tests fuzz ctest --test-dir build/fuzz -R '_fuzz_smoke$'
 fi

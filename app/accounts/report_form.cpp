@@ -31,7 +31,7 @@ ReportForm::ReportForm(ui::Host& host, core::Application& app, const std::u16str
   reportText.onKeyDown = [this](ui::KeyEvent& e) {
     if (e.keyCode == key::kEscape && !e.ctrl && !e.alt && !e.shift) {
       e.handled = true;
-      close();
+      leave();
     }
   };
   reportText.setText(text);
@@ -52,7 +52,7 @@ void ReportForm::buildMenu() {
   file.add(u"mnusave", u"上書き保存(&S)", ctrl(key::function(2))).onClick = [this] {
     overwriteSave();
   };
-  file.add(u"mnuclose", u"家計簿に戻る(&X)").onClick = [this] { close(); };
+  file.add(u"mnuclose", u"家計簿に戻る(&X)").onClick = [this] { leave(); };
 
   ui::MenuItem& edit = menuBar().add(u"mnuedit", u"編集(&E)");
   core::addTextEditItems(edit, reportText);
@@ -91,13 +91,23 @@ void ReportForm::speakLinePosition() {
       core::lineColumnAt(reportText.text(), reportText.selStart() + reportText.selLength())));
 }
 
-void ReportForm::closing() {
-  if (saving_.changed && reportText.text() != textAtLoad_ &&
+bool ReportForm::keepTextBeforeClosing() {
+  if (!saving_.changed || reportText.text() == textAtLoad_ ||
       host().messageBox(u"保存されていないテキストがあります　保存しますか", ui::Buttons::YesNo,
-                        ui::Icon::Warning, u"デイリーフ") == ui::Answer::Yes) {
-    // The window has no file of its own: the last saved one, or a new choice.
-    overwriteSave();
+                        ui::Icon::Warning, u"デイリーフ") != ui::Answer::Yes) {
+    return true;
   }
+  // The window has no file of its own: the last saved one, or a new choice.
+  // A choice cancelled or a write that failed keeps the window and its text.
+  overwriteSave();
+  return !saving_.changed;
+}
+
+void ReportForm::leave() {
+  if (keepTextBeforeClosing()) close();
+}
+
+void ReportForm::closing() {
   if (!temporaryFile_.empty()) (void)base::removeFile(temporaryFile_);
 }
 

@@ -18,6 +18,8 @@ class ReportForm : public ui::Form {
              const std::u16string& text);
 
   ui::Control* initialFocus() override { return &reportText; }
+  // The close box: asks about unsaved text first, as the menu and Esc do.
+  bool closeRequested() override { return keepTextBeforeClosing(); }
   void closing() override;
 
   // Controls in tab order.
@@ -38,6 +40,11 @@ class ReportForm : public ui::Form {
   const std::u16string& fileName() const { return saving_.fileName(); }
 
  private:
+  // Asks to save a changed text; false when the user wanted it saved and it
+  // was not (the file choice was cancelled or the write failed).
+  bool keepTextBeforeClosing();
+  // Closes after asking ("家計簿に戻る", Esc).
+  void leave();
   void buildMenu();
   void layout();
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "app/accounts/account_window_fixture.h"
 
@@ -110,6 +112,22 @@ TEST_F(ReportFormTest, ClosingAfterTypingAsksAndYesSavesToTheChosenFile) {
     host.press(key::kEscape);  // No: the window closes all the same
   });
   EXPECT_EQ(host.messages.size(), 1u);
+}
+
+TEST_F(ReportFormTest, ASaveOnClosingThatDoesNotHappenKeepsTheWindowAndItsText) {
+  show(u"600", [&](ReportForm& f) {
+    host.type(u"0");
+    for (auto close : std::vector<std::function<void()>>{
+             [&] { host.press(key::kEscape); }, [&] { host.clickMenu(u"mnuclose"); },
+             [&] { host.clickCloseBox(); }}) {
+      host.answers.push_back(Answer::Yes);  // save, then the file choice is cancelled
+      close();
+      ASSERT_TRUE(host.isOpen(f));
+      EXPECT_EQ(f.reportText.text(), u"0600");
+      EXPECT_TRUE(f.changed());
+    }
+    host.press(key::kEscape);  // No: it closes
+  });
 }
 
 TEST_F(ReportFormTest, AFailedSaveSaysSoAndKeepsTheTextUnsaved) {

@@ -69,6 +69,7 @@ void NoticeEditorForm::saveNote() {
   stored += base::kCrLf;
   if (!base::writeText(notePath_, stored))
     return reportFailure(notePath_ + u"に保存できませんでした");
+  contentChanged_ = false;
   app_.speech.speak(u"保存しました");
 }
 
@@ -81,6 +82,7 @@ void NoticeEditorForm::deleteNoteFile() {
     return reportFailure(notePath_ + u"を削除できませんでした");
   }
   contentBox.setText(u"");
+  contentChanged_ = false;
 }
 
 bool NoticeEditorForm::validMonthDay(int month, int day) {

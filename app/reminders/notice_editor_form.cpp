@@ -115,9 +115,10 @@ void NoticeEditorForm::connectEvents() {
   onKeyDown = [this](ui::KeyEvent& e) {
     if (e.keyCode == key::kEscape && !e.ctrl && !e.alt && !e.shift) {
       e.handled = true;
-      close();
+      leave();
     }
   };
+  contentBox.onChange = [this] { contentChanged_ = true; };
   kindList.onChange = [this] {
     const int index = kindList.selectedIndex();
     if (index >= 0 && index < static_cast<int>(kNoteKinds.size()) &&
@@ -143,7 +144,7 @@ void NoticeEditorForm::connectEvents() {
   menu.addNotice.onClick = [this] { addNotice(); };
   menu.deleteNotice.onClick = [this] { deleteSelectedNotice(); };
   menu.purgeDaily.onClick = [this] { purgePastDailyNotices(); };
-  menu.backToSchedule.onClick = [this] { close(); };
+  menu.backToSchedule.onClick = [this] { leave(); };
   menu.selectAll.onClick = [this] { contentBox.setSelection(0, contentBox.text().size()); };
   menu.undo.onClick = [this] { host().sendKeys(ctrl(letter('Z'))); };
   menu.cut.onClick = [this] { host().sendKeys(ctrl(letter('X'))); };
@@ -172,6 +173,20 @@ void NoticeEditorForm::load() {
   daysEntry.clear();
   for (int days = 1; days <= 7; ++days) daysEntry.addItem(base::toText(days));
   fillNoticeList();
+}
+
+bool NoticeEditorForm::keepContentBeforeClosing() {
+  if (!contentChanged_ || contentBox.text().empty() || notePath_.empty() ||
+      host().messageBox(u"保存されていないテキストがあります　保存しますか", ui::Buttons::YesNo,
+                        ui::Icon::Warning, u"デイリーフ") != ui::Answer::Yes) {
+    return true;
+  }
+  saveNote();
+  return !contentChanged_;  // a failed save keeps the window and the text
+}
+
+void NoticeEditorForm::leave() {
+  if (keepContentBeforeClosing()) close();
 }
 
 void NoticeEditorForm::closing() {
@@ -329,6 +344,7 @@ void NoticeEditorForm::dateEntryChanged() {
 void NoticeEditorForm::loadNote(const std::u16string& path) {
   notePath_ = path;
   contentBox.setText(core::readNoteText(path).value_or(u""));
+  contentChanged_ = false;
 }
 
 }  // namespace app::reminders

@@ -45,6 +45,8 @@ class NoticeEditorForm : public ui::Form {
   NoticeEditorForm(ui::Host& host, core::Application& app, NoticeTables& notices);
 
   void load() override;
+  // The close box asks about changed content as Esc and "予定表に戻る" do.
+  bool closeRequested() override { return keepContentBeforeClosing(); }
   void closing() override;
 
   // Controls in tab order, each after its label.
@@ -105,6 +107,10 @@ class NoticeEditorForm : public ui::Form {
   void loadNote(const std::u16string& path);
   void loadPositionNote();
   size_t dateEntryLimit() const;
+  // Asks to save changed content; false when it was to be saved and was not.
+  bool keepContentBeforeClosing();
+  // Closes after asking (Esc, "予定表に戻る").
+  void leave();
 
   // The checks and records of the add command (notice_editor_commands.cpp).
   std::optional<NoticeRecord> noticeToAdd(const std::u16string& daysText, int days);
@@ -119,6 +125,7 @@ class NoticeEditorForm : public ui::Form {
   NoteKind kind_ = NoteKind::Daily;
   int position_ = 1;  // in the position list, from 1
   std::u16string notePath_;
+  bool contentChanged_ = false;  // typed into since the note was loaded or saved
 };
 
 }  // namespace app::reminders

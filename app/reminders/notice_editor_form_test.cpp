@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "app/reminders/notices_fixture.h"
+#include "base/files.h"
+#include "base/text.h"
 
 namespace app::reminders::testing {
 namespace {
@@ -422,6 +427,32 @@ TEST_F(NoticeEditorTest, EscClosesTheWindow) {
   open();
   host.press(key::kEscape);
   EXPECT_FALSE(host.isOpen(*editor));
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(NoticeEditorTest, ClosingWithChangedContentAsksFirst) {
+  open();  // on tomorrow's daily note, which does not exist yet
+  const std::u16string path = editor->notePath();
+  const std::vector<std::function<void()>> closes = {
+      [&] { host.press(key::kEscape); }, [&] { editor->menu.backToSchedule.click(); },
+      [&] { host.clickCloseBox(); }};
+  for (size_t i = 0; i < closes.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (i > 0) {
+      editor = std::make_unique<NoticeEditorForm>(host, *application, *notices);
+      host.runMain(*editor);
+    }
+    const std::u16string typed = u"花火" + base::toText(static_cast<int64_t>(i));
+    editor->contentBox.focus();
+    host.type(typed);
+    host.answers.push_back(i == 0 ? ui::Answer::No : ui::Answer::Yes);
+    closes[i]();
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::u16string>{u"保存されていないテキストがあります　保存しますか"});
+    EXPECT_FALSE(host.isOpen(*editor));
+    const auto stored = base::readBytes(path);
+    EXPECT_EQ(stored && base::decodeText(*stored).find(typed) != std::u16string::npos, i > 0);
+  }
 }
 
 }  // namespace

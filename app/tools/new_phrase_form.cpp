@@ -20,7 +20,9 @@ NewPhraseForm::NewPhraseForm(ui::Host& host, core::Application& app)
   // The body itself is not read: it may be long.
   bodyBox.onGotFocus = [this] { app_.speech.speak(bodyLabel.text() + u"の\r\n文字入力"); };
   saveButton.onClick = [this] { save(); };
-  closeButton.onClick = [this] { close(); };
+  closeButton.onClick = [this] {
+    if (mayClose()) close();
+  };
 }
 
 void NewPhraseForm::layout() {
@@ -39,9 +41,23 @@ void NewPhraseForm::load() {
 }
 
 void NewPhraseForm::save() {
+  if (storePhrase()) close();
+}
+
+bool NewPhraseForm::mayClose() {
+  if (bodyBox.text().empty() ||
+      host().messageBox(u"保存されていないテキストがあります　保存しますか", ui::Buttons::YesNo,
+                        ui::Icon::Warning, u"デイリーフ") != ui::Answer::Yes) {
+    return true;
+  }
+  return storePhrase();
+}
+
+bool NewPhraseForm::storePhrase() {
   const std::u16string& title = titleBox.text();
   const auto refuse = [this](const std::u16string& text) {
     host().messageBox(text, ui::Buttons::Ok, ui::Icon::None, u"");
+    return false;
   };
   if (base::trim(title).empty()) return refuse(u"タイトルが空欄です");
   if (bodyBox.text().empty()) return refuse(u"本文が空欄です");
@@ -52,9 +68,10 @@ void NewPhraseForm::save() {
   }
   const std::u16string path = app_.phraseFolder() + title + u".txt";
   if (!base::makeFolder(app_.phraseFolder()) || !writePhrase(path, bodyBox.text())) {
-    return core::reportNotStored(host(), path);
+    core::reportNotStored(host(), path);
+    return false;
   }
-  close();
+  return true;
 }
 
 }  // namespace app::tools

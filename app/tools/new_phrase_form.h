@@ -12,6 +12,8 @@ class NewPhraseForm : public ui::Form {
   NewPhraseForm(ui::Host& host, core::Application& app);
 
   void load() override;
+  // The close box asks about a typed body as "終了" and Esc do.
+  bool closeRequested() override { return mayClose(); }
 
   // Controls in tab order, each after its label.
   ui::Label titleLabel{*this, u"titleLabel", u"タイトル"};
@@ -27,6 +29,12 @@ class NewPhraseForm : public ui::Form {
   void save();
 
  private:
+  // With a body typed, asks whether to save it first; true when the window
+  // may close (No, or the phrase was saved), false when a save was wanted
+  // and refused or failed: the window and its text stay.
+  bool mayClose();
+  // The phrase written; a refusal or failure shown, and false.
+  bool storePhrase();
   void layout();
   core::Application& app_;
 };

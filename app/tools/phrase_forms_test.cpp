@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "app/tools/new_phrase_form.h"
 #include "app/tools/phrase_list_form.h"
@@ -115,6 +117,37 @@ TEST_F(PhraseTest, NewPhraseRefusesWhatCannotBeSaved) {
     EXPECT_EQ(entry.path().string().find("outside"), std::string::npos) << entry.path();
   }
   EXPECT_FALSE(std::filesystem::exists(folder_.parent_path() / "outside.txt"));
+}
+
+TEST_F(PhraseTest, ClosingWithATypedBodyAsksAndKeepsWhatCouldNotBeSaved) {
+  openNew([&](NewPhraseForm& f) {
+    f.bodyBox.focus();
+    host.type(u"おはよう");
+    for (auto close : std::vector<std::function<void()>>{[&] { host.press(ui::key::kEscape); },
+                                                         [&] { f.closeButton.click(); },
+                                                         [&] { host.clickCloseBox(); }}) {
+      host.messages.clear();
+      host.answers.push_back(ui::Answer::Yes);  // save: refused, the title is blank
+      close();
+      ASSERT_EQ(host.messages.size(), 2u) << ui::headless::describe(host.messages);
+      EXPECT_EQ(host.messages[0].text, u"保存されていないテキストがあります　保存しますか");
+      EXPECT_EQ(host.messages[1].text, u"タイトルが空欄です");
+      ASSERT_TRUE(host.isOpen(f));
+      EXPECT_EQ(f.bodyBox.text(), u"おはよう");
+    }
+    f.titleBox.setText(u"挨拶");
+    host.answers.push_back(ui::Answer::Yes);
+    host.press(ui::key::kEscape);
+    EXPECT_FALSE(host.isOpen(f));
+  });
+  EXPECT_EQ(base::readBytes(application->phraseFolder() + u"挨拶.txt"),
+            base::encodeText(u"おはよう\r\n"));
+  openNew([&](NewPhraseForm& f) {
+    f.bodyBox.focus();
+    host.type(u"x");
+    host.press(ui::key::kEscape);  // No
+    EXPECT_FALSE(host.isOpen(f));
+  });
 }
 
 TEST_F(PhraseTest, SavingReplacesAPhraseOfTheSameTitle) {

@@ -38,6 +38,7 @@ Answer closedAnswer(Buttons buttons) {
 Answer HeadlessHost::messageBox(const std::u16string& text, Buttons buttons, Icon icon,
                                 const std::u16string& title) {
   messages.push_back({text, buttons, icon, title});
+  if (answers.empty() && answerMessage) return answerMessage(messages.back());
   return takeFront(answers, closedAnswer(buttons));
 }
 
@@ -46,22 +47,26 @@ std::optional<std::u16string> HeadlessHost::inputBox(const std::u16string& promp
                                                      const std::u16string& defaultText,
                                                      DefaultText how) {
   prompts.push_back({prompt, title, defaultText, how});
+  if (inputs.empty() && answerInput) return answerInput(prompts.back());
   return takeFront(inputs, {});
 }
 
 std::optional<std::u16string> HeadlessHost::passwordBox(const std::u16string& prompt,
                                                         const std::u16string&) {
   passwordPrompts.push_back(prompt);
+  if (inputs.empty() && answerInput) return answerInput({prompt, {}, {}, DefaultText::Typed});
   return takeFront(inputs, {});
 }
 
 std::optional<std::u16string> HeadlessHost::openFileDialog(const FileDialogOptions& options) {
   fileDialogs.push_back(options);
+  if (openFiles.empty() && answerFile) return answerFile(options, false);
   return takeFront(openFiles, {});
 }
 
 std::optional<std::u16string> HeadlessHost::saveFileDialog(const FileDialogOptions& options) {
   fileDialogs.push_back(options);
+  if (saveFiles.empty() && answerFile) return answerFile(options, true);
   return takeFront(saveFiles, {});
 }
 
@@ -82,6 +87,8 @@ void HeadlessHost::showModal(Form& form) {
     auto script = std::move(modalScripts.front());
     modalScripts.pop_front();
     form.runHandler(u"", u"modal script", [&] { script(form); });
+  } else if (runModal) {
+    runModal(form);
   }
   if (isOpen(form)) closeForm(form);
 }

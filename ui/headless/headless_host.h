@@ -45,6 +45,12 @@ class HeadlessHost final : public Host {
   // should close it. A modal form with no script closes at once. A script
   // may open further modal forms: they take the next scripts.
   std::deque<std::function<void(Form&)>> modalScripts;
+  // Asked when the matching queue above is empty (a driver that decides as
+  // it goes); unset, the empty queue's answer holds.
+  std::function<Answer(const ShownMessage&)> answerMessage;
+  std::function<std::optional<std::u16string>(const ShownInput&)> answerInput;
+  std::function<std::optional<std::u16string>(const FileDialogOptions&, bool save)> answerFile;
+  std::function<void(Form&)> runModal;
 
   // Records.
   std::vector<ShownMessage> messages;

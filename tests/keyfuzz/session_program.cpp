@@ -1,0 +1,33 @@
+#include "tests/keyfuzz/session_program.h"
+
+#include "app/accounts/account_menu.h"
+#include "app/core/menu_commands.h"
+#include "app/reminders/anniversary_menu.h"
+#include "app/reminders/notice_menu.h"
+#include "app/tools/tool_menu.h"
+#include "bench/quiet_speech.h"
+
+namespace keyfuzz {
+
+SessionProgram::SessionProgram(ui::Host& host, const std::u16string& appFolder,
+                               platform::LocalTime now)
+    : clock(now),
+      speech(bench::quietSpeech()),
+      app(appFolder, clock, speech),
+      anniversaries(app.defaultHolderFolder()),
+      notices(app.appFolder),
+      form(host, app) {
+  app.programs = std::make_unique<app::core::testing::FakePrograms>();
+  app.openInEditor = [](const std::u16string&) { return false; };
+  app.openDocument = [](const std::u16string&, const std::u16string&) { return false; };
+  app.startFolderCopy = [](const platform::FolderCopy&, platform::WindowShow) {
+    return std::unique_ptr<platform::RunningProgram>();
+  };
+  app::core::connectSettingsMenu(form, app);
+  app::tools::connectTools(form, app);
+  app::accounts::connectAccountBook(form, app);
+  app::reminders::connectAnniversaries(form, app, anniversaries);
+  app::reminders::connectNotices(form, app, notices);
+}
+
+}  // namespace keyfuzz
