@@ -58,19 +58,16 @@ TEST_F(KeySessionTest, EditedNoticeContentIsNotDroppedUnasked) {
   expectRulesKept({18, 106, 220});
 }
 
-// The sessions below lose a word in ways being mended on their own; each is
-// switched on with its mend.
-
 // With the save question on, a change of holder in the holder list drops
 // the changed panes without asking.
-TEST_F(KeySessionTest, DISABLED_HolderSwitchAsksBeforeDroppingChangedPanes) {
+TEST_F(KeySessionTest, HolderSwitchAsksBeforeDroppingChangedPanes) {
   expectRulesKept({103});
   expectRulesKept({317, 369, 377, 406, 542, 574}, 120);
 }
 
 // The search window closes ("予定表に戻る", the close box) with its edit box
 // changed, unasked.
-TEST_F(KeySessionTest, DISABLED_SearchAsksBeforeDroppingAnEditedHit) {
+TEST_F(KeySessionTest, SearchAsksBeforeDroppingAnEditedHit) {
   expectRulesKept({566, 684}, 120);
 }
 
