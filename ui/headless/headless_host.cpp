@@ -202,9 +202,7 @@ void HeadlessHost::type(const std::u16string& text) {
 void HeadlessHost::clickCloseBox() {
   Form* form = formTakingInput();
   if (form == nullptr) return;
-  bool allowed = true;
-  Form::guarded([&] { allowed = form->closeRequested(); });
-  if (allowed) closeForm(*form);
+  if (form->mayCloseFromOutside()) closeForm(*form);
 }
 
 bool HeadlessHost::clickMenu(std::u16string_view name) {
