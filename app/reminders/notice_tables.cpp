@@ -16,11 +16,20 @@ bool NoticeTables::full(NoteKind kind) const {
   return table(kind).size() >= kindInfo(kind).capacity;
 }
 
-void NoticeTables::read() {
+std::vector<std::u16string> NoticeTables::read() {
+  std::vector<std::u16string> unreadable;
   for (NoteKind kind : kNoteKinds) {
-    const auto lines = base::readLines(filePath(kind));
-    readLines(kind, lines ? *lines : std::vector<std::u16string>{});
+    if (!readKind(kind)) unreadable.push_back(filePath(kind));
   }
+  return unreadable;
+}
+
+bool NoticeTables::readKind(NoteKind kind) {
+  const std::u16string path = filePath(kind);
+  const auto lines = base::readLines(path);
+  unread_[core::paneIndex(kind)] = !lines && base::fileExists(path);
+  readLines(kind, lines ? *lines : std::vector<std::u16string>{});
+  return wasRead(kind);
 }
 
 void NoticeTables::readLines(NoteKind kind, const std::vector<std::u16string>& lines) {
@@ -39,6 +48,7 @@ void NoticeTables::readLines(NoteKind kind, const std::vector<std::u16string>& l
 }
 
 NoticeTables::AddResult NoticeTables::add(NoteKind kind, const NoticeRecord& record) {
+  if (!wasRead(kind) && !readKind(kind)) return AddResult::NotRead;
   auto& records = table(kind);
   if (std::ranges::find(records, record) != records.end()) return AddResult::Duplicate;
   if (full(kind)) return AddResult::Full;
@@ -48,6 +58,7 @@ NoticeTables::AddResult NoticeTables::add(NoteKind kind, const NoticeRecord& rec
 }
 
 bool NoticeTables::remove(NoteKind kind, size_t index) {
+  if (!wasRead(kind)) return false;
   auto& records = table(kind);
   if (index >= records.size()) return true;
   const auto& beyond = beyondCapacity_[core::paneIndex(kind)];
@@ -71,7 +82,7 @@ NoticeTables::PurgeResult NoticeTables::purgePastDaily(const base::Date& today) 
   const std::u16string path = filePath(NoteKind::Daily);
   if (!base::fileExists(path)) return PurgeResult::NoList;
   const auto lines = base::readLines(path);
-  if (!lines) return PurgeResult::NotSaved;
+  if (!lines) return PurgeResult::NotRead;
   const double todayNumber = base::leadingNumber(base::formatCompact(today));
   std::u16string kept;
   for (const auto& line : *lines) {
