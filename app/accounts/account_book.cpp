@@ -40,6 +40,7 @@ void AccountBook::open(const base::Date& today) {
     s.itemNames.read();
     s.categories.read();
     s.dataSets = listDataSets(folder_, side, year);
+    rememberFile(side);
   }
   weekStart.read();
 }
@@ -58,18 +59,52 @@ std::u16string AccountBook::sameYearFile(AccountSide shownSide, AccountSide side
 }
 
 void AccountBook::loadDataSet(AccountSide side, std::u16string_view fileName) {
-  records(side) = readRecordFile(folder_ + std::u16string(fileName));
+  const std::u16string path = folder_ + std::u16string(fileName);
+  readFiles_[sideIndex(side)] = ReadFile{path, base::fileStamp(path)};
+  records(side) = readRecordFile(path);
+}
+
+void AccountBook::rememberFile(AccountSide side) {
+  const std::u16string path = dataFile(side);
+  readFiles_[sideIndex(side)] = ReadFile{path, base::fileStamp(path)};
+}
+
+bool AccountBook::changedOnDisk(AccountSide side) const {
+  const auto& read = readFiles_[sideIndex(side)];
+  if (!read || read->path != dataFile(side)) return false;
+  const auto now = base::fileStamp(read->path);
+  return now && now != read->stamp;
+}
+
+bool AccountBook::mayWrite(AccountSide side) const {
+  return !changedOnDisk(side) || (mayOverwriteChangedFile && mayOverwriteChangedFile());
 }
 
 bool AccountBook::writeSide(AccountSide side) {
+  if (!mayWrite(side)) return false;
   const std::u16string path = dataFile(side);
-  if (const auto previous = base::readBytes(path)) {
-    // The backup is a courtesy: the data file below is what must not fail.
-    (void)base::replaceFile(backupFile(side), *previous);
-  }
+  const auto previous = base::readBytes(path);
   const RecordTable& table = records(side);
-  if (table.empty()) return !base::fileExists(path) || base::removeFile(path);
-  return base::writeText(path, recordsText(table));
+  if (table.empty()) {
+    // The backup keeps what the removed file held.
+    if (previous) (void)base::replaceFile(backupFile(side), *previous);
+    if (base::fileExists(path) && !base::removeFile(path)) return false;
+  } else {
+    if (!base::writeText(path, recordsText(table))) return false;
+    // The backup is a courtesy, replaced only once the new file is complete.
+    if (previous) (void)base::replaceFile(backupFile(side), *previous);
+  }
+  rememberFile(side);
+  return true;
+}
+
+bool AccountBook::appendRecords(AccountSide side, std::u16string_view lines,
+                                const RecordTable& imported) {
+  if (!mayWrite(side) || !base::appendText(dataFile(side), lines)) return false;
+  rememberFile(side);
+  RecordTable& table = records(side);
+  table.insert(table.end(), imported.begin(), imported.end());
+  return true;
 }
 
 bool AccountBook::rewriteSide(AccountSide side) {
