@@ -4,7 +4,6 @@
 #include "app/core/edit_commands.h"
 #include "app/core/edit_commands_text.h"
 #include "app/core/main_form.h"
-#include "app/core/note_files.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "platform/environment.h"
@@ -27,7 +26,7 @@ void EditCommands::editExternally() {
   path += u"yotei.tmp";
 
   const std::u16string before = box.text();
-  const std::string written = base::encodeText(noteFileText(before));
+  const std::string written = base::encodeText(base::withFinalLineEnd(before));
   if (!base::replaceFile(path, written)) {
     app_.speech.speak(path + u"に書き込めないため外部エディタで編集できません");
     return;

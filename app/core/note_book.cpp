@@ -75,7 +75,7 @@ bool NoteBook::hasNoteOn(const base::Date& date) const {
 }
 
 bool NoteBook::write(Pane pane) {
-  if (!base::writeText(filePath(pane), noteFileText(text(pane)))) return false;
+  if (!base::writeText(filePath(pane), base::withFinalLineEnd(text(pane)))) return false;
   changed_[paneIndex(pane)] = false;
   rememberFile(pane);
   return true;

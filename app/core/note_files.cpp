@@ -58,12 +58,6 @@ std::optional<std::u16string> readNoteText(std::u16string_view path) {
   return text;
 }
 
-std::u16string noteFileText(std::u16string_view paneText) {
-  std::u16string text(paneText);
-  if (!base::endsWith(text, base::kCrLf)) text += base::kCrLf;
-  return text;
-}
-
 namespace {
 
 // Exact comparison, as the names are stored.

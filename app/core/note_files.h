@@ -34,11 +34,6 @@ std::u16string noteFileName(Pane pane, const base::Date& date);
 // nothing when the file cannot be read.
 std::optional<std::u16string> readNoteText(std::u16string_view path);
 
-// What a note file holds for a pane's text: the text and a final CR LF,
-// unless the text already ends with one, so that a note read and written
-// back is the same file.
-std::u16string noteFileText(std::u16string_view paneText);
-
 // The first date from `today` on (today included) on which the note file
 // applies; nothing for a name of no known shape.
 std::optional<base::Date> nextDateOfNoteFile(std::u16string_view fileName, const base::Date& today);
