@@ -28,8 +28,9 @@ void AccountBook::open(const base::Date& today) {
   for (AccountSide side : kSides) {
     Side& s = sides_[sideIndex(side)];
     const std::u16string path = folder_ + dataSetName(year, side);
-    if (base::fileExists(path)) {
-      s.records = readRecordFile(path);
+    const bool existed = base::fileExists(path);
+    if (existed) {
+      readSide(side, path);
       s.lastShown = 1;
     } else {
       // A folder that cannot be written shows up at the first save.
@@ -40,7 +41,7 @@ void AccountBook::open(const base::Date& today) {
     s.itemNames.read();
     s.categories.read();
     s.dataSets = listDataSets(folder_, side, year);
-    rememberFile(side);
+    if (!existed) rememberFile(side);
   }
   weekStart.read();
 }
@@ -59,14 +60,25 @@ std::u16string AccountBook::sameYearFile(AccountSide shownSide, AccountSide side
 }
 
 void AccountBook::loadDataSet(AccountSide side, std::u16string_view fileName) {
-  const std::u16string path = folder_ + std::u16string(fileName);
-  readFiles_[sideIndex(side)] = ReadFile{path, base::fileStamp(path)};
-  records(side) = readRecordFile(path);
+  readSide(side, folder_ + std::u16string(fileName));
+}
+
+void AccountBook::readSide(AccountSide side, const std::u16string& path) {
+  ReadFile file{path, base::fileStamp(path), true};
+  const auto bytes = base::readBytes(path);
+  file.read = bytes.has_value() || !file.stamp;  // a missing file is an empty one
+  records(side) = bytes ? parseRecords(base::decodeText(*bytes)) : RecordTable{};
+  readFiles_[sideIndex(side)] = std::move(file);
 }
 
 void AccountBook::rememberFile(AccountSide side) {
   const std::u16string path = dataFile(side);
-  readFiles_[sideIndex(side)] = ReadFile{path, base::fileStamp(path)};
+  readFiles_[sideIndex(side)] = ReadFile{path, base::fileStamp(path), true};
+}
+
+bool AccountBook::wasRead(AccountSide side) const {
+  const auto& file = readFiles_[sideIndex(side)];
+  return !file || file->path != dataFile(side) || file->read;
 }
 
 bool AccountBook::changedOnDisk(AccountSide side) const {
@@ -77,6 +89,7 @@ bool AccountBook::changedOnDisk(AccountSide side) const {
 }
 
 bool AccountBook::mayWrite(AccountSide side) const {
+  if (!wasRead(side)) return false;
   return !changedOnDisk(side) || (mayOverwriteChangedFile && mayOverwriteChangedFile());
 }
 

@@ -46,7 +46,7 @@ class AccountBook {
   std::u16string sameYearFile(AccountSide shownSide, AccountSide side) const;
 
   // Reads a data set of the folder into the side's table; a missing file
-  // gives an empty table.
+  // gives an empty table (see wasRead for one that cannot be read).
   void loadDataSet(AccountSide side, std::u16string_view fileName);
 
   // True when the side takes no more records.
@@ -59,6 +59,9 @@ class AccountBook {
   // True when the side's data file was written elsewhere since it was read
   // or written here.
   bool changedOnDisk(AccountSide side) const;
+  // False when the side's data file exists but could not be read: its table
+  // is empty and nothing is written to the file until it has been read.
+  bool wasRead(AccountSide side) const;
 
   // Writes the side's table to its data file, then keeps the previous
   // content as the backup copy. The new file is written whole before it
@@ -94,6 +97,7 @@ class AccountBook {
     HistoryList categories;
   };
   bool writeSide(AccountSide side);
+  void readSide(AccountSide side, const std::u16string& path);
   // Notes the side's data file as it is now, as the version the table holds.
   void rememberFile(AccountSide side);
   // False when the file changed elsewhere and the user keeps it.
@@ -102,6 +106,7 @@ class AccountBook {
   struct ReadFile {
     std::u16string path;
     std::optional<base::FileStamp> stamp;
+    bool read = true;  // false: it existed but could not be read
   };
 
   std::u16string folder_;

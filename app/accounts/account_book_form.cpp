@@ -106,6 +106,9 @@ void AccountBookForm::fieldKeyDown(ui::KeyEvent& e) {
 
 void AccountBookForm::load() {
   book_.open(app_.today());
+  for (AccountSide side : kSides) {
+    if (!book_.wasRead(side)) core::reportNotRead(host(), book_.dataFile(side));
+  }
   side_ = sideShownBefore_ = AccountSide::Expense;
   sideList.setSelectedIndex(0);
   CurrentRecordNumber = 1;

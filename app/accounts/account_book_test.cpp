@@ -7,6 +7,7 @@
 #include "app/accounts/account_window_fixture.h"
 #include "app/accounts/record_line.h"
 #include "base/disk_flush.h"
+#include "base/testing/unreadable_file.h"
 
 namespace app::testing {
 namespace {
@@ -170,6 +171,28 @@ TEST_F(AccountBookTest, ADataFileWrittenElsewhereIsOverwrittenOnlyWhenTheUserSay
   ASSERT_TRUE(b.appendRecords(Expense, u"c,x,2024/1/3,3\r\n", {{u"c", u"x", u"2024/1/3", 3}}));
   EXPECT_EQ(asked, 4) << "asked for the Yes, then nothing to ask";
   EXPECT_EQ(b.records(Expense).size(), 2u);
+}
+
+TEST_F(AccountBookTest, ADataFileThatCannotBeReadIsNotWrittenUntilRead) {
+  const std::u16string kept = u"a,x,2024/1/1,1\r\n";
+  writeFile(accountFile("2024out.dat"), kept);
+  {
+    const auto unreadable = base::testing::UnreadableFile::make(
+        accountPath("2024out.dat"), std::filesystem::perms::owner_write);
+    if (!unreadable) GTEST_SKIP() << "no file can be made unreadable here";
+    AccountBook& b = open();
+    EXPECT_FALSE(b.wasRead(Expense));
+    EXPECT_TRUE(b.wasRead(Income));
+    EXPECT_TRUE(b.records(Expense).empty());
+    b.records(Expense).push_back({u"b", u"x", u"2024/1/2", 2});
+    EXPECT_FALSE(b.rewriteSide(Expense));
+    EXPECT_FALSE(b.appendRecords(Expense, u"c,x,2024/1/3,3\r\n", {}));
+    EXPECT_FALSE(b.deleteRecord(Expense, 1));
+  }
+  EXPECT_EQ(fileText(accountFile("2024out.dat")), kept);
+  book->loadDataSet(Expense, u"2024out.dat");
+  EXPECT_TRUE(book->wasRead(Expense));
+  EXPECT_EQ(book->records(Expense).size(), 1u);
 }
 
 TEST_F(AccountBookTest, TextOutsideTheCodePageIsKept) {
