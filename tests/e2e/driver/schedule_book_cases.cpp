@@ -25,16 +25,20 @@ bool lastReadingStartsWith(const std::string& start) {
   return !said.empty() && said.back().starts_with(start);
 }
 
+// From the calendar, which has the focus at start, to the daily pane.
+void tabFromCalendarToDailyPane(ProgramWindow& main) {
+  require(waitUntil([&] { return main.focusedControl() == dayleaf::kCalendar; }),
+          "the calendar has the focus at start");
+  main.press({VK_TAB});
+  require(waitUntil([&] { return main.focusedControl() == dayleaf::kDaily; }),
+          "Tab goes to the daily pane");
+}
+
 void dailyNoteSavedWithF2(const fs::path& folder) {
   const year_month_day day = today();
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
-  require(waitUntil([&] { return main.focusedControl() == dayleaf::kCalendar; }),
-          "the calendar has the focus at start");
-
-  main.press({VK_TAB});
-  require(waitUntil([&] { return main.focusedControl() == dayleaf::kDaily; }),
-          "Tab goes to the daily pane");
+  tabFromCalendarToDailyPane(main);
   expect(waitUntil([] { return wasSaid("予定表の編集\\n"); }), "the daily pane says 予定表の編集");
   main.type(u"会議 10時");
   main.press({VK_F2});
@@ -54,11 +58,7 @@ void loadedNoteSavedWithF2KeepsItsLines(const fs::path& folder) {
   writeAnsiFile(note, u"hello\r\n");
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
-  require(waitUntil([&] { return main.focusedControl() == dayleaf::kCalendar; }),
-          "the calendar has the focus at start");
-  main.press({VK_TAB});
-  require(waitUntil([&] { return main.focusedControl() == dayleaf::kDaily; }),
-          "Tab goes to the daily pane");
+  tabFromCalendarToDailyPane(main);
   require(main.text(dayleaf::kDaily) == u"hello\r\n", "the daily pane shows the note");
   main.press(withCtrl(VK_HOME));
   main.type(u"x");
@@ -105,11 +105,7 @@ void exitAsksToSaveTypedText(const fs::path& folder) {
   const year_month_day day = today();
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
-  require(waitUntil([&] { return main.focusedControl() == dayleaf::kCalendar; }),
-          "the calendar has the focus at start");
-  main.press({VK_TAB});
-  require(waitUntil([&] { return main.focusedControl() == dayleaf::kDaily; }),
-          "Tab goes to the daily pane");
+  tabFromCalendarToDailyPane(main);
   main.type(u"会議 10時");
 
   require(main.chooseMenu({u"ファイル(&F)", u"終了(&X)"}), "menu item ファイル > 終了 exists");
