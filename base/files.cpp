@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 
 #include "base/ansi_codec.h"
+#include "base/disk_flush.h"
 #include "base/text.h"
 
 namespace fs = std::filesystem;
@@ -80,6 +82,16 @@ std::vector<std::u16string> fileNamesIn(std::u16string_view folder) {
   return names;
 }
 
+std::optional<FileStamp> fileStamp(std::u16string_view path) {
+  if (!fileExists(path)) return std::nullopt;
+  std::error_code sizeError;
+  std::error_code timeError;
+  const fs::path file = toPath(path);
+  FileStamp stamp{fs::file_size(file, sizeError), fs::last_write_time(file, timeError)};
+  if (sizeError || timeError) return std::nullopt;
+  return stamp;
+}
+
 std::optional<std::string> readBytes(std::u16string_view path) {
   // Unbuffered, the reads go straight into the block: the open, one read for
   // a note file, one more that finds the end, the close.
@@ -111,21 +123,11 @@ std::string firstBytes(std::u16string_view path, size_t count) {
   return head;
 }
 
-bool startsWithUtf8Bom(std::u16string_view path) {
-  return firstBytes(path, kUtf8Bom.size()) == kUtf8Bom;
-}
-
-// True when the file holds a line whose line end is missing: it has text and
-// its last byte ends no line.
-bool endsWithoutLineEnd(std::u16string_view path) {
-  std::ifstream in(toPath(path), std::ios::binary | std::ios::ate);
-  if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size <= 0) return false;
-  in.seekg(size - 1);
-  const int last = in.get();
-  if (last == '\n' || last == '\r') return false;
-  return !(size == static_cast<std::streamoff>(kUtf8Bom.size()) && startsWithUtf8Bom(path));
+// True when the bytes hold a line whose line end is missing: they hold text
+// and their last byte ends no line.
+bool endsWithoutLineEnd(std::string_view bytes) {
+  if (bytes.empty() || bytes == kUtf8Bom) return false;
+  return bytes.back() != '\n' && bytes.back() != '\r';
 }
 
 }  // namespace
@@ -168,24 +170,47 @@ std::string encodeText(std::u16string_view text) {
   return std::string(kUtf8Bom) + toUtf8(text);
 }
 
+namespace {
+
+std::FILE* openForWriting(const fs::path& path) {
+#ifdef _WIN32
+  return _wfopen(path.c_str(), L"wb");
+#else
+  return std::fopen(path.c_str(), "wb");
+#endif
+}
+
+int descriptorOf(std::FILE* file) {
+#ifdef _WIN32
+  return _fileno(file);
+#else
+  return fileno(file);
+#endif
+}
+
+// Writes the bytes to a new file and flushes it onto the disk; false when
+// any step failed.
+bool writeFlushed(const fs::path& path, std::string_view bytes) {
+  std::FILE* file = openForWriting(path);
+  if (file == nullptr) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = ok && std::fflush(file) == 0;
+  ok = ok && diskFlush().flush(descriptorOf(file), path);
+  return std::fclose(file) == 0 && ok;
+}
+
+}  // namespace
+
 bool replaceFile(std::u16string_view path, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};
   const fs::path target = toPath(path);
   fs::path temp = target;
   temp += ".tmp" + std::to_string(counter++);
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
-  }
   std::error_code ec;
+  if (!writeFlushed(temp, bytes)) {
+    fs::remove(temp, ec);
+    return false;
+  }
   fs::rename(temp, target, ec);
   if (ec) {
     fs::remove(temp, ec);
@@ -214,25 +239,20 @@ bool appendLine(std::u16string_view path, std::u16string_view line) {
 }
 
 bool appendText(std::u16string_view path, std::u16string_view lines) {
+  std::string existing;
+  if (fileExists(path)) {
+    auto bytes = readBytes(path);
+    if (!bytes) return false;
+    existing = std::move(*bytes);
+  }
   // A last line without its line end (written by hand) keeps its own line.
-  std::u16string text = endsWithoutLineEnd(path) ? u"\r\n" : u"";
+  std::u16string text = endsWithoutLineEnd(existing) ? u"\r\n" : u"";
   text += lines;
   // A file kept as UTF-8 stays UTF-8; otherwise text the code page cannot
   // hold turns the whole file into UTF-8 so nothing is lost.
-  std::string bytes;
-  if (startsWithUtf8Bom(path)) {
-    bytes = toUtf8(text);
-  } else if (auto ansi = utf16ToAnsi(text)) {
-    bytes = std::move(*ansi);
-  } else {
-    const auto existing = readBytes(path);
-    const std::u16string whole = existing ? decodeText(*existing) : std::u16string();
-    return replaceFile(path, std::string(kUtf8Bom) + toUtf8(whole + text));
-  }
-  std::ofstream out(toPath(path), std::ios::binary | std::ios::app);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out.flush());
+  if (existing.starts_with(kUtf8Bom)) return replaceFile(path, existing + toUtf8(text));
+  if (auto ansi = utf16ToAnsi(text)) return replaceFile(path, existing + *ansi);
+  return replaceFile(path, std::string(kUtf8Bom) + toUtf8(decodeText(existing) + text));
 }
 
 std::vector<int16_t> int16Records(std::string_view bytes, size_t count) {

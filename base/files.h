@@ -41,6 +41,15 @@ std::vector<std::u16string> fileNamesIn(std::u16string_view folder);
 std::vector<std::u16string> listFileNames(std::u16string_view folder, std::u16string_view extension,
                                           size_t limit = SIZE_MAX);
 
+// What tells one version of a file from another.
+struct FileStamp {
+  uintmax_t size = 0;
+  std::filesystem::file_time_type written;
+  bool operator==(const FileStamp&) const = default;
+};
+// The regular file's size and last-write time; nothing when it is missing.
+std::optional<FileStamp> fileStamp(std::u16string_view path);
+
 // Reads a whole file; nothing when it cannot be opened.
 std::optional<std::string> readBytes(std::u16string_view path);
 
@@ -60,9 +69,9 @@ bool fileHoldsText(std::u16string_view path);
 // mark when a character has no place in the code page.
 std::string encodeText(std::u16string_view text);
 
-// Replaces the file atomically with `bytes` (a temporary file in the same
-// folder renamed over the old one). False when anything failed; the old file
-// is then untouched.
+// Replaces the file atomically with `bytes`: a temporary file in the same
+// folder, flushed onto the disk (base/disk_flush.h), then renamed over the
+// old one. False when anything failed; the old file is then untouched.
 [[nodiscard]] bool replaceFile(std::u16string_view path, std::string_view bytes);
 
 // Replaces the file with the lines, each followed by CR LF.
@@ -72,7 +81,10 @@ std::string encodeText(std::u16string_view text);
 [[nodiscard]] bool writeText(std::u16string_view path, std::u16string_view text);
 
 // Appends whole lines (each ending in CR LF), creating the file when
-// missing. A file whose last line has no line end gets one first.
+// missing. A file whose last line has no line end gets one first. All or
+// nothing: the file is replaced by its old bytes and the new ones, so a
+// failure leaves it as it was; a file that exists but cannot be read is not
+// touched (false).
 [[nodiscard]] bool appendText(std::u16string_view path, std::u16string_view lines);
 // Appends one line and CR LF.
 [[nodiscard]] bool appendLine(std::u16string_view path, std::u16string_view line);

@@ -144,6 +144,12 @@ std::u16string toText(int64_t value, int width) {
   return negative ? u"-" + digits : digits;
 }
 
+std::u16string withFinalLineEnd(std::u16string_view text) {
+  std::u16string ended(text);
+  if (!endsWith(ended, kCrLf)) ended += kCrLf;
+  return ended;
+}
+
 std::vector<std::u16string> splitLines(std::u16string_view text) {
   std::vector<std::u16string> lines;
   size_t start = 0;

@@ -34,4 +34,9 @@ std::vector<std::u16string> splitLines(std::u16string_view text);
 
 inline constexpr std::u16string_view kCrLf = u"\r\n";
 
+// The text and a final CR LF, unless it already ends with one: what a text
+// file holds for a box that shows each of its lines followed by CR LF, so
+// that a file read and written back stays the same.
+std::u16string withFinalLineEnd(std::u16string_view text);
+
 }  // namespace base

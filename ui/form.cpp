@@ -62,12 +62,9 @@ Control* Form::nextInTabOrder(const Control* from, bool backwards) const {
   return nullptr;
 }
 
-void Form::guarded(const std::function<void()>& handler) {
-  if (!handler) return;
-  try {
-    handler();
-  } catch (...) {
-  }
+bool Form::mayCloseFromOutside() {
+  bool allowed = false;
+  return runHandler(u"", u"closeRequested", [&] { allowed = closeRequested(); }) && allowed;
 }
 
 bool Form::runHandler(std::u16string_view source, std::u16string_view event,

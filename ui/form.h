@@ -91,9 +91,9 @@ class Form {
   // handler ("<source>.<event>", or the event alone). False when it failed.
   bool runHandler(std::u16string_view source, std::u16string_view event,
                   const std::function<void()>& handler) const;
-  // Runs a handler and drops whatever it throws, unreported. Only for code
-  // without a form at hand; every handler of a form goes through runHandler.
-  static void guarded(const std::function<void()>& handler);
+  // Asks closeRequested() for a close from outside. A failure there keeps
+  // the window open (its text may be unsaved) and is reported as a handler's.
+  bool mayCloseFromOutside();
 
   // Registration by the members' constructors.
   void registerControl(Control& control) { controls_.push_back(&control); }

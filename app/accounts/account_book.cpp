@@ -28,8 +28,9 @@ void AccountBook::open(const base::Date& today) {
   for (AccountSide side : kSides) {
     Side& s = sides_[sideIndex(side)];
     const std::u16string path = folder_ + dataSetName(year, side);
-    if (base::fileExists(path)) {
-      s.records = readRecordFile(path);
+    const bool existed = base::fileExists(path);
+    if (existed) {
+      readSide(side, path);
       s.lastShown = 1;
     } else {
       // A folder that cannot be written shows up at the first save.
@@ -40,6 +41,7 @@ void AccountBook::open(const base::Date& today) {
     s.itemNames.read();
     s.categories.read();
     s.dataSets = listDataSets(folder_, side, year);
+    if (!existed) rememberFile(side);
   }
   weekStart.read();
 }
@@ -58,18 +60,64 @@ std::u16string AccountBook::sameYearFile(AccountSide shownSide, AccountSide side
 }
 
 void AccountBook::loadDataSet(AccountSide side, std::u16string_view fileName) {
-  records(side) = readRecordFile(folder_ + std::u16string(fileName));
+  readSide(side, folder_ + std::u16string(fileName));
+}
+
+void AccountBook::readSide(AccountSide side, const std::u16string& path) {
+  ReadFile file{path, base::fileStamp(path), true};
+  const auto bytes = base::readBytes(path);
+  file.read = bytes.has_value() || !file.stamp;  // a missing file is an empty one
+  records(side) = bytes ? parseRecords(base::decodeText(*bytes)) : RecordTable{};
+  readFiles_[sideIndex(side)] = std::move(file);
+}
+
+void AccountBook::rememberFile(AccountSide side) {
+  const std::u16string path = dataFile(side);
+  readFiles_[sideIndex(side)] = ReadFile{path, base::fileStamp(path), true};
+}
+
+bool AccountBook::wasRead(AccountSide side) const {
+  const auto& file = readFiles_[sideIndex(side)];
+  return !file || file->path != dataFile(side) || file->read;
+}
+
+bool AccountBook::changedOnDisk(AccountSide side) const {
+  const auto& read = readFiles_[sideIndex(side)];
+  if (!read || read->path != dataFile(side)) return false;
+  const auto now = base::fileStamp(read->path);
+  return now && now != read->stamp;
+}
+
+bool AccountBook::mayWrite(AccountSide side) const {
+  if (!wasRead(side)) return false;
+  return !changedOnDisk(side) || (mayOverwriteChangedFile && mayOverwriteChangedFile());
 }
 
 bool AccountBook::writeSide(AccountSide side) {
+  if (!mayWrite(side)) return false;
   const std::u16string path = dataFile(side);
-  if (const auto previous = base::readBytes(path)) {
-    // The backup is a courtesy: the data file below is what must not fail.
-    (void)base::replaceFile(backupFile(side), *previous);
-  }
+  const auto previous = base::readBytes(path);
   const RecordTable& table = records(side);
-  if (table.empty()) return !base::fileExists(path) || base::removeFile(path);
-  return base::writeText(path, recordsText(table));
+  if (table.empty()) {
+    // The backup keeps what the removed file held.
+    if (previous) (void)base::replaceFile(backupFile(side), *previous);
+    if (base::fileExists(path) && !base::removeFile(path)) return false;
+  } else {
+    if (!base::writeText(path, recordsText(table))) return false;
+    // The backup is a courtesy, replaced only once the new file is complete.
+    if (previous) (void)base::replaceFile(backupFile(side), *previous);
+  }
+  rememberFile(side);
+  return true;
+}
+
+bool AccountBook::appendRecords(AccountSide side, std::u16string_view lines,
+                                const RecordTable& imported) {
+  if (!mayWrite(side) || !base::appendText(dataFile(side), lines)) return false;
+  rememberFile(side);
+  RecordTable& table = records(side);
+  table.insert(table.end(), imported.begin(), imported.end());
+  return true;
 }
 
 bool AccountBook::rewriteSide(AccountSide side) {

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,7 @@
 #include "app/accounts/history_list.h"
 #include "app/accounts/week_start.h"
 #include "base/dates.h"
+#include "base/files.h"
 
 namespace app::accounts {
 
@@ -43,20 +46,37 @@ class AccountBook {
   std::u16string sameYearFile(AccountSide shownSide, AccountSide side) const;
 
   // Reads a data set of the folder into the side's table; a missing file
-  // gives an empty table.
+  // gives an empty table (see wasRead for one that cannot be read).
   void loadDataSet(AccountSide side, std::u16string_view fileName);
 
   // True when the side takes no more records.
   bool isFull(AccountSide side) const { return records(side).size() >= kMaxRecords; }
 
-  // Writes the side's table to its data file, the previous content kept as
-  // the backup copy. The new file is written whole before it replaces the old
-  // one, so a failed write (false) leaves the old file as it was; the table
-  // keeps its records either way. An empty table writes nothing.
+  // Asked before a data file that was written elsewhere since it was read
+  // is written over; false (or unset) leaves the file as it is and the write
+  // counts as failed.
+  std::function<bool()> mayOverwriteChangedFile;
+  // True when the side's data file was written elsewhere since it was read
+  // or written here.
+  bool changedOnDisk(AccountSide side) const;
+  // False when the side's data file exists but could not be read: its table
+  // is empty and nothing is written to the file until it has been read.
+  bool wasRead(AccountSide side) const;
+
+  // Writes the side's table to its data file, then keeps the previous
+  // content as the backup copy. The new file is written whole before it
+  // replaces the old one, so a failed write (false) leaves the old file and
+  // its backup as they were; the table keeps its records either way. An
+  // empty table writes nothing.
   [[nodiscard]] bool rewriteSide(AccountSide side);
   // Removes record n (from 1) and rewrites the side; once the last record is
   // gone the data file is removed and the backup holds what it held.
   [[nodiscard]] bool deleteRecord(AccountSide side, size_t n);
+
+  // Appends imported records to the side's data file and table: all of them
+  // or, when the file cannot take them, none (false; the file stays as it was).
+  [[nodiscard]] bool appendRecords(AccountSide side, std::u16string_view lines,
+                                   const RecordTable& imported);
 
   // Adds the item name and category to the side's name lists.
   void rememberNames(AccountSide side, const std::u16string& itemName,
@@ -77,9 +97,21 @@ class AccountBook {
     HistoryList categories;
   };
   bool writeSide(AccountSide side);
+  void readSide(AccountSide side, const std::u16string& path);
+  // Notes the side's data file as it is now, as the version the table holds.
+  void rememberFile(AccountSide side);
+  // False when the file changed elsewhere and the user keeps it.
+  bool mayWrite(AccountSide side) const;
+
+  struct ReadFile {
+    std::u16string path;
+    std::optional<base::FileStamp> stamp;
+    bool read = true;  // false: it existed but could not be read
+  };
 
   std::u16string folder_;
   std::array<Side, 2> sides_;
+  std::array<std::optional<ReadFile>, 2> readFiles_;
 };
 
 }  // namespace app::accounts

@@ -1,6 +1,7 @@
 #include "app/accounts/account_book_form.h"
 
 #include "app/accounts/account_messages.h"
+#include "app/core/settings_messages.h"
 #include "base/text.h"
 
 namespace app::accounts {
@@ -9,7 +10,8 @@ namespace {
 const std::u16string kCrLf(base::kCrLf);
 }  // namespace
 
-AccountBookForm::AccountBookForm(ui::Host& host, core::Application& app, const base::Date& calendarDate)
+AccountBookForm::AccountBookForm(ui::Host& host, core::Application& app,
+                                 const base::Date& calendarDate)
     : ui::Form(host, u"money", u"簡易家計簿"),
       app_(app),
       book_(app.appFolder, app.holderFolder),
@@ -18,6 +20,7 @@ AccountBookForm::AccountBookForm(ui::Host& host, core::Application& app, const b
   layout();
   buildMenu();
   connectEvents();
+  book_.mayOverwriteChangedFile = [this] { return core::askToOverwriteChangedFile(this->host()); };
   for (AccountSide side : kSides) sideList.addItem(std::u16string(sideCaption(side)));
   setEntryControls(false);
 }
@@ -103,6 +106,9 @@ void AccountBookForm::fieldKeyDown(ui::KeyEvent& e) {
 
 void AccountBookForm::load() {
   book_.open(app_.today());
+  for (AccountSide side : kSides) {
+    if (!book_.wasRead(side)) core::reportNotRead(host(), book_.dataFile(side));
+  }
   side_ = sideShownBefore_ = AccountSide::Expense;
   sideList.setSelectedIndex(0);
   CurrentRecordNumber = 1;

@@ -56,6 +56,7 @@ class AccountBookForm : public ui::Form {
   AccountBook& book() { return book_; }
   AccountSide side() const { return side_; }
   RecordTable& records() { return book_.records(side_); }
+  const RecordTable& records() const { return book_.records(side_); }
   size_t CurrentRecordNumber = 1;
   EntryMode entryMode = EntryMode::Browse;
   int currentField = 0;  // 0 the side list, 1-4 the field that last had the focus
@@ -118,6 +119,7 @@ class AccountBookForm : public ui::Form {
   static std::u16string dataSetItemName(size_t n);
   void buildDataSwitchMenu();
   void registerImport(const ImportedRecords& imported);
+  size_t roomForRecords() const;
   void search(SearchDirection direction, bool fromSearchWindow);
   void sayTableFull();
   void connectEvents();

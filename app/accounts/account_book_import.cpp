@@ -19,23 +19,29 @@ void AccountBookForm::importFile() {
   const std::u16string target = book_.dataFile(side_);
   // A folder that cannot be written shows up when the entries are appended.
   if (!base::fileExists(target)) (void)base::replaceFile(target, "");
-  registerImport(importFileText(base::decodeText(*bytes), kMaxRecords - records().size()));
+  registerImport(importFileText(base::decodeText(*bytes), roomForRecords()));
 }
 
 void AccountBookForm::importClipboard() {
   if (entryMode != EntryMode::Browse) return;
-  registerImport(importClipboardText(host().clipboardText(), kMaxRecords - records().size()));
+  registerImport(importClipboardText(host().clipboardText(), roomForRecords()));
 }
 
-// The entries go to the end of the data file and of the table; the shown
+// A file written elsewhere may hold more than the table takes: no room then.
+size_t AccountBookForm::roomForRecords() const {
+  const size_t held = records().size();
+  return held < kMaxRecords ? kMaxRecords - held : 0;
+}
+
+// The entries go to the end of the data file (all of them or, when that
+// fails, none: the file stays as it was) and of the table; the shown
 // record stays, except on a side that had none: it shows the first.
 void AccountBookForm::registerImport(const ImportedRecords& imported) {
   if (!imported.records.empty()) {
-    const std::u16string target = book_.dataFile(side_);
-    if (!base::appendText(target, imported.block)) return showWriteFailure(host(), target);
-    RecordTable& table = records();
-    const bool hadNone = table.empty();
-    table.insert(table.end(), imported.records.begin(), imported.records.end());
+    const bool hadNone = records().empty();
+    if (!book_.appendRecords(side_, imported.block, imported.records)) {
+      return showWriteFailure(host(), book_.dataFile(side_));
+    }
     app_.speech.speak(base::toText(static_cast<int64_t>(imported.records.size())) +
                       u"件登録しました");
     if (hadNone) {

@@ -4,6 +4,8 @@
 
 #include "app/accounts/account_book_fixture.h"
 #include "app/accounts/record_line.h"
+#include "base/files.h"
+#include "base/testing/file_size_limit.h"
 
 namespace app::testing {
 namespace {
@@ -47,6 +49,41 @@ TEST_F(AccountImportTest, AFileOfTwoEntriesIsAppendedAndSaid) {
             u"夕食,食費,2024/05/03,1200\r\n昼食,食費,2024/05/01,850\r\n電車,交通,2024/5/2,200\r\n");
   EXPECT_EQ(fileText(accountFile("2024out.bak")), u"(none)") << "appended, not rewritten";
   EXPECT_TRUE(host.messages.empty()) << ui::headless::describe(host.messages);
+}
+
+// A disk that fills up part-way through the import: the file keeps no half
+// of it (a cut line would make every date report fail).
+TEST_F(AccountImportTest, AnImportThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
+  const std::u16string before = u"夕食,食費,2024/05/03,1200\r\n";
+  writeAccountFile("2024out.dat", before);
+  host.openFiles.push_back(sourceFile(kTwoEntries));
+  openBook([&](AccountBookForm& f) {
+    said();
+    {
+      base::testing::FileSizeLimit nearlyFull(base::encodeText(before).size() + 30);
+      host.clickMenu(u"mnuimport");
+    }
+    EXPECT_TRUE(said().empty());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, u"エラー");
+    EXPECT_EQ(items(f.records()), std::vector<std::u16string>{u"夕食"});
+  });
+  EXPECT_EQ(fileText(accountFile("2024out.dat")), before);
+}
+
+TEST_F(AccountImportTest, ASideHoldingMoreThanItTakesImportsNothing) {
+  std::u16string crowded;
+  for (size_t i = 0; i <= accounts::kMaxRecords; ++i) crowded += u"a,x,2024/1/1,1\r\n";
+  writeAccountFile("2024out.dat", crowded);
+  host.setClipboardText(kTwoEntries);
+  openBook([&](AccountBookForm& f) {
+    ASSERT_EQ(f.records().size(), accounts::kMaxRecords + 1);
+    host.clickMenu(u"mnuclipimport");
+    EXPECT_EQ(f.records().size(), accounts::kMaxRecords + 1);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().text, u"データは32000件までしか登録できません");
+  });
+  EXPECT_EQ(fileText(accountFile("2024out.dat")), crowded);
 }
 
 TEST_F(AccountImportTest, TheClipboardTakesOnlyNumericDatesAndShowsASideThatHadNone) {

@@ -6,6 +6,8 @@
 
 #include "app/accounts/account_window_fixture.h"
 #include "app/accounts/record_line.h"
+#include "base/disk_flush.h"
+#include "base/testing/unreadable_file.h"
 
 namespace app::testing {
 namespace {
@@ -112,6 +114,85 @@ TEST_F(AccountBookTest, AFailedRewriteLeavesTheFileAndKeepsTheRecords) {
   EXPECT_EQ(b.records(Expense).size(), 2u);
   EXPECT_TRUE(std::filesystem::exists(accountPath("2024out.dat") / "locked"));
   EXPECT_FALSE(b.deleteRecord(Expense, 1));
+}
+
+// The system's flush, failing for the data file only (as a failing disk
+// would fail any one write).
+class FlushFailingFor final : public base::DiskFlush {
+ public:
+  explicit FlushFailingFor(std::string name) : name_(std::move(name)) {}
+  bool flush(int descriptor, const std::filesystem::path& path) override {
+    const bool ours = path.filename().string().starts_with(name_);
+    return base::systemDiskFlush().flush(descriptor, path) && !ours;
+  }
+
+ private:
+  std::string name_;
+};
+
+TEST_F(AccountBookTest, TheBackupIsReplacedOnlyOnceTheNewFileIsComplete) {
+  writeFile(accountFile("2024out.dat"), u"a,x,2024/1/1,1\r\n");
+  writeFile(accountFile("2024out.bak"), u"older\r\n");
+  AccountBook& b = open();
+  b.records(Expense).push_back({u"b", u"x", u"2024/1/2", 2});
+  {
+    FlushFailingFor failing("2024out.dat");
+    base::ScopedDiskFlush scoped(failing);
+    EXPECT_FALSE(b.rewriteSide(Expense));
+  }
+  EXPECT_EQ(fileText(accountFile("2024out.dat")), u"a,x,2024/1/1,1\r\n");
+  EXPECT_EQ(fileText(accountFile("2024out.bak")), u"older\r\n");
+  ASSERT_TRUE(b.rewriteSide(Expense));
+  EXPECT_EQ(fileText(accountFile("2024out.dat")), u"a,x,2024/1/1,1\r\nb,x,2024/1/2,2\r\n");
+  EXPECT_EQ(fileText(accountFile("2024out.bak")), u"a,x,2024/1/1,1\r\n");
+}
+
+// Another copy of the program (a shared folder) wrote the file meanwhile.
+TEST_F(AccountBookTest, ADataFileWrittenElsewhereIsOverwrittenOnlyWhenTheUserSaysSo) {
+  writeFile(accountFile("2024out.dat"), u"a,x,2024/1/1,1\r\n");
+  AccountBook& b = open();
+  const std::u16string theirs = u"a,x,2024/1/1,1\r\nz,x,2024/1/9,9\r\n";
+  writeFile(accountFile("2024out.dat"), theirs);
+  EXPECT_TRUE(b.changedOnDisk(Expense));
+  EXPECT_FALSE(b.changedOnDisk(Income));
+  b.records(Expense).push_back({u"b", u"x", u"2024/1/2", 2});
+  int asked = 0;
+  bool answer = false;
+  b.mayOverwriteChangedFile = [&] { return ++asked, answer; };
+  EXPECT_FALSE(b.rewriteSide(Expense));
+  EXPECT_FALSE(b.deleteRecord(Expense, 1));
+  EXPECT_FALSE(b.appendRecords(Expense, u"c,x,2024/1/3,3\r\n", {}));
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(fileText(accountFile("2024out.dat")), theirs);
+  answer = true;
+  ASSERT_TRUE(b.rewriteSide(Expense));
+  EXPECT_EQ(fileText(accountFile("2024out.dat")), u"b,x,2024/1/2,2\r\n");
+  EXPECT_FALSE(b.changedOnDisk(Expense)) << "its own write is no change";
+  ASSERT_TRUE(b.appendRecords(Expense, u"c,x,2024/1/3,3\r\n", {{u"c", u"x", u"2024/1/3", 3}}));
+  EXPECT_EQ(asked, 4) << "asked for the Yes, then nothing to ask";
+  EXPECT_EQ(b.records(Expense).size(), 2u);
+}
+
+TEST_F(AccountBookTest, ADataFileThatCannotBeReadIsNotWrittenUntilRead) {
+  const std::u16string kept = u"a,x,2024/1/1,1\r\n";
+  writeFile(accountFile("2024out.dat"), kept);
+  {
+    const auto unreadable = base::testing::UnreadableFile::make(
+        accountPath("2024out.dat"), std::filesystem::perms::owner_write);
+    if (!unreadable) GTEST_SKIP() << "no file can be made unreadable here";
+    AccountBook& b = open();
+    EXPECT_FALSE(b.wasRead(Expense));
+    EXPECT_TRUE(b.wasRead(Income));
+    EXPECT_TRUE(b.records(Expense).empty());
+    b.records(Expense).push_back({u"b", u"x", u"2024/1/2", 2});
+    EXPECT_FALSE(b.rewriteSide(Expense));
+    EXPECT_FALSE(b.appendRecords(Expense, u"c,x,2024/1/3,3\r\n", {}));
+    EXPECT_FALSE(b.deleteRecord(Expense, 1));
+  }
+  EXPECT_EQ(fileText(accountFile("2024out.dat")), kept);
+  book->loadDataSet(Expense, u"2024out.dat");
+  EXPECT_TRUE(book->wasRead(Expense));
+  EXPECT_EQ(book->records(Expense).size(), 1u);
 }
 
 TEST_F(AccountBookTest, TextOutsideTheCodePageIsKept) {

@@ -26,7 +26,8 @@ void EditCommands::editExternally() {
   path += u"yotei.tmp";
 
   const std::u16string before = box.text();
-  if (!base::writeText(path, before + std::u16string(base::kCrLf))) {
+  const std::string written = base::encodeText(base::withFinalLineEnd(before));
+  if (!base::replaceFile(path, written)) {
     app_.speech.speak(path + u"に書き込めないため外部エディタで編集できません");
     return;
   }
@@ -50,15 +51,17 @@ void EditCommands::editExternally() {
     box.setText(before);
     return;
   }
-  const auto lines = base::readLines(path);
+  const auto edited = base::readBytes(path);
   (void)base::removeFile(path);
-  if (!lines) {
+  if (!edited) {
     box.setText(before);
     app_.speech.speak(u"編集したファイルが読めないため元のテキストに戻しました");
     return;
   }
-  // The note is marked changed only when this differs from what it remembers.
-  box.setText(eachLineWithCrLf(*lines));
+  // The note is marked changed only when this differs from what it
+  // remembers; a file left as it was gives the text back exactly.
+  box.setText(*edited == written ? before
+                                 : eachLineWithCrLf(base::splitLines(base::decodeText(*edited))));
 }
 
 }  // namespace app::core

@@ -220,7 +220,13 @@ TEST_F(ExternalEditorTest, TheTextStaysWhenTheEditorCannotRunOrTempIsMissing) {
 }
 
 TEST_F(ExternalEditorTest, ThePaneIsMarkedChangedOnlyWhenItsTextComesBackDifferent) {
-  enum class Editor { ReturnsTheSameText, ReturnsOtherText, CannotStart, LosesTheFile };
+  enum class Editor {
+    ClosedWithoutSaving,
+    ReturnsTheSameText,
+    ReturnsOtherText,
+    CannotStart,
+    LosesTheFile
+  };
   struct Case {
     const char* name;
     Editor editor;
@@ -229,6 +235,8 @@ TEST_F(ExternalEditorTest, ThePaneIsMarkedChangedOnlyWhenItsTextComesBackDiffere
     bool changedAfter;
   };
   const Case cases[] = {
+      {"closed without saving", Editor::ClosedWithoutSaving, false, false, false},
+      {"closed without saving, a changed pane", Editor::ClosedWithoutSaving, true, false, true},
       {"the same text", Editor::ReturnsTheSameText, false, false, false},
       {"the same text, saved meanwhile", Editor::ReturnsTheSameText, false, true, false},
       {"other text", Editor::ReturnsOtherText, false, false, true},
@@ -258,8 +266,10 @@ TEST_F(ExternalEditorTest, ThePaneIsMarkedChangedOnlyWhenItsTextComesBackDiffere
       // Meanwhile the note holds its text: saving writes it, never the empty pane.
       host.advance(application->autoSaveSeconds * 1000);
       EXPECT_EQ(base::decodeText(*note(u"20010731.txt")),
-                c.changedBefore && c.savedMeanwhile ? before + u"\r\n" : savedBefore);
+                c.changedBefore && c.savedMeanwhile ? before : savedBefore);
       switch (c.editor) {
+        case Editor::ClosedWithoutSaving:
+          break;
         case Editor::ReturnsTheSameText:
           ASSERT_TRUE(base::replaceFile(tempFile(), base::encodeText(before)));
           break;

@@ -39,14 +39,14 @@ ExitProgramsForm::ExitProgramsForm(ui::Host& host, Application& app)
   programsBox.onKeyDown = [this](ui::KeyEvent& e) {
     if (e.keyCode == ui::key::kEscape && !e.ctrl && !e.alt && !e.shift) {
       e.handled = true;
-      close();
+      leave();
     }
   };
   menu.save.onClick = [this] {
     if (save(true)) close();
   };
   menu.chooseFile.onClick = [this] { insertChosenFile(); };
-  menu.backToSchedule.onClick = [this] { close(); };
+  menu.backToSchedule.onClick = [this] { leave(); };
   // Select all and the line position do nothing here: the menu shows them
   // as the main window has them.
   auto sendKey = [this](char letterKey) {
@@ -104,13 +104,24 @@ void ExitProgramsForm::insertChosenFile() {
   programsBox.replaceSelection(quote ? u"\"" + *chosen + u"\"" : *chosen);
 }
 
-// Closing is never refused; unsaved lines are offered for saving first.
-void ExitProgramsForm::closing() {
-  if (!changed_) return;
+bool ExitProgramsForm::offerToSave() {
+  if (!changed_) return true;
   if (host().messageBox(u"保存されていないテキストがあります　保存しますか", ui::Buttons::YesNo,
-                        ui::Icon::Warning, u"デイリーフ") == ui::Answer::Yes) {
-    (void)save(false);
+                        ui::Icon::Warning, u"デイリーフ") != ui::Answer::Yes) {
+    changed_ = false;
+    return true;
   }
+  return save(false);
+}
+
+void ExitProgramsForm::leave() {
+  if (offerToSave()) close();
+}
+
+// A close that could not be refused (its owner closing) still offers the
+// lines that were not offered yet.
+void ExitProgramsForm::closing() {
+  (void)offerToSave();
 }
 
 }  // namespace app::core

@@ -12,6 +12,8 @@ class ExitProgramsForm : public ui::Form {
   ExitProgramsForm(ui::Host& host, Application& app);
 
   void load() override;
+  // A close from outside (the close box) offers unsaved lines first.
+  bool closeRequested() override { return offerToSave(); }
   void closing() override;
   ui::Control* initialFocus() override { return &programsBox; }
 
@@ -40,8 +42,15 @@ class ExitProgramsForm : public ui::Form {
   bool save(bool announce);
   // "ファイルの参照": a chosen file's path at the caret.
   void insertChosenFile();
+  // Esc and "予定表に戻る": closes after offering unsaved lines for saving;
+  // a save that failed keeps the window open with its lines.
+  void leave();
 
  private:
+  // Asks whether to save unsaved lines and saves them on Yes; false when
+  // that save failed. No lets the lines go.
+  bool offerToSave();
+
   Application& app_;
   bool changed_ = false;
   bool loading_ = false;

@@ -215,7 +215,7 @@ TEST_F(HolderTest, RenamingTheCurrentHolderKeepsItCurrentInItsRenamedFolder) {
   host.answers = {ui::Answer::Yes};
   host.press(ui::key::function(2));
   EXPECT_EQ(base::readBytes(holderNote(u"C", u"20010731.txt")),
-            base::encodeText(u"追記Aの予定\r\n\r\n"));
+            base::encodeText(u"追記Aの予定\r\n"));
 }
 
 TEST_F(HolderTest, TheDefaultHolderIsNeitherRenamedNorDeleted) {

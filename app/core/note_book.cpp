@@ -25,16 +25,33 @@ bool NoteBook::anyChanged() const {
 void NoteBook::clear() {
   for (auto& text : texts_) text.clear();
   changed_.fill(false);
+  loadedFiles_.fill(std::nullopt);
 }
 
 void NoteBook::clear(Pane pane) {
   texts_[paneIndex(pane)].clear();
   changed_[paneIndex(pane)] = false;
+  loadedFiles_[paneIndex(pane)].reset();
+}
+
+void NoteBook::rememberFile(Pane pane) {
+  const std::u16string path = filePath(pane);
+  loadedFiles_[paneIndex(pane)] = LoadedFile{path, base::fileStamp(path)};
+}
+
+bool NoteBook::changedOnDisk(Pane pane) const {
+  const auto& loaded = loadedFiles_[paneIndex(pane)];
+  if (!loaded || loaded->path != filePath(pane)) return false;
+  // A file removed elsewhere is not overwritten by writing it again.
+  const auto now = base::fileStamp(loaded->path);
+  return now && now != loaded->stamp;
 }
 
 bool NoteBook::load(Pane pane) {
   const size_t i = paneIndex(pane);
   if (!texts_[i].empty() || changed_[i]) return false;
+  // Noted before the read: a write in between shows as a change.
+  rememberFile(pane);
   texts_[i] = readNoteText(filePath(pane)).value_or(u"");
   changed_[i] = false;
   return true;
@@ -58,14 +75,15 @@ bool NoteBook::hasNoteOn(const base::Date& date) const {
 }
 
 bool NoteBook::write(Pane pane) {
-  std::u16string stored = text(pane);
-  stored += base::kCrLf;
-  if (!base::writeText(filePath(pane), stored)) return false;
+  if (!base::writeText(filePath(pane), base::withFinalLineEnd(text(pane)))) return false;
   changed_[paneIndex(pane)] = false;
+  rememberFile(pane);
   return true;
 }
 
-NoteBook::SaveResult NoteBook::saveChanged(const std::function<bool(Pane)>& mayOverwrite) {
+NoteBook::SaveResult NoteBook::saveChanged(
+    const std::function<bool(Pane)>& mayOverwrite,
+    const std::function<bool(Pane)>& mayOverwriteChangedFile) {
   SaveResult result;
   auto failed = [&](const std::u16string& path) {
     if (result.failedPath.empty()) result.failedPath = path;
@@ -73,16 +91,19 @@ NoteBook::SaveResult NoteBook::saveChanged(const std::function<bool(Pane)>& mayO
   for (Pane pane : kPanes) {
     if (!changed(pane)) continue;
     const std::u16string path = filePath(pane);
+    const bool changedElsewhere = changedOnDisk(pane);
+    if (changedElsewhere && !mayOverwriteChangedFile(pane)) continue;
     if (base::fileExists(path)) {
       if (text(pane).empty()) {
         if (base::removeFile(path)) {
           changed_[paneIndex(pane)] = false;
+          rememberFile(pane);
         } else {
           failed(path);
         }
         continue;
       }
-      if (!mayOverwrite(pane)) continue;
+      if (!changedElsewhere && !mayOverwrite(pane)) continue;
     }
     if (write(pane)) {
       result.saved.push_back(pane);
@@ -96,7 +117,7 @@ NoteBook::SaveResult NoteBook::saveChanged(const std::function<bool(Pane)>& mayO
 bool NoteBook::saveChangedQuietly() {
   bool allWritten = true;
   for (Pane pane : kPanes) {
-    if (changed(pane) && !write(pane)) allWritten = false;
+    if (changed(pane) && !changedOnDisk(pane) && !write(pane)) allWritten = false;
   }
   return allWritten;
 }

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/note_files.h"
 #include "base/dates.h"
+#include "base/files.h"
 
 namespace app::core {
 
@@ -41,11 +43,16 @@ class NoteBook {
   void clear(Pane pane);
   // Loads the note from its file (a missing file is an empty note) unless
   // the pane holds text or is marked changed: a pane that holds text is never
-  // overwritten. True when it loaded; loading clears the mark.
+  // overwritten. True when it loaded; loading clears the mark and remembers
+  // the file's size and write time.
   bool load(Pane pane);
   void loadAll();
   // Loads every note the user has not changed again from its file.
   void reloadUnchanged();
+
+  // True when the pane's file was written elsewhere (another program,
+  // another copy of this one) since the note was loaded from it or saved.
+  bool changedOnDisk(Pane pane) const;
 
   // True when one of the five notes of `date` would show text.
   bool hasNoteOn(const base::Date& date) const;
@@ -54,23 +61,37 @@ class NoteBook {
     std::vector<Pane> saved;    // in pane order
     std::u16string failedPath;  // the first file that could not be written or deleted
   };
-  // Saves the changed notes in pane order: an emptied note whose file exists
-  // deletes it; a note whose file exists replaces it only when
-  // `mayOverwrite(pane)` says so (a declined note stays marked); any other
-  // note is written, an empty one as a single line end. A failure keeps the
-  // text and the mark.
-  SaveResult saveChanged(const std::function<bool(Pane)>& mayOverwrite);
-  // Writes every changed note without questions or deletions. A failure keeps
-  // the mark, so the next round tries again; false when one failed.
+  // Saves the changed notes in pane order. A note whose file changed on disk
+  // since it was loaded is written or deleted only when
+  // `mayOverwriteChangedFile(pane)` says so; otherwise an emptied note whose
+  // file exists deletes it, a note whose file exists replaces it only when
+  // `mayOverwrite(pane)` says so, and any other note is written, an empty
+  // one as a single line end. A declined note stays marked; a failure keeps
+  // the text and the mark.
+  SaveResult saveChanged(const std::function<bool(Pane)>& mayOverwrite,
+                         const std::function<bool(Pane)>& mayOverwriteChangedFile);
+  // Writes every changed note without questions or deletions, except those
+  // whose file changed on disk: they stay marked for a save that asks. A
+  // failure keeps the mark, so the next round tries again; false when one
+  // failed.
   bool saveChangedQuietly();
 
  private:
   bool write(Pane pane);
+  // Notes the pane's file as it is now, as the version the pane holds.
+  void rememberFile(Pane pane);
+
+  // The file a pane's note was loaded from or saved to, as it was then.
+  struct LoadedFile {
+    std::u16string path;
+    std::optional<base::FileStamp> stamp;  // nothing: the file was missing
+  };
 
   const std::u16string& folder_;
   base::Date date_ = base::makeDate(2000, 1, 1);
   std::array<std::u16string, kPanes.size()> texts_;
   std::array<bool, kPanes.size()> changed_{};
+  std::array<std::optional<LoadedFile>, kPanes.size()> loadedFiles_;
 };
 
 }  // namespace app::core

@@ -80,10 +80,12 @@ TEST_F(NoteBookTest, SavingReportsWhatWasSavedAndTheFirstFailure) {
   for (Pane pane : kPanes) book.edit(pane, u"new");
   book.edit(Pane::Monthly, u"");
   std::vector<Pane> asked;
-  const auto result = book.saveChanged([&](Pane pane) {
-    asked.push_back(pane);
-    return false;
-  });
+  const auto result = book.saveChanged(
+      [&](Pane pane) {
+        asked.push_back(pane);
+        return false;
+      },
+      [](Pane) { return false; });
   EXPECT_EQ(asked, std::vector<Pane>{Pane::Yearly});
   EXPECT_EQ(result.saved, (std::vector<Pane>{Pane::Daily, Pane::NthWeekday}));
   EXPECT_EQ(result.failedPath, folder_ + u"Tuesday.txt");
@@ -111,6 +113,76 @@ TEST_F(NoteBookTest, QuietSavingOverwritesKeepsEmptyFilesAndRetriesFailures) {
   EXPECT_TRUE(book.saveChangedQuietly());
   EXPECT_EQ(file(u"0731.txt"), std::string("year\r\n"));
   EXPECT_FALSE(book.anyChanged());
+}
+
+TEST_F(NoteBookTest, ANoteReadAndSavedBackIsTheSameFile) {
+  struct Case {
+    std::string file;   // as found on disk
+    std::string saved;  // after "x" was typed before it and the note saved
+  };
+  const Case cases[] = {
+      {"hello\r\n", "xhello\r\n"},
+      {"abc\r\ndef", "xabc\r\ndef\r\n"},  // the last line end is added once
+      {"a\r\n\r\n", "xa\r\n\r\n"},        // a blank last line is the user's
+      {"one\ntwo\n", "xone\r\ntwo\r\n"},  // LF lines come back as CR LF
+  };
+  for (const Case& c : cases) {
+    book.clear();
+    writeFile(u"20010731.txt", c.file);
+    ASSERT_TRUE(book.load(Pane::Daily));
+    book.edit(Pane::Daily, u"x" + book.text(Pane::Daily));
+    EXPECT_EQ(book.saveChanged([](Pane) { return true; }, [](Pane) { return false; }).saved,
+              std::vector<Pane>{Pane::Daily});
+    EXPECT_EQ(file(u"20010731.txt"), c.saved) << c.file;
+    // Saved again and again, it does not grow.
+    book.clear();
+    book.load(Pane::Daily);
+    book.edit(Pane::Daily, book.text(Pane::Daily) + u"y");
+    book.edit(Pane::Daily, book.text(Pane::Daily).substr(0, book.text(Pane::Daily).size() - 1));
+    ASSERT_TRUE(book.saveChangedQuietly());
+    EXPECT_EQ(file(u"20010731.txt"), c.saved) << c.file;
+  }
+}
+
+// A note file written by another program after the note was loaded.
+TEST_F(NoteBookTest, AFileChangedElsewhereIsOverwrittenOnlyWhenTheUserSaysSo) {
+  writeFile(u"20010731.txt", "mine\r\n");
+  writeFile(u"0731.txt", "year\r\n");
+  book.loadAll();
+  book.edit(Pane::Daily, u"mine, edited\r\n");
+  book.edit(Pane::Yearly, u"");  // emptied: would delete its file
+  writeFile(u"20010731.txt", "theirs\r\n");
+  writeFile(u"0731.txt", "their year\r\n");
+  EXPECT_TRUE(book.changedOnDisk(Pane::Daily));
+  EXPECT_FALSE(book.changedOnDisk(Pane::Monthly));  // missing then, missing now
+
+  EXPECT_TRUE(book.saveChangedQuietly()) << "nothing failed";
+  EXPECT_EQ(file(u"20010731.txt"), std::string("theirs\r\n")) << "the automatic save skips it";
+
+  std::vector<Pane> askedChanged;
+  int askedOverwrite = 0;
+  auto save = [&](bool answer) {
+    return book.saveChanged([&](Pane) { return ++askedOverwrite, true; },
+                            [&](Pane pane) { return askedChanged.push_back(pane), answer; });
+  };
+  EXPECT_TRUE(save(false).saved.empty());
+  EXPECT_EQ(askedChanged, (std::vector<Pane>{Pane::Daily, Pane::Yearly}));
+  EXPECT_EQ(file(u"20010731.txt"), std::string("theirs\r\n"));
+  EXPECT_EQ(file(u"0731.txt"), std::string("their year\r\n"));
+  EXPECT_TRUE(book.changed(Pane::Daily));
+  EXPECT_TRUE(book.changed(Pane::Yearly));
+
+  EXPECT_EQ(save(true).saved, std::vector<Pane>{Pane::Daily});
+  EXPECT_EQ(askedOverwrite, 0) << "one question is enough";
+  EXPECT_EQ(file(u"20010731.txt"), std::string("mine, edited\r\n"));
+  EXPECT_FALSE(file(u"0731.txt"));
+  EXPECT_FALSE(book.anyChanged());
+
+  // Once saved, its own file is no change.
+  book.edit(Pane::Daily, u"again\r\n");
+  EXPECT_FALSE(book.changedOnDisk(Pane::Daily));
+  EXPECT_EQ(save(false).saved, std::vector<Pane>{Pane::Daily});
+  EXPECT_EQ(askedOverwrite, 1);
 }
 
 }  // namespace

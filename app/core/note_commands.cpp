@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/core/main_form.h"
+#include "app/core/settings_messages.h"
 #include "app/lore/holidays.h"
 #include "base/text.h"
 
@@ -82,10 +83,12 @@ void MainForm::emptyPaneBoxKeepingNote(Pane pane) {
 }
 
 bool MainForm::saveChangedPanes() {
-  const NoteBook::SaveResult result = notes_.saveChanged([this](Pane pane) {
-    return host().messageBox(wordsOf(pane).question, ui::Buttons::YesNo, ui::Icon::None,
-                             u"上書き") == ui::Answer::Yes;
-  });
+  const NoteBook::SaveResult result = notes_.saveChanged(
+      [this](Pane pane) {
+        return host().messageBox(wordsOf(pane).question, ui::Buttons::YesNo, ui::Icon::None,
+                                 u"上書き") == ui::Answer::Yes;
+      },
+      [this](Pane) { return askToOverwriteChangedFile(host()); });
   std::u16string announcement;
   for (Pane pane : result.saved) {
     announcement += announcement.empty() ? wordsOf(pane).first : wordsOf(pane).following;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "app/core/exit_programs_form.h"
 #include "app/core/fake_programs.h"
@@ -443,6 +445,28 @@ TEST_F(SettingsWindowsTest, ClosingWithUnsavedLinesAsksAndYesSavesSilently) {
     EXPECT_EQ(host.messages.back().text, u"保存されていないテキストがあります　保存しますか");
     EXPECT_EQ(host.messages.back().title, u"デイリーフ");
   }
+  EXPECT_EQ(file("prog.dat"), "news.exe\r\n");
+}
+
+TEST_F(SettingsWindowsTest, ASaveThatFailsOnClosingKeepsTheWindowAndItsLines) {
+  start();
+  std::filesystem::create_directory(folder_ / "prog.dat");  // no file can go there
+  open<ExitProgramsForm>(u"mnuexitprogram", [&](ExitProgramsForm& f) {
+    f.programsBox.setText(u"news.exe");
+    for (const auto& close : std::initializer_list<std::function<void()>>{
+             [&] { host.press(ui::key::kEscape); }, [&] { host.clickMenu(u"mnuexit"); },
+             [&] { host.clickCloseBox(); }}) {
+      host.answers.push_back(ui::Answer::Yes);
+      close();
+      EXPECT_TRUE(host.isOpen(f));
+      EXPECT_EQ(f.programsBox.text(), u"news.exe");
+      EXPECT_TRUE(f.changed());
+    }
+    std::filesystem::remove(folder_ / "prog.dat");
+    host.answers.push_back(ui::Answer::Yes);
+    host.press(ui::key::kEscape);
+    EXPECT_FALSE(host.isOpen(f));
+  });
   EXPECT_EQ(file("prog.dat"), "news.exe\r\n");
 }
 

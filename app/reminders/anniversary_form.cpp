@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/core/settings_messages.h"
+
 namespace app::reminders {
 
 namespace {
@@ -88,6 +90,8 @@ void AnniversaryForm::load() {
   for (const char16_t* item : kComments) commentBox.addItem(item);
   honorificBox.setSelectedIndex(0);
   commentBox.setSelectedIndex(0);
+  // A list that could not be read is said so, not shown as empty.
+  if (!table_.wasRead() && !table_.read()) core::reportNotRead(host(), table_.filePath());
   fillList();
 }
 
@@ -130,6 +134,8 @@ void AnniversaryForm::save() {
   if (result == AnniversaryTable::Result::Full) {
     return refuse(u"記念日は100件までしか登録できません");
   }
+  if (result == AnniversaryTable::Result::NotRead)
+    return core::reportNotRead(host(), table_.filePath());
   if (result == AnniversaryTable::Result::NotSaved) {
     host().messageBox(table_.filePath() + u"に保存できませんでした", ui::Buttons::Ok,
                       ui::Icon::Error, u"エラー");

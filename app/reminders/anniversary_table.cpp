@@ -4,9 +4,11 @@
 
 namespace app::reminders {
 
-void AnniversaryTable::read() {
+bool AnniversaryTable::read() {
   const auto lines = base::readLines(filePath());
+  unread_ = !lines && base::fileExists(filePath());
   readLines(lines ? *lines : std::vector<std::u16string>{});
+  return wasRead();
 }
 
 void AnniversaryTable::readLines(const std::vector<std::u16string>& lines) {
@@ -31,6 +33,7 @@ bool AnniversaryTable::rewrite(const std::vector<AnniversaryRecord>& records) co
 }
 
 AnniversaryTable::Result AnniversaryTable::add(const AnniversaryRecord& record) {
+  if (!wasRead() && !read()) return Result::NotRead;
   if (full()) return Result::Full;
   std::vector<AnniversaryRecord> next = records_;
   next.push_back(record);
@@ -43,6 +46,7 @@ AnniversaryTable::Result AnniversaryTable::add(const AnniversaryRecord& record) 
 }
 
 AnniversaryTable::Result AnniversaryTable::replace(size_t index, const AnniversaryRecord& record) {
+  if (!wasRead()) return Result::NotRead;
   if (index >= records_.size()) return Result::NotSaved;
   std::vector<AnniversaryRecord> next = records_;
   next[index] = record;
@@ -52,6 +56,7 @@ AnniversaryTable::Result AnniversaryTable::replace(size_t index, const Anniversa
 }
 
 AnniversaryTable::Result AnniversaryTable::remove(size_t index) {
+  if (!wasRead()) return Result::NotRead;
   if (index >= records_.size()) return Result::NotSaved;
   std::vector<AnniversaryRecord> next = records_;
   next.erase(next.begin() + static_cast<std::ptrdiff_t>(index));

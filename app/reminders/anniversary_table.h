@@ -26,10 +26,13 @@ class AnniversaryTable {
   bool full() const { return records_.size() >= kCapacity; }
 
   // Reads birthday.dat, skipping empty lines; a missing file is an empty list.
-  void read();
+  // False when the file exists but could not be read: the list is then
+  // empty and no change is written until a later read succeeds.
+  bool read();
+  bool wasRead() const { return !unread_; }
   void readLines(const std::vector<std::u16string>& lines);
 
-  enum class Result { Done, Full, NotSaved };
+  enum class Result { Done, Full, NotSaved, NotRead };
   // Appends the record to the table and as a line to the file (made when
   // missing).
   Result add(const AnniversaryRecord& record);
@@ -45,6 +48,7 @@ class AnniversaryTable {
   std::u16string folder_;
   std::vector<AnniversaryRecord> records_;
   std::vector<std::u16string> beyondCapacity_;
+  bool unread_ = false;
 };
 
 }  // namespace app::reminders

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/testing/unreadable_file.h"
 #include "base/text.h"
 
 namespace app::reminders {
@@ -74,6 +75,24 @@ TEST_F(AnniversaryTableTest, AFileThatCannotBeWrittenChangesNothing) {
   EXPECT_EQ(table->replace(0, kMother), AnniversaryTable::Result::NotSaved);
   EXPECT_EQ(table->remove(0), AnniversaryTable::Result::NotSaved);
   EXPECT_EQ(table->records(), (std::vector<AnniversaryRecord>{kTanaka, kDog}));
+}
+
+TEST_F(AnniversaryTableTest, AFileThatCannotBeReadIsNotWrittenUntilRead) {
+  ASSERT_EQ(table->add(kTanaka), AnniversaryTable::Result::Done);
+  ASSERT_EQ(table->add(kMother), AnniversaryTable::Result::Done);
+  const auto before = file();
+  {
+    const auto unreadable = base::testing::UnreadableFile::make(base::toPath(table->filePath()),
+                                                                fs::perms::owner_write);
+    if (!unreadable) GTEST_SKIP() << "no file can be made unreadable here";
+    EXPECT_FALSE(table->read());
+    EXPECT_TRUE(table->records().empty());
+    EXPECT_EQ(table->add(kDog), AnniversaryTable::Result::NotRead);
+    EXPECT_EQ(table->remove(0), AnniversaryTable::Result::NotRead);
+  }
+  EXPECT_EQ(file(), before);
+  EXPECT_EQ(table->add(kDog), AnniversaryTable::Result::Done);
+  EXPECT_EQ(table->records(), (std::vector<AnniversaryRecord>{kTanaka, kMother, kDog}));
 }
 
 TEST_F(AnniversaryTableTest, AtMostAHundredRecordsAndTheRestOfALongFileIsKept) {

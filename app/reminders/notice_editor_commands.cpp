@@ -3,6 +3,7 @@
 // reading the caret's line position.
 #include <algorithm>
 
+#include "app/core/settings_messages.h"
 #include "app/reminders/notice_editor_form.h"
 #include "base/files.h"
 #include "base/numbers.h"
@@ -161,6 +162,8 @@ void NoticeEditorForm::addNotice() {
                     u"件までしか登録できません");
     case NoticeTables::AddResult::NotSaved:
       return reportFailure(notices_.filePath(kind_) + u"に保存できませんでした");
+    case NoticeTables::AddResult::NotRead:
+      return reportFailure(core::notReadText(notices_.filePath(kind_)));
     case NoticeTables::AddResult::Added:
       break;
   }
@@ -204,6 +207,8 @@ void NoticeEditorForm::purgePastDailyNotices() {
       return;
     case NoticeTables::PurgeResult::NotSaved:
       return reportFailure(notices_.filePath(NoteKind::Daily) + u"に保存できませんでした");
+    case NoticeTables::PurgeResult::NotRead:
+      return reportFailure(core::notReadText(notices_.filePath(NoteKind::Daily)));
     case NoticeTables::PurgeResult::Purged:
       fillNoticeList();
       app_.speech.speak(u"更新しました");

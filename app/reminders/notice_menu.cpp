@@ -1,5 +1,6 @@
 #include "app/reminders/notice_menu.h"
 
+#include "app/core/settings_messages.h"
 #include "app/reminders/notice_editor_form.h"
 #include "app/reminders/notice_text.h"
 
@@ -14,7 +15,9 @@ std::u16string noticesBoxText(const core::Application& app, const NoticeTables& 
 }
 
 void connectNotices(core::MainForm& form, core::Application& app, NoticeTables& notices) {
-  form.readNoticeTables = [&notices] { notices.read(); };
+  form.readNoticeTables = [&form, &notices] {
+    for (const std::u16string& path : notices.read()) core::reportNotRead(form.host(), path);
+  };
   form.noticesText = [&app, &notices](const base::Date& date) {
     return noticesBoxText(app, notices, date);
   };

@@ -29,15 +29,24 @@ std::optional<NoticeTables::ListStamp> NoticeTables::listStamp(const std::u16str
   return stamp;
 }
 
-void NoticeTables::read() {
+std::vector<std::u16string> NoticeTables::read() {
+  std::vector<std::u16string> unreadable;
   for (NoteKind kind : kNoteKinds) {
-    const auto stamp = listStamp(filePath(kind));
-    auto& readStamp = readStamps_[core::paneIndex(kind)];
-    if (stamp && readStamp == stamp) continue;
-    const auto lines = base::readLines(filePath(kind));
-    readLines(kind, lines ? *lines : std::vector<std::u16string>{});
-    if (lines || (stamp && !stamp->exists)) readStamp = stamp;
+    if (!readKind(kind)) unreadable.push_back(filePath(kind));
   }
+  return unreadable;
+}
+
+bool NoticeTables::readKind(NoteKind kind) {
+  const std::u16string path = filePath(kind);
+  const auto stamp = listStamp(path);
+  auto& readStamp = readStamps_[core::paneIndex(kind)];
+  if (stamp && readStamp == stamp) return true;
+  const auto lines = base::readLines(path);
+  unread_[core::paneIndex(kind)] = !lines && base::fileExists(path);
+  readLines(kind, lines ? *lines : std::vector<std::u16string>{});
+  if (lines || (stamp && !stamp->exists)) readStamp = stamp;
+  return wasRead(kind);
 }
 
 void NoticeTables::readLines(NoteKind kind, const std::vector<std::u16string>& lines) {
@@ -57,6 +66,7 @@ void NoticeTables::readLines(NoteKind kind, const std::vector<std::u16string>& l
 }
 
 NoticeTables::AddResult NoticeTables::add(NoteKind kind, const NoticeRecord& record) {
+  if (!wasRead(kind) && !readKind(kind)) return AddResult::NotRead;
   auto& records = table(kind);
   if (std::ranges::find(records, record) != records.end()) return AddResult::Duplicate;
   if (full(kind)) return AddResult::Full;
@@ -66,6 +76,7 @@ NoticeTables::AddResult NoticeTables::add(NoteKind kind, const NoticeRecord& rec
 }
 
 bool NoticeTables::remove(NoteKind kind, size_t index) {
+  if (!wasRead(kind)) return false;
   auto& records = table(kind);
   if (index >= records.size()) return true;
   const auto& beyond = beyondCapacity_[core::paneIndex(kind)];
@@ -89,7 +100,7 @@ NoticeTables::PurgeResult NoticeTables::purgePastDaily(const base::Date& today) 
   const std::u16string path = filePath(NoteKind::Daily);
   if (!base::fileExists(path)) return PurgeResult::NoList;
   const auto lines = base::readLines(path);
-  if (!lines) return PurgeResult::NotSaved;
+  if (!lines) return PurgeResult::NotRead;
   const double todayNumber = base::leadingNumber(base::formatCompact(today));
   std::u16string kept;
   for (const auto& line : *lines) {

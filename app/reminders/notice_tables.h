@@ -3,6 +3,10 @@
 // shukan.dat) and written back by every change, so that each file holds the
 // records of its table in the same order. A missing file is an empty list.
 //
+// A file that exists but cannot be read (locked, barred) is no empty list:
+// its table stays empty and nothing is written to it until a later read
+// succeeds.
+//
 // A file may hold more records than its table: the table keeps the first
 // ones, refuses further adds, and every rewrite keeps the lines beyond it.
 #pragma once
@@ -31,8 +35,11 @@ class NoticeTables {
 
   // Reads all five list files, skipping empty lines. A file unchanged since
   // this object last read it (same time of writing, same size) is not read
-  // again: a date move asks for the lists each time.
-  void read();
+  // again: a date move asks for the lists each time. Gives the paths of the
+  // files that exist but could not be read, which are then not written.
+  std::vector<std::u16string> read();
+  // False while the kind's file could not be read.
+  bool wasRead(NoteKind kind) const { return !unread_[core::paneIndex(kind)]; }
   // Reads one kind's list from its lines.
   void readLines(NoteKind kind, const std::vector<std::u16string>& lines);
 
@@ -41,16 +48,17 @@ class NoticeTables {
     Duplicate,  // all five fields equal an earlier record's
     Full,       // the table holds its capacity
     NotSaved,   // the list file could not be written; nothing changed
+    NotRead,    // the list file cannot be read; nothing changed
   };
   // Appends the record to its table and its file (made when missing).
   AddResult add(NoteKind kind, const NoticeRecord& record);
 
   // Removes the record at `index` (from 0): the file is rewritten from the
   // table, or deleted when no record remains. False when the file could not
-  // be written or deleted; the table then stays as it was.
+  // be written or deleted, or cannot be read; the table then stays as it was.
   [[nodiscard]] bool remove(NoteKind kind, size_t index);
 
-  enum class PurgeResult { NoList, Purged, NotSaved };
+  enum class PurgeResult { NoList, Purged, NotSaved, NotRead };
   // Drops the daily notices whose notice date (the number of a line's first
   // eight characters) lies before `today`, and empty lines, from yotei.dat;
   // when none remains the file holds one empty line. Then reads the lists
@@ -71,10 +79,13 @@ class NoticeTables {
     bool operator==(const ListStamp&) const = default;
   };
   static std::optional<ListStamp> listStamp(const std::u16string& path);
+  // Reads the kind's file, or finds it still unreadable; true when read.
+  bool readKind(NoteKind kind);
 
   const std::u16string& folder_;
   // Per table; none when the table does not hold its file as read.
   std::array<std::optional<ListStamp>, kNoteKinds.size()> readStamps_;
+  std::array<bool, kNoteKinds.size()> unread_{};
   std::array<std::vector<NoticeRecord>, kNoteKinds.size()> tables_;
   // The lines of a list file beyond its table's capacity.
   std::array<std::vector<std::u16string>, kNoteKinds.size()> beyondCapacity_;

@@ -7,6 +7,7 @@
 
 #include "app/reminders/notice_test_folder.h"
 #include "base/files.h"
+#include "base/testing/unreadable_file.h"
 #include "base/text.h"
 
 namespace app::reminders {
@@ -153,6 +154,28 @@ TEST_F(NoticeTablesTest, AnAddThatCannotBeWrittenChangesNothing) {
   EXPECT_EQ(elsewhere.add(NoteKind::Daily, dailyNotice(makeDate(2030, 1, 1), 3)),
             NoticeTables::AddResult::NotSaved);
   EXPECT_TRUE(elsewhere.records(NoteKind::Daily).empty());
+}
+
+// A list file that is there but cannot be read (locked, barred) is not an
+// empty list: an add and a delete would otherwise leave one line of it.
+TEST_F(NoticeTablesTest, AListThatCannotBeReadIsReportedAndNotWrittenUntilRead) {
+  const std::string kept = "5,1,sunday.txt,a,b\r\n6,2,monday.txt,c,d\r\n";
+  writeList(NoteKind::Weekly, kept);
+  {
+    const auto unreadable = base::testing::UnreadableFile::make(
+        base::toPath(path(NoteKind::Weekly)), std::filesystem::perms::owner_write);
+    if (!unreadable) GTEST_SKIP() << "no file can be made unreadable here";
+    EXPECT_EQ(tables.read(), std::vector<std::u16string>{path(NoteKind::Weekly)});
+    EXPECT_FALSE(tables.wasRead(NoteKind::Weekly));
+    EXPECT_EQ(tables.add(NoteKind::Weekly, weeklyNotice(3, 3)), NoticeTables::AddResult::NotRead);
+    EXPECT_FALSE(tables.remove(NoteKind::Weekly, 0));
+    EXPECT_TRUE(tables.records(NoteKind::Weekly).empty());
+  }
+  EXPECT_EQ(list(NoteKind::Weekly), kept);
+  // Readable again: the next change reads it first.
+  EXPECT_EQ(tables.add(NoteKind::Weekly, weeklyNotice(3, 3)), NoticeTables::AddResult::Added);
+  EXPECT_EQ(tables.records(NoteKind::Weekly).size(), 3u);
+  EXPECT_TRUE(tables.read().empty());
 }
 
 TEST_F(NoticeTablesTest, RemovingRewritesTheFileOrDeletesItWithTheLastRecord) {

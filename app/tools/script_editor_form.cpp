@@ -86,7 +86,7 @@ std::u16string ScriptEditorForm::defaultScript() const {
 }
 
 bool ScriptEditorForm::writeTo(const std::u16string& path) {
-  if (!base::writeText(path, scriptText.text() + std::u16string(base::kCrLf))) {
+  if (!base::writeText(path, base::withFinalLineEnd(scriptText.text()))) {
     host().messageBox(u"ファイルの新規オープンができません", ui::Buttons::Ok, ui::Icon::Error,
                       kErrorTitle);
     return false;
@@ -141,7 +141,7 @@ void ScriptEditorForm::insertFile() {
 void ScriptEditorForm::editExternally() {
   if (app_.externalEditor.empty()) return;
   const std::u16string path = externalEditFile();
-  if (!base::writeText(path, scriptText.text() + std::u16string(base::kCrLf))) {
+  if (!base::writeText(path, base::withFinalLineEnd(scriptText.text()))) {
     app_.speech.speak(path + u"に書き込めないため外部エディタで編集できません");
     return;
   }

@@ -44,7 +44,8 @@ TEST_F(ScriptEditorTest, AnOpenedScriptClosedAtOnceIsOfferedAndSavedAsMyscript) 
   EXPECT_EQ(host.messages[0].icon, ui::Icon::Warning);
   EXPECT_EQ(host.messages[0].buttons, ui::Buttons::YesNo);
   EXPECT_EQ(host.messages[0].title, u"デイリーフ");
-  EXPECT_EQ(fileText(scriptPath(u"myscript.vbs")), "MsgBox \"hi\"\r\nWScript.Quit\r\n\r\n");
+  // Opened and saved back, it gains no blank line.
+  EXPECT_EQ(fileText(scriptPath(u"myscript.vbs")), "MsgBox \"hi\"\r\nWScript.Quit\r\n");
   EXPECT_EQ(fileText(opened), "MsgBox \"hi\"\nWScript.Quit");
 }
 

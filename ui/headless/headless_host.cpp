@@ -212,9 +212,7 @@ void HeadlessHost::clickCloseBox() {
   Form* form = formTakingInput();
   if (form == nullptr) return;
   userActed();
-  bool allowed = true;
-  Form::guarded([&] { allowed = form->closeRequested(); });
-  if (allowed) closeForm(*form);
+  if (form->mayCloseFromOutside()) closeForm(*form);
 }
 
 bool HeadlessHost::clickMenu(std::u16string_view name) {

@@ -44,7 +44,10 @@ class SampleForm : public Form {
     tick.onTick = [this] { ++ticks; };
   }
   void load() override { tick.setEnabled(true); }
-  bool closeRequested() override { return !keepOpen; }
+  bool closeRequested() override {
+    if (failToAsk) throw std::runtime_error("the question failed");
+    return !keepOpen;
+  }
 
   TextBox text1{*this, u"text1"};
   TextBox hidden{*this, u"hidden"};
@@ -56,6 +59,7 @@ class SampleForm : public Form {
   int changes = 0;
   int ticks = 0;
   bool keepOpen = false;
+  bool failToAsk = false;
 };
 
 TEST(HeadlessHost, KeysGoToMenuThenPreviewThenControlThenTheControlItself) {
@@ -291,6 +295,25 @@ TEST(HeadlessHost, FailuresAtHandlerBoundariesAreReportedAndTheWindowGoesOn) {
   EXPECT_EQ(recorder.reported[1].kind, FailureKind::OutOfMemory);
   EXPECT_EQ(host.failures.size(), 2u);
   EXPECT_EQ(form.text2.text(), u"続き") << "the window still works";
+}
+
+TEST(HeadlessHost, ACloseBoxWhoseQuestionFailsKeepsTheWindowAndReportsIt) {
+  HeadlessHost host;
+  Recorder recorder;
+  SampleForm form(host);
+  ScopedFailureReporter scope(host, recorder);
+  host.runMain(form);
+  host.type(u"unsaved");
+  form.failToAsk = true;
+  host.clickCloseBox();
+  EXPECT_TRUE(host.isOpen(form)) << "its text may be unsaved";
+  EXPECT_EQ(form.text1.text(), u"unsaved");
+  ASSERT_EQ(recorder.reported.size(), 1u);
+  EXPECT_EQ(recorder.reported[0].handler, u"closeRequested");
+  EXPECT_EQ(recorder.reported[0].message, "the question failed");
+  form.failToAsk = false;
+  host.clickCloseBox();
+  EXPECT_FALSE(host.isOpen(form));
 }
 
 TEST(HeadlessHost, TrayIconBringsAHiddenWindowBackAndGoesWithTheWindow) {

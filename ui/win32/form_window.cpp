@@ -5,6 +5,7 @@
 #include "ui/win32/callback_boundary.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/key_events.h"
+#include "ui/win32/mirroring_scope.h"
 #include "ui/win32/wide_text.h"
 #include "ui/win32/win32_host.h"
 
@@ -90,9 +91,11 @@ Win32Status FormWindow::createControls() {
   for (size_t i = 0; i < controls.size(); ++i) {
     // Kept even when its creation fails: its window may exist and point to it.
     controls_.push_back(makeNativeControl(*controls[i], *this));
-    mirroring_ = true;
-    const Win32Status status = controls_.back()->create(window_, static_cast<int>(i), font, dpi_);
-    mirroring_ = false;
+    Win32Status status;
+    {
+      const MirroringScope mirroring(mirroring_);
+      status = controls_.back()->create(window_, static_cast<int>(i), font, dpi_);
+    }
     if (!status.ok()) return status;
   }
   return {};
@@ -238,10 +241,8 @@ bool FormWindow::keyDown(Control* target, KeyEvent event, bool sentByProgram) {
 void FormWindow::controlChanged(Control& control, Property property) {
   NativeControl* native = nativeOf(control);
   if (native == nullptr || window_ == nullptr) return;
-  const bool outer = !mirroring_;
-  mirroring_ = true;
+  const MirroringScope mirroring(mirroring_);
   native->mirror(property);
-  if (outer) mirroring_ = false;
 }
 
 void FormWindow::refreshSelection(Control& control) {
@@ -277,9 +278,10 @@ void FormWindow::fitClientSize() {
 void FormWindow::dpiChanged(int dpi, const RECT& suggested) {
   dpi_ = dpi;
   const HFONT font = host_.fontFor(dpi);
-  mirroring_ = true;
-  for (const auto& native : controls_) native->rescale(dpi, font);
-  mirroring_ = false;
+  {
+    const MirroringScope mirroring(mirroring_);
+    for (const auto& native : controls_) native->rescale(dpi, font);
+  }
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -395,9 +397,7 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       restoreFocus();
       return 0;
     case WM_CLOSE: {
-      bool allowed = true;
-      Form::guarded([&] { allowed = form_.closeRequested(); });
-      if (allowed) host_.closeForm(form_);
+      if (form_.mayCloseFromOutside()) host_.closeForm(form_);
       return 0;
     }
     case WM_DESTROY:

@@ -25,16 +25,20 @@ bool lastReadingStartsWith(const std::string& start) {
   return !said.empty() && said.back().starts_with(start);
 }
 
+// From the calendar, which has the focus at start, to the daily pane.
+void tabFromCalendarToDailyPane(ProgramWindow& main) {
+  require(waitUntil([&] { return main.focusedControl() == dayleaf::kCalendar; }),
+          "the calendar has the focus at start");
+  main.press({VK_TAB});
+  require(waitUntil([&] { return main.focusedControl() == dayleaf::kDaily; }),
+          "Tab goes to the daily pane");
+}
+
 void dailyNoteSavedWithF2(const fs::path& folder) {
   const year_month_day day = today();
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
-  require(waitUntil([&] { return main.focusedControl() == dayleaf::kCalendar; }),
-          "the calendar has the focus at start");
-
-  main.press({VK_TAB});
-  require(waitUntil([&] { return main.focusedControl() == dayleaf::kDaily; }),
-          "Tab goes to the daily pane");
+  tabFromCalendarToDailyPane(main);
   expect(waitUntil([] { return wasSaid("予定表の編集\\n"); }), "the daily pane says 予定表の編集");
   main.type(u"会議 10時");
   main.press({VK_F2});
@@ -44,6 +48,27 @@ void dailyNoteSavedWithF2(const fs::path& folder) {
   expect(readFile(folder / L"yorozu" / dailyNoteName(day)) ==
              std::string("\x89\xEF\x8B\x63 10\x8E\x9E\r\n"),
          "the note is saved in yorozu in the code page with CR LF");
+  dayleaf::closeByMenu(main, dayleaf);
+}
+
+// A note read from its file and saved back gains no blank line.
+void loadedNoteSavedWithF2KeepsItsLines(const fs::path& folder) {
+  const year_month_day day = today();
+  const fs::path note = folder / L"yorozu" / dailyNoteName(day);
+  writeAnsiFile(note, u"hello\r\n");
+  Process dayleaf = dayleaf::start(folder);
+  ProgramWindow main = dayleaf::mainWindow(dayleaf);
+  tabFromCalendarToDailyPane(main);
+  require(main.text(dayleaf::kDaily) == u"hello\r\n", "the daily pane shows the note");
+  main.press(withCtrl(VK_HOME));
+  main.type(u"x");
+  main.press({VK_F2});
+  const std::optional<ShownMessageBox> question = answerMessageBox(dayleaf);  // Enter: Yes
+  expect(question && question->text == u"予定表を上書きしますか",
+         "F2 asks 予定表を上書きしますか: " + describe(question));
+  expect(waitUntil([] { return wasSaid("予定表ファイルを保存しました"); }),
+         "F2 says 予定表ファイルを保存しました");
+  expect(readFile(note) == "xhello\r\n", "the note is saved without a further line end");
   dayleaf::closeByMenu(main, dayleaf);
 }
 
@@ -80,11 +105,7 @@ void exitAsksToSaveTypedText(const fs::path& folder) {
   const year_month_day day = today();
   Process dayleaf = dayleaf::start(folder);
   ProgramWindow main = dayleaf::mainWindow(dayleaf);
-  require(waitUntil([&] { return main.focusedControl() == dayleaf::kCalendar; }),
-          "the calendar has the focus at start");
-  main.press({VK_TAB});
-  require(waitUntil([&] { return main.focusedControl() == dayleaf::kDaily; }),
-          "Tab goes to the daily pane");
+  tabFromCalendarToDailyPane(main);
   main.type(u"会議 10時");
 
   require(main.chooseMenu({u"ファイル(&F)", u"終了(&X)"}), "menu item ファイル > 終了 exists");
@@ -102,6 +123,7 @@ void exitAsksToSaveTypedText(const fs::path& folder) {
 
 constexpr Case kCases[] = {
     {"daily_note_saved_with_f2", dailyNoteSavedWithF2},
+    {"loaded_note_saved_with_f2_keeps_its_lines", loadedNoteSavedWithF2KeepsItsLines},
     {"calendar_key_moves_and_reads_the_date", calendarKeyMovesAndReadsTheDate},
     {"ctrl_right_stops_on_a_date_with_a_note", ctrlRightStopsOnADateWithANote},
     {"exit_asks_to_save_typed_text", exitAsksToSaveTypedText},
