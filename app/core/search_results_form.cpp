@@ -189,7 +189,7 @@ void SearchResultsForm::sendToEditBox(int letterKey) {
 bool SearchResultsForm::saveHit() {
   if (!loadedFile_) return true;
   const std::u16string path = loadedPath();
-  if (!base::writeText(path, editBox.text() + std::u16string(base::kCrLf))) {
+  if (!base::writeText(path, base::withFinalLineEnd(editBox.text()))) {
     host().messageBox(path + u"に保存できませんでした", ui::Buttons::Ok, ui::Icon::Error,
                       u"エラー");
     return false;

@@ -235,7 +235,8 @@ TEST_F(SearchTest, TheBoxIsSavedOnlyWhenLoadedAndOnlyToTheHitItCameFrom) {
     w.back.click();
   });
   EXPECT_EQ(note(u"20010731.txt"), daily);
-  EXPECT_TRUE(base::decodeText(note(u"Tuesday.txt").value_or("")).starts_with(u"週の次回会議\r\n"));
+  // Saved as loaded: no blank line is added at its end.
+  EXPECT_EQ(base::decodeText(note(u"Tuesday.txt").value_or("")), u"週の次回会議\r\n");
 }
 
 TEST_F(SearchTest, ClosingWithAnEditedBoxAsksAndTheMainWindowShowsWhatWasSavedOrDeleted) {
