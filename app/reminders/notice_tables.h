@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/reminders/notice_due_index.h"
 #include "app/reminders/notice_record.h"
 #include "base/dates.h"
 
@@ -28,6 +29,9 @@ class NoticeTables {
   std::u16string filePath(NoteKind kind) const;
   const std::vector<NoticeRecord>& records(NoteKind kind) const { return table(kind); }
   bool full(NoteKind kind) const;
+  // The kind's records filed by the dates they may fall due on; made again
+  // after a change to the table.
+  const NoticeDueIndex& dueIndex(NoteKind kind) const;
 
   // Reads all five list files, skipping empty lines. A file unchanged since
   // this object last read it (same time of writing, same size) is not read
@@ -58,7 +62,11 @@ class NoticeTables {
   PurgeResult purgePastDaily(const base::Date& today);
 
  private:
-  std::vector<NoticeRecord>& table(NoteKind kind) { return tables_[core::paneIndex(kind)]; }
+  // Every change to a table goes through here, so its due index is dropped.
+  std::vector<NoticeRecord>& table(NoteKind kind) {
+    dueIndexes_[core::paneIndex(kind)].reset();
+    return tables_[core::paneIndex(kind)];
+  }
   const std::vector<NoticeRecord>& table(NoteKind kind) const {
     return tables_[core::paneIndex(kind)];
   }
@@ -76,6 +84,7 @@ class NoticeTables {
   // Per table; none when the table does not hold its file as read.
   std::array<std::optional<ListStamp>, kNoteKinds.size()> readStamps_;
   std::array<std::vector<NoticeRecord>, kNoteKinds.size()> tables_;
+  mutable std::array<std::optional<NoticeDueIndex>, kNoteKinds.size()> dueIndexes_;
   // The lines of a list file beyond its table's capacity.
   std::array<std::vector<std::u16string>, kNoteKinds.size()> beyondCapacity_;
 };
