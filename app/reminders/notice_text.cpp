@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "app/reminders/notice_numbers.h"
-#include "base/files.h"
 #include "base/text.h"
 
 namespace app::reminders {
@@ -174,10 +173,9 @@ std::u16string dueNoticesText(const NoticeTables& tables, const Date& date,
                               const std::u16string& holderFolder, bool withHeadings) {
   std::u16string text;
   for (const DueNotice& notice : dueNotices(tables, date)) {
-    // A notice whose note was never saved says nothing at all.
-    const std::u16string path = holderFolder + notice.record->noteFile;
-    if (!base::fileExists(path)) continue;
-    const auto note = core::readNoteText(path);
+    // A notice whose note was never saved (or cannot be read) says nothing
+    // at all.
+    const auto note = core::readNoteText(holderFolder + notice.record->noteFile);
     if (!note) continue;
     if (withHeadings) {
       text += noticeHeading(notice.kind, *notice.record);
