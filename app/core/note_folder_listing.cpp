@@ -13,6 +13,10 @@ namespace {
 // A folder's time of writing moves in steps of up to two seconds (FAT), so a
 // change within a step of the listing may leave it as it was.
 constexpr auto kWriteTimeStep = std::chrono::seconds(3);
+// Some file systems (FAT) leave a folder's time of writing as it was when a
+// file is added, so the names are kept only for the presses of one quick
+// run through the dates, never longer.
+constexpr auto kKeepFor = std::chrono::seconds(2);
 
 std::optional<std::filesystem::file_time_type> writeTime(std::u16string_view folder) {
   std::error_code error;
@@ -25,7 +29,11 @@ std::optional<std::filesystem::file_time_type> writeTime(std::u16string_view fol
 
 void NoteFolderListing::refresh(std::u16string_view folder) {
   const auto before = writeTime(folder);
-  if (before && listedWriteTime_ == before && folder_ == folder) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (before && listedWriteTime_ == before && folder_ == folder && now - listedAtSteady_ < kKeepFor) {
+    return;
+  }
+  listedAtSteady_ = now;
   const auto listedAt = std::filesystem::file_time_type::clock::now();
   lowerCaseNames_.clear();
   for (const std::u16string& name : base::fileNamesIn(folder)) {

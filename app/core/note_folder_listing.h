@@ -1,9 +1,11 @@
 // The names of the files in a holder folder, for a search over many dates: a
 // date none of whose five note names is listed has no note, so the files are
 // looked at only for the dates that may have one. The names are kept between
-// searches and listed again when the folder (or its time of writing) changes.
+// searches pressed in quick succession, and listed again when the folder (or
+// its time of writing) changes.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,6 +30,7 @@ class NoteFolderListing {
   // not to be kept (the folder changed too shortly before the listing for a
   // later change to show in its time).
   std::optional<std::filesystem::file_time_type> listedWriteTime_;
+  std::chrono::steady_clock::time_point listedAtSteady_{};
   std::unordered_set<std::u16string> lowerCaseNames_;
 };
 
