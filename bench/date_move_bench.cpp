@@ -2,6 +2,7 @@
 // note, in a holder folder of 10,000 daily notes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -33,6 +34,10 @@ struct Book {
         (void)base::writeText(holder + app::core::noteFileName(pane, full), u"毎回の予定\r\n");
       }
     }
+    // Written well before, as a holder folder is at a search: its names are
+    // then kept between searches.
+    std::filesystem::last_write_time(
+        folder / "yorozu", std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     application = std::make_unique<app::core::Application>(base::fromPath(folder), clock, speech);
     form = std::make_unique<app::core::MainForm>(host, *application);
     host.runMain(*form);
@@ -80,6 +85,6 @@ void BM_SearchNextNoteOver366EmptyDays(benchmark::State& state) {
   // Nothing is found, so the calendar stays on the date it started from.
   for (auto _ : state) b.host.press(ui::ctrl(ui::key::kRight));
 }
-BENCHMARK(BM_SearchNextNoteOver366EmptyDays)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchNextNoteOver366EmptyDays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

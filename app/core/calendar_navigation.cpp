@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/core/main_form.h"
-#include "app/core/note_folder_listing.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -159,13 +158,13 @@ void MainForm::moveTo(const Date& date) {
 void MainForm::moveToNearestNote(int direction) {
   const Date start = selectedDate();
   // The note files are looked at first and the panes loaded once, for the
-  // date found; the folder is listed once, not asked for five files a day.
-  const NoteFolderListing listing(app_.holderFolder);
+  // date found; the folder's names are looked up, not five files a day.
+  noteFolderListing_.refresh(app_.holderFolder);
   std::optional<Date> found;
   for (int step = 1; step <= 366 && !found; ++step) {
     const Date d = base::addDays(start, direction * step);
     if (!inCalendarRange(d)) break;
-    if (listing.mayHaveNoteOn(d) && notes_.hasNoteOn(d)) found = d;
+    if (noteFolderListing_.mayHaveNoteOn(d) && notes_.hasNoteOn(d)) found = d;
   }
   if (found) {
     loadDate(*found);

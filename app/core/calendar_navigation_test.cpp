@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "app/core/immutable_file.h"
 #include "app/core/main_form_fixture.h"
 
@@ -169,17 +172,29 @@ TEST_F(CalendarTest, CtrlArrowsFindTheNearestDateWithANote) {
 }
 
 TEST_F(CalendarTest, CtrlRightWithoutNotesSaysNotFoundAndWeeklyNotesStopWithinAWeek) {
-  start(makeDate(2001, 7, 31));
-  said();
-  host.press(ui::ctrl(key::kRight));
-  EXPECT_EQ(form->selectedDate(), makeDate(2001, 7, 31));
-  const auto words = said();
-  ASSERT_EQ(words.size(), 2u);
-  EXPECT_EQ(words[0], u"見つかりません");
-  EXPECT_EQ(words[1].substr(0, 16), u"2001年 7月 31日 火曜日");
-  writeNote(u"monday.txt", u"体操\r\n");
-  host.press(ui::ctrl(key::kRight));
-  EXPECT_EQ(form->selectedDate(), makeDate(2001, 8, 6));
+  // The folder's names are kept between searches only when it was last
+  // written well before: a note written later is found all the same.
+  for (const bool writtenLongAgo : {false, true}) {
+    SCOPED_TRACE(writtenLongAgo);
+    writeNote(u"readme.txt", u"");
+    std::filesystem::remove(base::toPath(notePath(u"monday.txt")));
+    if (writtenLongAgo) {
+      std::filesystem::last_write_time(
+          base::toPath(notePath(u"")),
+          std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    start(makeDate(2001, 7, 31));
+    said();
+    host.press(ui::ctrl(key::kRight));
+    EXPECT_EQ(form->selectedDate(), makeDate(2001, 7, 31));
+    const auto words = said();
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_EQ(words[0], u"見つかりません");
+    EXPECT_EQ(words[1].substr(0, 16), u"2001年 7月 31日 火曜日");
+    writeNote(u"monday.txt", u"体操\r\n");
+    host.press(ui::ctrl(key::kRight));
+    EXPECT_EQ(form->selectedDate(), makeDate(2001, 8, 6));
+  }
 }
 
 TEST_F(CalendarTest, KeysWaitWhileAJumpIsInProgress) {

@@ -13,6 +13,7 @@
 #include "app/core/application.h"
 #include "app/core/main_menu.h"
 #include "app/core/note_book.h"
+#include "app/core/note_folder_listing.h"
 #include "ui/form.h"
 
 namespace app::core {
@@ -210,6 +211,8 @@ class MainForm : public ui::Form {
   Application& app_;
   bool timedStart_;
   NoteBook notes_;
+  // The holder folder's file names, kept for the search for the nearest note.
+  NoteFolderListing noteFolderListing_;
   FocusPlace focusPlace_ = FocusPlace::Calendar;
   // The notes of the selected date were presented, partly or in full, since
   // the date last changed.

@@ -16,6 +16,12 @@ bool NoticeTables::full(NoteKind kind) const {
   return table(kind).size() >= kindInfo(kind).capacity;
 }
 
+const NoticeDueIndex& NoticeTables::dueIndex(NoteKind kind) const {
+  auto& index = dueIndexes_[core::paneIndex(kind)];
+  if (!index) index.emplace(kind, table(kind));
+  return *index;
+}
+
 std::optional<NoticeTables::ListStamp> NoticeTables::listStamp(const std::u16string& path) {
   const std::filesystem::path file = base::toPath(path);
   std::error_code error;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/reminders/notice_due_index.h"
 #include "app/reminders/notice_record.h"
 #include "base/dates.h"
 
@@ -32,6 +33,9 @@ class NoticeTables {
   std::u16string filePath(NoteKind kind) const;
   const std::vector<NoticeRecord>& records(NoteKind kind) const { return table(kind); }
   bool full(NoteKind kind) const;
+  // The kind's records filed by the dates they may fall due on; made again
+  // after a change to the table.
+  const NoticeDueIndex& dueIndex(NoteKind kind) const;
 
   // Reads all five list files, skipping empty lines. A file unchanged since
   // this object last read it (same time of writing, same size) is not read
@@ -66,7 +70,11 @@ class NoticeTables {
   PurgeResult purgePastDaily(const base::Date& today);
 
  private:
-  std::vector<NoticeRecord>& table(NoteKind kind) { return tables_[core::paneIndex(kind)]; }
+  // Every change to a table goes through here, so its due index is dropped.
+  std::vector<NoticeRecord>& table(NoteKind kind) {
+    dueIndexes_[core::paneIndex(kind)].reset();
+    return tables_[core::paneIndex(kind)];
+  }
   const std::vector<NoticeRecord>& table(NoteKind kind) const {
     return tables_[core::paneIndex(kind)];
   }
@@ -87,6 +95,7 @@ class NoticeTables {
   std::array<std::optional<ListStamp>, kNoteKinds.size()> readStamps_;
   std::array<bool, kNoteKinds.size()> unread_{};
   std::array<std::vector<NoticeRecord>, kNoteKinds.size()> tables_;
+  mutable std::array<std::optional<NoticeDueIndex>, kNoteKinds.size()> dueIndexes_;
   // The lines of a list file beyond its table's capacity.
   std::array<std::vector<std::u16string>, kNoteKinds.size()> beyondCapacity_;
 };

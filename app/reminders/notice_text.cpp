@@ -1,10 +1,8 @@
 #include "app/reminders/notice_text.h"
 
-#include <cmath>
 #include <optional>
 
-#include "base/files.h"
-#include "base/numbers.h"
+#include "app/reminders/notice_numbers.h"
 #include "base/text.h"
 
 namespace app::reminders {
@@ -13,25 +11,8 @@ namespace {
 
 using base::Date;
 
-// Days counts beyond this are never due (and stay clear of the date range).
-constexpr double kMaxDaysAhead = 1000000;
 // The nth-weekday search looks this far ahead.
 constexpr int kNthWeekdayDays = 364;
-
-// A field of ASCII digits as its number; nothing for other text.
-std::optional<int> digitsValue(std::u16string_view field) {
-  if (field.empty() || field.size() > 8 || !base::isAllDigits(field)) return std::nullopt;
-  int value = 0;
-  for (char16_t c : field) value = value * 10 + (c - u'0');
-  return value;
-}
-
-// The integer part of the days count as typed.
-std::optional<int> wholeDays(std::u16string_view daysText) {
-  const double days = base::integerPart(base::leadingNumber(daysText));
-  if (!std::isfinite(days) || std::fabs(days) > kMaxDaysAhead) return std::nullopt;
-  return static_cast<int>(days);
-}
 
 std::u16string distanceInDays(int days) {
   switch (days) {
@@ -168,11 +149,18 @@ std::optional<std::u16string> dueDistance(NoteKind kind, const NoticeRecord& r, 
 
 }  // namespace
 
+std::optional<std::u16string> dueDistance(NoteKind kind, const NoticeRecord& record,
+                                          const Date& date) {
+  return dueDistance(kind, record, date, base::formatCompact(date));
+}
+
 std::vector<DueNotice> dueNotices(const NoticeTables& tables, const Date& date) {
   const std::u16string dateText = base::formatCompact(date);
   std::vector<DueNotice> due;
   for (NoteKind kind : kNoteKinds) {
-    for (const NoticeRecord& record : tables.records(kind)) {
+    const auto& records = tables.records(kind);
+    for (uint32_t i : tables.dueIndex(kind).candidates(date)) {
+      const NoticeRecord& record = records[i];
       if (auto distance = dueDistance(kind, record, date, dateText)) {
         due.push_back({kind, &record, std::move(*distance)});
       }
@@ -185,10 +173,9 @@ std::u16string dueNoticesText(const NoticeTables& tables, const Date& date,
                               const std::u16string& holderFolder, bool withHeadings) {
   std::u16string text;
   for (const DueNotice& notice : dueNotices(tables, date)) {
-    // A notice whose note was never saved says nothing at all.
-    const std::u16string path = holderFolder + notice.record->noteFile;
-    if (!base::fileExists(path)) continue;
-    const auto note = core::readNoteText(path);
+    // A notice whose note was never saved (or cannot be read) says nothing
+    // at all.
+    const auto note = core::readNoteText(holderFolder + notice.record->noteFile);
     if (!note) continue;
     if (withHeadings) {
       text += noticeHeading(notice.kind, *notice.record);

@@ -5,6 +5,7 @@
 // days).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct DueNotice {
   const NoticeRecord* record;  // in its table
   std::u16string distance;     // "明日は", "あさっては", "１週間後は", "3日後は"
 };
+
+// The distance line of a record due on `date`; nothing when it is not due.
+std::optional<std::u16string> dueDistance(NoteKind kind, const NoticeRecord& record,
+                                          const base::Date& date);
 
 // The notices due on `date`: daily, yearly, monthly, weekly, nth-weekday,
 // each kind in table order. A record whose fields are not of its kind's
