@@ -150,7 +150,9 @@ void BM_KeyToSpeech_SearchHit(benchmark::State& state) {
   p.host.press(ui::key::function(3));
   bool next = true;
   p.measure(state, [&] {
-    (void)p.host.clickMenu(next ? u"mnusearchnext" : u"mnusearchprev");
+    if (!p.host.clickMenu(next ? u"mnusearchnext" : u"mnusearchprev")) {
+      state.SkipWithError("the search step is not on the menu");
+    }
     next = !next;
   });
 }

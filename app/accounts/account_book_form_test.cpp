@@ -131,7 +131,7 @@ TEST_F(AccountBookFormTest, MovesSpeakTheNumberOrTheFieldAndStopAtTheEnds) {
     host.press(key::kPageUp);
     EXPECT_EQ(said(), (std::vector<std::u16string>{u"食費", u"トップ", u"食費"}));
     EXPECT_EQ(f.CurrentRecordNumber, 1u);
-    host.clickMenu(u"mnulast");
+    EXPECT_TRUE(host.clickMenu(u"mnulast"));
     EXPECT_EQ(f.dateField.text(), u"2024/05/03");
 
     host.press(kEdit);
@@ -222,7 +222,7 @@ TEST_F(AccountBookFormTest, EditingRewritesOnlyWhatChanged) {
   writeAccountFile("2024out.dat", kThreeRecords);
   openBook([&](AccountBookForm& f) {
     f.itemField.focus();
-    host.clickMenu(u"mnunext");
+    EXPECT_TRUE(host.clickMenu(u"mnunext"));
     host.press(kEdit);
     EXPECT_EQ(f.amountField.text(), u"200");
     host.press(kSave);
@@ -244,10 +244,10 @@ TEST_F(AccountBookFormTest, ClosingDuringAnEntryCancelsItAndKeepsTheWindowOpen) 
   writeAccountFile("2024out.dat", kThreeRecords);
   openBook([&](AccountBookForm& f) {
     f.itemField.focus();
-    host.clickMenu(u"mnulast");
+    EXPECT_TRUE(host.clickMenu(u"mnulast"));
     host.press(kNew);
     host.type(u"捨てる");
-    host.clickMenu(u"mnuback");
+    EXPECT_TRUE(host.clickMenu(u"mnuback"));
     EXPECT_TRUE(host.isOpen(f));
     EXPECT_EQ(f.entryMode, EntryMode::Browse);
     EXPECT_EQ(f.CurrentRecordNumber, 3u) << "the number from before the entry";
@@ -268,7 +268,7 @@ TEST_F(AccountBookFormTest, TheOtherSideShowsItsLastRecordOrHidesTheFields) {
   writeAccountFile("2024out.dat", kThreeRecords);
   openBook([&](AccountBookForm& f) {
     f.itemField.focus();
-    host.clickMenu(u"mnulast");
+    EXPECT_TRUE(host.clickMenu(u"mnulast"));
     f.sideList.focus();
     host.press(key::kDown);  // 収入: its file was made at opening
     EXPECT_EQ(f.side(), accounts::AccountSide::Income);
@@ -322,7 +322,7 @@ TEST_F(AccountBookFormTest, WeekStartIsCheckedAndKeptForTheNextOpening) {
   ASSERT_TRUE(base::writeText(appPath("default_week.dat"), u"0\r\n"));
   openBook([&](AccountBookForm& f) {
     EXPECT_TRUE(f.menuBar().find(u"mnuweekday1")->checked());
-    host.clickMenu(u"mnuweekday2");
+    EXPECT_TRUE(host.clickMenu(u"mnuweekday2"));
     EXPECT_TRUE(f.menuBar().find(u"mnuweekday2")->checked());
     EXPECT_FALSE(f.menuBar().find(u"mnuweekday1")->checked());
     EXPECT_EQ(f.book().weekStart.day, 2);
@@ -400,7 +400,7 @@ TEST_F(AccountBookFormTest, DateReportsStopAtABadDateOrABadRange) {
   openBook([&](AccountBookForm&) {
     for (const char16_t* item : {u"mnumonthly", u"mnuweek", u"mnumonthlybalance", u"mnuweekbalance",
                                  u"mnurange", u"mnurange", u"mnurange"}) {
-      host.clickMenu(item);
+      EXPECT_TRUE(host.clickMenu(item));
     }
     EXPECT_EQ(messageTexts(), (std::vector<std::u16string>{
                                   u"日付のデータが不正です", u"日付のデータが不正です",

@@ -61,7 +61,7 @@ TEST_F(AccountImportTest, AnImportThatCannotBeWrittenWholeLeavesTheFileAsItWas) 
     said();
     {
       base::testing::FileSizeLimit nearlyFull(base::encodeText(before).size() + 30);
-      host.clickMenu(u"mnuimport");
+      EXPECT_TRUE(host.clickMenu(u"mnuimport"));
     }
     EXPECT_TRUE(said().empty());
     ASSERT_EQ(host.messages.size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(AccountImportTest, ASideHoldingMoreThanItTakesImportsNothing) {
   host.setClipboardText(kTwoEntries);
   openBook([&](AccountBookForm& f) {
     ASSERT_EQ(f.records().size(), accounts::kMaxRecords + 1);
-    host.clickMenu(u"mnuclipimport");
+    EXPECT_TRUE(host.clickMenu(u"mnuclipimport"));
     EXPECT_EQ(f.records().size(), accounts::kMaxRecords + 1);
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back().text, u"データは32000件までしか登録できません");
@@ -92,7 +92,7 @@ TEST_F(AccountImportTest, TheClipboardTakesOnlyNumericDatesAndShowsASideThatHadN
     host.press(key::kDown);  // 収入: its file was made at opening, its fields are hidden
     ASSERT_FALSE(f.itemField.visible());
     said();
-    host.clickMenu(u"mnuclipimport");
+    EXPECT_TRUE(host.clickMenu(u"mnuclipimport"));
     EXPECT_EQ(said(), std::vector<std::u16string>{u"1件登録しました"});
     EXPECT_TRUE(f.itemField.visible());
     EXPECT_EQ(f.itemField.text(), u"電車");
@@ -106,20 +106,20 @@ TEST_F(AccountImportTest, NothingToRegisterOrNoSuchFile) {
   host.openFiles = {std::nullopt, missing, sourceFile(u"昼食,食費,5月1日,850\r\nメモ\r\n")};
   openBook([&](AccountBookForm& f) {
     said();
-    host.clickMenu(u"mnuimport");  // cancelled
-    host.clickMenu(u"mnuimport");
+    EXPECT_TRUE(host.clickMenu(u"mnuimport"));  // cancelled
+    EXPECT_TRUE(host.clickMenu(u"mnuimport"));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, u"指定された" + missing + u"のファイルは見つかりません");
     EXPECT_EQ(host.messages[0].title, u"エラー");
-    host.clickMenu(u"mnuimport");
+    EXPECT_TRUE(host.clickMenu(u"mnuimport"));
     host.setClipboardText(u",電車,交通,2024/5/2,200\r\n電車,交通,2024/5/2,200");
-    host.clickMenu(u"mnuclipimport");
+    EXPECT_TRUE(host.clickMenu(u"mnuclipimport"));
     EXPECT_EQ(said(),
               (std::vector<std::u16string>{u"登録データはありません", u"登録データはありません"}));
 
     host.press(kNew);
-    host.clickMenu(u"mnuclipimport");
-    host.clickMenu(u"mnuimport");
+    EXPECT_TRUE(host.clickMenu(u"mnuclipimport"));
+    EXPECT_TRUE(host.clickMenu(u"mnuimport"));
     EXPECT_EQ(host.fileDialogs.size(), 3u) << "no import during an entry";
     EXPECT_TRUE(f.records().empty());
     f.cancelButton.click();
@@ -133,7 +133,7 @@ TEST_F(AccountImportTest, AFailedAppendSaysSoAndKeepsTheTableAsTheFileIs) {
     std::filesystem::remove(accountPath("2024out.dat"));
     std::filesystem::create_directories(accountPath("2024out.dat"));
     said();
-    host.clickMenu(u"mnuclipimport");
+    EXPECT_TRUE(host.clickMenu(u"mnuclipimport"));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].title, u"エラー");
     EXPECT_TRUE(said().empty());
@@ -148,7 +148,7 @@ TEST_F(AccountImportTest, AnAlmostFullSideTakesWhatFits) {
   host.setClipboardText(u"b,x,2024/1/2,2\r\nc,x,2024/1/3,3\r\n");
   openBook([&](AccountBookForm& f) {
     said();
-    host.clickMenu(u"mnuclipimport");
+    EXPECT_TRUE(host.clickMenu(u"mnuclipimport"));
     EXPECT_EQ(said(), std::vector<std::u16string>{u"1件登録しました"});
     EXPECT_EQ(messageTexts(),
               std::vector<std::u16string>{u"データは32000件までしか登録できません"});
@@ -174,19 +174,19 @@ TEST_F(AccountImportTest, TheDataSwitchListsTheSidesYearsAndLoadsTheChosenOne) {
     host.press(key::kDown);  // 収入
     EXPECT_EQ(submenu(f), (std::vector<std::u16string>{u"2024年 ✓", u"2023年"}));
     said();
-    host.clickMenu(u"mnudataset2");
+    EXPECT_TRUE(host.clickMenu(u"mnudataset2"));
     EXPECT_EQ(submenu(f), (std::vector<std::u16string>{u"2024年", u"2023年 ✓"}));
     EXPECT_TRUE(f.itemField.hasFocus());
     EXPECT_EQ(said(), std::vector<std::u16string>{u"1\r\n品名\r\n賞与"});
     EXPECT_TRUE(enabled(f, u"mnutotal"));
-    host.clickMenu(u"mnudataset2");
+    EXPECT_TRUE(host.clickMenu(u"mnudataset2"));
     EXPECT_EQ(said(), std::vector<std::u16string>{u"品名"}) << "品名 had the focus already";
 
     host.press(kNew);
     typeEntry(f, {u"配当", u"臨時", u"2023/12/20", u"500"});
     host.press(kSave);
 
-    host.clickMenu(u"mnudataset1");
+    EXPECT_TRUE(host.clickMenu(u"mnudataset1"));
     EXPECT_EQ(f.itemField.text(), u"");
     EXPECT_TRUE(f.itemField.visible());
     EXPECT_FALSE(enabled(f, u"mnutotal"));

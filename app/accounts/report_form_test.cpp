@@ -98,7 +98,7 @@ TEST_F(ReportFormTest, ClosingAfterTypingAsksAndYesSavesToTheChosenFile) {
   host.saveFiles.push_back(path("kept.txt"));
   show(u"600", [&](ReportForm&) {
     host.type(u"0");
-    host.clickMenu(u"mnuclose");
+    EXPECT_TRUE(host.clickMenu(u"mnuclose"));
   });
   ASSERT_GE(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, u"保存されていないテキストがあります　保存しますか");
@@ -118,7 +118,7 @@ TEST_F(ReportFormTest, ASaveOnClosingThatDoesNotHappenKeepsTheWindowAndItsText) 
   show(u"600", [&](ReportForm& f) {
     host.type(u"0");
     for (auto close : std::vector<std::function<void()>>{
-             [&] { host.press(key::kEscape); }, [&] { host.clickMenu(u"mnuclose"); },
+             [&] { host.press(key::kEscape); }, [&] { EXPECT_TRUE(host.clickMenu(u"mnuclose")); },
              [&] { host.clickCloseBox(); }}) {
       host.answers.push_back(Answer::Yes);  // save, then the file choice is cancelled
       close();
@@ -173,7 +173,7 @@ TEST_F(ReportFormTest, LinePositionAndSelectAll) {
     host.press(ctrl(key::letter('A')));
     EXPECT_EQ(f.reportText.selStart(), 0u);
     EXPECT_EQ(f.reportText.selLength(), f.reportText.text().size());
-    host.clickMenu(u"mnucopy");
+    EXPECT_TRUE(host.clickMenu(u"mnucopy"));
     EXPECT_EQ(host.sentKeys, std::vector<ui::KeyChord>{ctrl(key::letter('C'))});
     EXPECT_EQ(host.clipboardText(), f.reportText.text());
     host.press(key::kEscape);

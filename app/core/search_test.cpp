@@ -172,7 +172,7 @@ TEST_F(SearchTest, TheEditBoxLoadsSpeaksFromTheTextAndSaves) {
               u"1 2001年7月31日\r\n会議 A\r\n2 7月31日\r\n年の会議\r\n3 火曜日\r\n週の会議\r\n");
     w.back.click();
   });
-  EXPECT_EQ(base::decodeText(*note(u"20010731.txt")), u"朝\r\n新会議 A\r\n会議 B\r\n\r\n");
+  EXPECT_EQ(base::decodeText(*note(u"20010731.txt")), u"朝\r\n新会議 A\r\n会議 B\r\n");
   EXPECT_EQ(commands().currentHit(), std::nullopt);
 }
 

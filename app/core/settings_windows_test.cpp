@@ -454,7 +454,7 @@ TEST_F(SettingsWindowsTest, ASaveThatFailsOnClosingKeepsTheWindowAndItsLines) {
   open<ExitProgramsForm>(u"mnuexitprogram", [&](ExitProgramsForm& f) {
     f.programsBox.setText(u"news.exe");
     for (const auto& close : std::initializer_list<std::function<void()>>{
-             [&] { host.press(ui::key::kEscape); }, [&] { host.clickMenu(u"mnuexit"); },
+             [&] { host.press(ui::key::kEscape); }, [&] { EXPECT_TRUE(host.clickMenu(u"mnuexit")); },
              [&] { host.clickCloseBox(); }}) {
       host.answers.push_back(ui::Answer::Yes);
       close();

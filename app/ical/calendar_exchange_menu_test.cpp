@@ -21,7 +21,9 @@ class JapanUtcClock final : public platform::UtcClock {
     const platform::LocalTime t = local_.now();
     return sys_days(t.date) + hours(t.hour - 9) + minutes(t.minute) + seconds(t.second);
   }
-  bool set(std::chrono::sys_seconds) override { return false; }
+  platform::ClockChange shift(std::chrono::milliseconds) override {
+    return platform::ClockChange::Failed;
+  }
 
  private:
   const platform::Clock& local_;

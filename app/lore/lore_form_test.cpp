@@ -224,13 +224,13 @@ TEST_F(LoreFormTest, ChoosingTheSameRegionOrCancellingWritesNothing) {
   openWith<LoreForm>(kOpenLore, [&](LoreForm&) {
     host.modalScripts.push_back(
         [&](ui::Form& shown) { dynamic_cast<RegionForm&>(shown).okButton.click(); });
-    host.clickMenu(u"mnuregion");
+    EXPECT_TRUE(host.clickMenu(u"mnuregion"));
     host.modalScripts.push_back([&](ui::Form& shown) {
       host.press(ui::key::kDown);
       EXPECT_EQ(dynamic_cast<RegionForm&>(shown).regionList.selectedIndex(), 62);
       host.press(ui::key::kEscape);
     });
-    host.clickMenu(u"mnuregion");
+    EXPECT_TRUE(host.clickMenu(u"mnuregion"));
     EXPECT_TRUE(host.modalScripts.empty());
   });
   EXPECT_FALSE(base::fileExists(appPath("idoset.dat")));
@@ -247,7 +247,7 @@ TEST_F(LoreFormTest, WithoutTheRegionListTheTimesAreMissing) {
          {&lore.moonrise, &lore.moonset, &lore.sunrise, &lore.sunset, &lore.dawn, &lore.dusk}) {
       EXPECT_EQ(f->field.text(), u"--:--") << base::toUtf8(f->label.text());
     }
-    host.clickMenu(u"mnuregion");
+    EXPECT_TRUE(host.clickMenu(u"mnuregion"));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, u"地域の一覧 ido.dat がないか、地域が書かれていません");
     EXPECT_EQ(host.activeForm(), &lore);
@@ -263,7 +263,7 @@ TEST_F(LoreFormTest, AChosenRegionBeyondTheListGivesNoTimes) {
     host.modalScripts.push_back([&](ui::Form& shown) {
       EXPECT_EQ(dynamic_cast<RegionForm&>(shown).regionList.selectedIndex(), -1);
     });
-    host.clickMenu(u"mnuregion");
+    EXPECT_TRUE(host.clickMenu(u"mnuregion"));
   });
 }
 

@@ -48,13 +48,13 @@ TEST_F(MemoTest, EveryWayOfClosingAsksOnlyAfterTyping) {
     host.press(ui::key::kEscape);
   });
   openMemo([&](MemoForm&) { host.clickCloseBox(); });
-  openMemo([&](MemoForm&) { host.clickMenu(u"mnuclose"); });
+  openMemo([&](MemoForm&) { EXPECT_TRUE(host.clickMenu(u"mnuclose")); });
   EXPECT_TRUE(host.messages.empty());
   // Typed, then No: closed, nothing written.
   host.answers = {Answer::No, Answer::Yes};
   openMemo([&](MemoForm& f) {
     host.type(u"x");
-    host.clickMenu(u"mnuclose");
+    EXPECT_TRUE(host.clickMenu(u"mnuclose"));
     EXPECT_FALSE(host.isOpen(f));
   });
   openMemo([&](MemoForm& f) {
@@ -117,7 +117,7 @@ TEST_F(MemoTest, SaveAsAndOverwriteSave) {
     host.saveFiles.push_back(std::nullopt);
     host.press(plain(function(2)));
     EXPECT_EQ(host.fileDialogs.back().fileName, file);
-    host.clickMenu(u"mnusave");
+    EXPECT_TRUE(host.clickMenu(u"mnusave"));
     host.press(ui::key::kEscape);  // saved: nothing to ask
   });
   EXPECT_FALSE(memoFile());
@@ -167,12 +167,12 @@ TEST_F(MemoTest, LinePositionPadsTheColumnAndEditMenuActsOnTheText) {
     host.press(plain(function(9)));
     EXPECT_EQ(lastSaid(), u"2の   4");
     f.memoText.setSelection(1, 4);  // ends before the d
-    host.clickMenu(u"mnulinepos");
+    EXPECT_TRUE(host.clickMenu(u"mnulinepos"));
     EXPECT_EQ(lastSaid(), u"2の   2");
     host.press(ctrl(letter('A')));
     EXPECT_EQ(f.memoText.selLength(), f.memoText.text().size());
-    host.clickMenu(u"mnucopy");
-    host.clickMenu(u"mnuundo");
+    EXPECT_TRUE(host.clickMenu(u"mnucopy"));
+    EXPECT_TRUE(host.clickMenu(u"mnuundo"));
     EXPECT_EQ(host.sentKeys, (std::vector<ui::KeyChord>{ctrl(letter('C')), ctrl(letter('Z'))}));
     f.memoText.setText(u"");
     host.press(ui::key::kEscape);

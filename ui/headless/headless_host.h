@@ -133,7 +133,7 @@ class HeadlessHost final : public Host {
   // Clicks the close box of the active form.
   void clickCloseBox();
   // Clicks a menu item of the active form by its name.
-  bool clickMenu(std::u16string_view name);
+  [[nodiscard]] bool clickMenu(std::u16string_view name);
   // Advances the fake clock, running due timer ticks in order.
   void advance(int ms);
   long long clockMs() const { return now_; }
