@@ -20,9 +20,6 @@ packages=(
   # The mail tests run an SMTP server of their own on 127.0.0.1 (Python's
   # aiosmtpd) with certificates made by openssl; BSMTP's TLS on Linux.
   python3-aiosmtpd openssl libssl-dev
-  # The iCalendar tests read and write .ics files with ical.js, which npm
-  # installs into the build tree when the tests run.
-  nodejs npm
 )
 
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
@@ -32,6 +29,11 @@ missing=()
 for package in "${packages[@]}"; do
   installed "$package" || missing+=("$package")
 done
+# The iCalendar tests read and write .ics files with ical.js, which npm
+# installs into the build tree when the tests run. A machine may carry a
+# Node.js of its own (whose package brings npm): Debian's are taken only
+# when there is none.
+command -v npm >/dev/null || missing+=(nodejs npm)
 # With wine32 present the wine launcher picks the 32-bit loader, which this
 # machine cannot run: only wine64 may be there.
 wine32=0
