@@ -3,7 +3,7 @@
 // reading the caret's line position.
 #include <algorithm>
 
-#include "app/core/settings_messages.h"
+#include "app/kit/settings_messages.h"
 #include "app/reminders/notice_editor_form.h"
 #include "base/files.h"
 #include "base/numbers.h"
@@ -163,7 +163,7 @@ void NoticeEditorForm::addNotice() {
     case NoticeTables::AddResult::NotSaved:
       return reportFailure(notices_.filePath(kind_) + u"に保存できませんでした");
     case NoticeTables::AddResult::NotRead:
-      return reportFailure(core::notReadText(notices_.filePath(kind_)));
+      return reportFailure(kit::notReadText(notices_.filePath(kind_)));
     case NoticeTables::AddResult::Added:
       break;
   }
@@ -208,7 +208,7 @@ void NoticeEditorForm::purgePastDailyNotices() {
     case NoticeTables::PurgeResult::NotSaved:
       return reportFailure(notices_.filePath(NoteKind::Daily) + u"に保存できませんでした");
     case NoticeTables::PurgeResult::NotRead:
-      return reportFailure(core::notReadText(notices_.filePath(NoteKind::Daily)));
+      return reportFailure(kit::notReadText(notices_.filePath(NoteKind::Daily)));
     case NoticeTables::PurgeResult::Purged:
       fillNoticeList();
       app_.speech.speak(u"更新しました");

@@ -12,7 +12,7 @@
 
 namespace app::tools {
 
-void connectTools(core::MainForm& form, core::Application& app) {
+void connectTools(main::MainForm& form, core::Application& app) {
   ui::Host& host = form.host();
   form.menu.calculator.onClick = [&host, &app] {
     CalculatorForm calculator(host, app);

@@ -1,0 +1,113 @@
+#include "app/main/main_menu.h"
+
+#include "ui/keys.h"
+
+namespace app::main {
+
+using ui::ctrl;
+using ui::ctrlShift;
+using ui::plain;
+using ui::shift;
+using ui::key::function;
+using ui::key::letter;
+
+namespace {
+
+// The menu, after a separator line at its end.
+ui::MenuItem& afterSeparator(ui::MenuItem& menu) {
+  menu.addSeparator();
+  return menu;
+}
+
+}  // namespace
+
+MainMenu::MainMenu(ui::MenuItem& bar)
+    : fileMenu(bar.add(u"mnufile", u"ファイル(&F)")),
+      save(fileMenu.add(u"mnusave", u"ファイルにセーブ(&S)", plain(function(2)))),
+      deleteSchedule(fileMenu.add(u"mnudelete", u"削除(&D)", ctrl(letter('D')))),
+      deleteDatedSchedules(
+          fileMenu.add(u"mnudeletedated", u"指定した予定表を削除(&l)", ctrl(letter('L')))),
+      insertFile(fileMenu.add(u"mnuinsertfile", u"ファイルの挿入(&I)", ctrl(letter('I')))),
+      phrasesMenu(fileMenu.add(u"mnuteikei", u"定型文(&p)")),
+      newPhrase(phrasesMenu.add(u"mnuteikeinew", u"新規作成(&n)")),
+      callPhrase(phrasesMenu.add(u"mnuteikeicall", u"呼び出し(&c)")),
+      backup(fileMenu.add(u"mnubackup", u"データのバックアップ(&b)")),
+      exportCalendar(fileMenu.add(u"mnuicsexport", u"iCalendar に書き出す")),
+      importCalendar(fileMenu.add(u"mnuicsimport", u"iCalendar から取り込む")),
+      externalEdit(fileMenu.add(u"mnuexternaledit", u"外部エディタで編集(&E)", ctrl(letter('E')))),
+      sendMail(fileMenu.add(u"mnusmtp", u"編集内容をsmtpで送信(&m)", plain(function(4)))),
+      toCalendar(fileMenu.add(u"mnucalendar", u"カレンダーへ移動(&k)", ctrl(letter('K')))),
+      tagJump(fileMenu.add(u"mnutagjump", u"タグジャンプ(&t)", ctrl(letter('T')))),
+      newHolder(fileMenu.add(u"mnuholdernew", u"ホルダの作成(&n)")),
+      renameHolder(fileMenu.add(u"mnuholderrename", u"ホルダ名の変更(&r)")),
+      deleteHolder(fileMenu.add(u"mnuholderdelete", u"ホルダの削除(&c)")),
+      exit(fileMenu.add(u"mnuexit", u"終了(&X)")),
+
+      editMenu(bar.add(u"mnuedit", u"編集(&E)")),
+      selectAll(editMenu.add(u"mnuselectall", u"全て選択(&a)", ctrl(letter('A')))),
+      undo(editMenu.add(u"mnuundo", u"元に戻す(&U)")),
+      cut(afterSeparator(editMenu).add(u"mnucut", u"切り取り(&X)")),
+      copy(editMenu.add(u"mnucopy", u"ｺﾋﾟｰ(&C)")),
+      paste(editMenu.add(u"mnupaste", u"貼り付け(&P)")),
+      countMenu(editMenu.add(u"mnucount", u"文字数の読み上げ(&y)")),
+      countAll(countMenu.add(u"mnucountall", u"全文字数の読み上げ(&y)", ctrl(letter('Y')))),
+      // Ctrl+P belongs to the character count up to the caret, the command
+      // used while writing; the start-program setting is reached by its menu.
+      countToCaret(countMenu.add(u"mnucountcaret", u"カーソル位置までの文字数の読み上げ(&k)",
+                                 ctrl(letter('P')))),
+      convertMenu(editMenu.add(u"mnuconvert", u"指定文字変換(&f)")),
+      toFullWidth(convertMenu.add(u"mnuzenkaku", u"半角文字を全角文字に変換(&g)")),
+      toHiragana(convertMenu.add(u"mnuhiragana", u"全角カタカナをひらがなに変換(&h)")),
+      toKatakana(convertMenu.add(u"mnukatakana", u"ひらがなを全角カタカナに変換(&k)")),
+      toHalfWidth(convertMenu.add(u"mnuhankaku", u"半角文字に変換(n)")),
+      toLowerCase(convertMenu.add(u"mnulower", u"小文字に変換(&s)")),
+      toUpperCase(convertMenu.add(u"mnuupper", u"大文字に変換(&u)")),
+      insertDate(editMenu.add(u"mnuinsertdate", u"日付の挿入(&D)")),
+      insertTime(editMenu.add(u"mnuinserttime", u"時間の挿入(&t)")),
+
+      searchMenu(bar.add(u"mnusearch", u"検索(&S)")),
+      search(searchMenu.add(u"mnusearchbox", u"検索(&F)", plain(function(3)))),
+      searchNext(searchMenu.add(u"mnusearchnext", u"次を検索(&N)")),
+      searchPrevious(searchMenu.add(u"mnusearchprev", u"前を検索(&P)")),
+      jumpToLine(searchMenu.add(u"mnujumpline", u"指定行にジャンプ(&j)", ctrl(letter('J')))),
+
+      optionsMenu(bar.add(u"mnuoption", u"オプション(&O)")),
+      settingsMenu(optionsMenu.add(u"mnusettings", u"設定(&s)")),
+      environmentSettings(settingsMenu.add(u"mnuenvironment", u"環境設定(&K)", shift(function(9)))),
+      startTimeSetting(
+          settingsMenu.add(u"mnustarttime", u"起動時間の設定(&t)", shift(function(6)))),
+      readingTimeSetting(settingsMenu.add(u"mnureadtime", u"読み上げ秒数の設定")),
+      alarmSettings(
+          settingsMenu.add(u"mnualarm", u"アラームとタイマー設定(&l)", shift(function(5)))),
+      noticeSettings(
+          settingsMenu.add(u"mnunotice", u"お知らせ日付の設定と編集(&s)", shift(function(4)))),
+      anniversarySettings(
+          settingsMenu.add(u"mnuanniversary", u"記念日設定(&b)", shift(function(3)))),
+      exitProgramSetting(settingsMenu.add(u"mnuexitprogram", u"起動プログラムを指定")),
+      deleteDummyFiles(optionsMenu.add(u"mnudummy", u"ダミーファイルの削除(&d)")),
+      makeShortcut(optionsMenu.add(u"mnushortcut", u"ショートカットの作成(&c)")),
+      calendarLore(optionsMenu.add(u"mnukyureki", u"旧暦の参照(&r)", plain(function(5)))),
+      birthFlowers(optionsMenu.add(u"mnubirthflower", u"誕生花の参照(&b)", ctrl(function(5)))),
+      memo(optionsMenu.add(u"mnumemo", u"ちょう簡易メモ帳(&m)", ctrl(letter('M')))),
+      accountBook(optionsMenu.add(u"mnumoney", u"簡易家計簿(&k)", plain(function(7)))),
+      postalFees(optionsMenu.add(u"mnuyoubin", u"郵便料金計算(&y)", ctrl(function(9)))),
+      calculator(optionsMenu.add(u"mnucalc", u"簡易電卓(&c)", shift(function(7)))),
+      batteryCheck(optionsMenu.add(u"mnubattery", u"バッテリーチェック(&b)", ctrl(function(7)))),
+      timeSync(optionsMenu.add(u"mnutimesync", u"時刻の調整(&n)", plain(function(6)))),
+      taskMenu(optionsMenu.add(u"mnutask", u"タスク(&t)")),
+      showWindow(taskMenu.add(u"mnushowform", u"フォームの表示(&h)", ctrlShift(function(8)))),
+      stayInTray(taskMenu.add(u"mnutray", u"タスクに常駐(&j)", shift(function(8)))),
+      scriptMenu(optionsMenu.add(u"mnuscript", u"スクリプト(&f)")),
+      newScript(scriptMenu.add(u"mnuscriptnew", u"スクリプトの作成(&m)")),
+      runScript(scriptMenu.add(u"mnuscriptrun", u"スクリプトを選択して実行(&r)")),
+      readLinePosition(optionsMenu.add(u"mnulinepos", u"行位置読み(&y)", plain(function(9)))),
+      announcerOfTheMonth(optionsMenu.add(u"mnujoshiana", u"今月の女子アナ(&j)")),
+
+      helpMenu(bar.add(u"mnuhelp", u"ヘルプ(&H)")),
+      manual(helpMenu.add(u"mnumanual", u"オンラインマニュアル(&M)", plain(function(1)))),
+      version(helpMenu.add(u"mnuversion", u"バージョン情報(&V)")),
+      homePage(helpMenu.add(u"mnuhomepage", u"よろずのページへ(&p)")) {
+  announcerOfTheMonth.setVisible(false);
+}
+
+}  // namespace app::main
