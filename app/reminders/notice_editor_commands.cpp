@@ -66,9 +66,7 @@ void NoticeEditorForm::reportFailure(const std::u16string& text) {
 void NoticeEditorForm::saveNote() {
   const std::u16string& text = contentBox.text();
   if (text.empty() || notePath_.empty()) return;
-  std::u16string stored = text;
-  stored += base::kCrLf;
-  if (!base::writeText(notePath_, stored))
+  if (!base::writeText(notePath_, base::withFinalLineEnd(text)))
     return reportFailure(notePath_ + u"に保存できませんでした");
   contentChanged_ = false;
   app_.speech.speak(u"保存しました");
