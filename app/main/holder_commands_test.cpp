@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/core/immutable_file.h"
 #include "app/main/holder_form.h"
 #include "app/main/main_form_fixture.h"
 
@@ -142,6 +143,22 @@ TEST_F(HolderTest, AListSwitchedOffStandsOnTheDefaultHolderForRenameAndDelete) {
   EXPECT_TRUE(base::fileExists(holderNote(u"B", u"20010731.txt")));
   EXPECT_EQ(application->currentHolder(), 0u);
   EXPECT_TRUE(host.modalForms.empty());
+}
+
+TEST_F(HolderTest, ListSwitchedOffWhoseSaveFailsKeepsTheHolderAndItsText) {
+  startWithHolders({u"A"});
+  form->switchHolder(1);
+  const auto locked = core::testing::ImmutableFile::make(holderNote(u"A", u"20010731.txt"));
+  if (!locked) GTEST_SKIP() << "the file system cannot make a file unwritable here";
+  form->dailyPane.focus();
+  host.type(u"追記");
+  application->optionFlags.set(core::Flag::HolderSwitchByList, false);
+  host.answers = {ui::Answer::Yes, ui::Answer::Yes};  // save, overwrite
+  EXPECT_FALSE(form->followHolderSwitchOption());
+  EXPECT_EQ(host.messages.back().text, holderNote(u"A", u"20010731.txt") + u"に保存できませんでした");
+  EXPECT_EQ(application->currentHolder(), 1u);
+  EXPECT_EQ(form->dailyPane.text(), u"追記Aの予定\r\n");
+  EXPECT_TRUE(form->holderList.visible());
 }
 
 TEST_F(HolderTest, ADateMoveInAnotherHolderShowsItsNotesAndNoNotices) {

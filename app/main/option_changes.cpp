@@ -15,8 +15,9 @@ bool MainForm::followHolderSwitchOption() {
   }
   if (!app_.defaultHolderCurrent()) {
     // The notes shown belong to the other holder: offered for saving there
-    // before the default holder's notes replace them.
-    askToSaveChanges();
+    // before the default holder's notes replace them; a save that fails
+    // keeps them, the holder and its list.
+    if (!askToSaveChanges()) return false;
     switchHolder(0);
   } else {
     // Panes that hold unsaved text keep it; the others are read again.
