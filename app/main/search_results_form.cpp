@@ -39,6 +39,8 @@ SearchResultsForm::SearchResultsForm(ui::Host& host, core::Application& app, std
   editBox.scrollBars = true;
   decideButton.setBounds(392, 364, 80, 28);
   fillList();
+  // Text typed with no hit loaded would have no file to go to.
+  editBox.setReadOnly(true);
 
   keyPreview = true;
   onKeyDown = [this](ui::KeyEvent& e) {
@@ -100,6 +102,7 @@ void SearchResultsForm::emptyEditBox() {
   loading_ = false;
   loadedFile_.reset();
   editChanged_ = false;
+  editBox.setReadOnly(true);
 }
 
 bool SearchResultsForm::leaveEditBox() {
@@ -165,6 +168,7 @@ void SearchResultsForm::editBoxGotFocus() {
     loading_ = false;
     loadedFile_ = hits_[static_cast<size_t>(hitList.selectedIndex())].fileName;
     editChanged_ = false;
+    editBox.setReadOnly(false);
   }
   const std::u16string& text = editBox.text();
   const size_t at = text.find(searchText_);

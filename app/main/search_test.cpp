@@ -151,6 +151,22 @@ TEST_F(SearchTest, DeletingHitTwoOfThreeRenumbersAndLineTwoIsTheFormerThird) {
   EXPECT_EQ(commands().hits().size(), 2u);
 }
 
+TEST_F(SearchTest, WithEveryHitDeletedTheBoxTakesNoTextThatWouldHaveNoFile) {
+  writeNote(u"20010731.txt", u"会議");
+  start();
+  searchFor(u"会議", [&](SearchResultsForm& w) {
+    host.answers.push_back(ui::Answer::Yes);
+    w.remove.click();
+    EXPECT_EQ(lastSaid(), u"リストがありません");
+    w.editBox.focus();
+    host.type(u"メモ");
+    EXPECT_EQ(w.editBox.text(), u"");
+    EXPECT_TRUE(w.editBox.readOnly());
+    host.press(ui::key::kEscape);
+  });
+  EXPECT_EQ(host.messages.size(), 1u);  // the delete question only
+}
+
 TEST_F(SearchTest, TheEditBoxLoadsSpeaksFromTheTextAndSaves) {
   writeThreeHits();
   start();
