@@ -68,7 +68,9 @@ void MainForm::refreshNotesAndNotices() {
 }
 
 void MainForm::loadPane(core::Pane pane) {
-  if (notes_.load(pane)) paneBox(pane).setText(notes_.text(pane));
+  if (!notes_.load(pane)) return;
+  paneBox(pane).setText(notes_.text(pane));
+  if (notes_.unreadable(pane)) kit::reportNotRead(host(), notes_.filePath(pane));
 }
 
 void MainForm::loadPanes() {

@@ -2,6 +2,7 @@
 
 #include "app/core/immutable_file.h"
 #include "app/main/main_form_fixture.h"
+#include "base/testing/unreadable_file.h"
 
 namespace app::main::testing {
 namespace {
@@ -164,6 +165,21 @@ TEST_F(NoteStoreTest, AnEmptiedNoteThatCannotBeDeletedStaysMarkedAndSaysSo) {
   ASSERT_EQ(host.messages.size(), 1u) << ui::headless::describe(host.messages);
   EXPECT_EQ(host.messages[0].text, notePath(u"20010731.txt") + u"に保存できませんでした");
   EXPECT_TRUE(said().empty());
+}
+
+TEST_F(NoteStoreTest, ANoteThatCannotBeReadIsReportedAndNotSavedOver) {
+  writeNote(u"20010731.txt", u"大事な予定\r\n");
+  const auto barred = base::testing::UnreadableFile::make(folder_ / "yorozu" / "20010731.txt");
+  if (!barred) GTEST_SKIP() << "no file can be made unreadable here";
+  start();
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text, notePath(u"20010731.txt") + u"を読み込めませんでした");
+  form->dailyPane.focus();
+  host.type(u"上書き");
+  host.answers = {ui::Answer::Yes};
+  host.press(ui::key::function(2));
+  EXPECT_EQ(host.messages.back().text, notePath(u"20010731.txt") + u"に保存できませんでした");
+  EXPECT_EQ(form->dailyPane.text(), u"上書き");
 }
 
 TEST_F(NoteStoreTest, ReturnToCalendarAfterSave) {
