@@ -25,9 +25,12 @@ packages=(
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 japanese_locale() { locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; }
 
+# One question to dpkg for all of them (one each takes seconds).
+mapfile -t present < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+  sed -n 's/ install ok installed$//p')
 missing=()
 for package in "${packages[@]}"; do
-  installed "$package" || missing+=("$package")
+  [[ " ${present[*]} " == *" $package "* ]] || missing+=("$package")
 done
 # The iCalendar tests read and write .ics files with ical.js, which npm
 # installs into the build tree when the tests run. A machine may carry a
