@@ -77,7 +77,12 @@ case $action in
   start)
     (($# == 2)) || usage
     prefix=$(realpath "$1")
-    for ((id = 0; id < $2; id++)); do start_desktop "$folder/$id" "$prefix"; done
+    starts=()
+    for ((id = 0; id < $2; id++)); do
+      start_desktop "$folder/$id" "$prefix" &
+      starts+=($!)
+    done
+    for start in "${starts[@]}"; do wait "$start"; done
     ;;
   stop)
     for desktop in "$folder"/*/; do stop_desktop "${desktop%/}"; done
