@@ -6,6 +6,8 @@ set -euo pipefail
 
 packages=(
   cmake g++ googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  # The native presets link with lld: quicker than ld on every warm run.
+  lld
   # Every preset compiles through ccache, so a second build of the same sources is quick.
   ccache
   g++-mingw-w64-x86-64 g++-mingw-w64-i686
