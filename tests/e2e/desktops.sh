@@ -28,7 +28,8 @@ use_desktop() {
     echo "desktops: $desktop is not started (desktops.sh start)" >&2
     exit 1
   }
-  export DISPLAY=:$(<"$desktop/display") WINEPREFIX=$desktop/wineprefix
+  DISPLAY=:$(<"$desktop/display")
+  export DISPLAY WINEPREFIX=$desktop/wineprefix
 }
 
 stop_desktop() {
