@@ -6,6 +6,8 @@ set -euo pipefail
 
 packages=(
   cmake g++ googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  # The native presets link with lld: quicker than ld on every warm run.
+  lld
   # Every preset compiles through ccache, so a second build of the same sources is quick.
   ccache
   g++-mingw-w64-x86-64 g++-mingw-w64-i686
@@ -25,9 +27,12 @@ packages=(
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 japanese_locale() { locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; }
 
+# One question to dpkg for all of them (one each takes seconds).
+mapfile -t present < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null |
+  sed -n 's/ install ok installed$//p')
 missing=()
 for package in "${packages[@]}"; do
-  installed "$package" || missing+=("$package")
+  [[ " ${present[*]} " == *" $package "* ]] || missing+=("$package")
 done
 # The iCalendar tests read and write .ics files with ical.js, which npm
 # installs into the build tree when the tests run. A machine may carry a

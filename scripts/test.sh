@@ -59,10 +59,12 @@ run_tests() {
 }
 
 # The Wine prefix is made before any test starts Wine in it; after the tests,
-# its Wine processes are let end before the virtual display goes away.
+# its Wine processes are let end before the virtual display goes away. The
+# end-to-end cases run two at a time, each on a desktop of its own
+# (tests/e2e/desktops.sh).
 # shellcheck disable=SC2016  # expanded by the inner shell
 win64_command='bash scripts/wine-prefix.sh build/win64/wineprefix build/win64/tests/e2e/doubles &&
-  ctest --preset win64
+  ctest --preset win64 -j'"$jobs"'
   status=$?
   WINEPREFIX=$PWD/build/win64/wineprefix timeout 60 wineserver -w
   exit $status'
@@ -77,7 +79,7 @@ fuzz_targets=(evaluate_formula_fuzz sntp_answer_fuzz server_list_fuzz sound_sett
   birthday_list_fuzz tag_jump_extensions_fuzz deletion_dates_fuzz check_period_fuzz
   clock_shift_argument_fuzz ical_reader_fuzz key_session_fuzz)
 if build fuzz "${fuzz_targets[@]}"; then
-  run_tests fuzz ctest --test-dir build/fuzz -R '_fuzz_smoke$'
+  run_tests fuzz ctest --test-dir build/fuzz -R '_fuzz_smoke$' -j"$jobs"
 fi
 # The 32-bit programs cannot run here: their tests check the export tables.
 # Only what ships is built (the end-to-end driver and doubles run 64-bit).

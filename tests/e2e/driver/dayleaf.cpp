@@ -28,6 +28,15 @@ Process start(const std::filesystem::path& programFolder, std::wstring_view argu
 ProgramWindow mainWindow(const Process& dayleaf) {
   std::optional<ProgramWindow> window = ProgramWindow::waitFor(dayleaf, kMainCaption);
   require(window.has_value(), "the main window \"vizad\" shows");
+  // Keys are taken once the program has set its keyboard focus (in the main
+  // window or a box it asks with); sent earlier, they go nowhere.
+  const DWORD thread = GetWindowThreadProcessId(window->handle(), nullptr);
+  require(waitUntil([thread] {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            return GetGUIThreadInfo(thread, &info) && info.hwndFocus != nullptr;
+          }),
+          "dayleaf takes the keyboard focus");
   return *window;
 }
 
