@@ -33,13 +33,8 @@ class SettingsWindowsTest : public MainFormTest {
   // Opens the window of the menu item and runs the script in it.
   template <typename Window>
   void open(std::u16string_view item, std::function<void(Window&)> script) {
-    host.modalScripts.push_back([script](ui::Form& shown) {
-      auto* window = dynamic_cast<Window*>(&shown);
-      ASSERT_NE(window, nullptr);
-      script(*window);
-    });
-    ASSERT_TRUE(host.clickMenu(item));
-    ASSERT_TRUE(host.modalScripts.empty()) << "no window was shown";
+    ui::headless::openWindow<Window>(
+        host, [&] { ASSERT_TRUE(host.clickMenu(item)); }, std::move(script));
   }
   std::optional<std::string> file(const char* name) const { return base::readBytes(appPath(name)); }
   void writeFile(const char* name, const std::string& bytes) {
