@@ -12,7 +12,7 @@ namespace ui {
 enum class FailureKind { OutOfMemory, File, System, Other };
 
 struct Failure {
-  std::u16string window;   // the form's name ("vizad", "dentaku")
+  std::u16string window;   // the form's name ("MainForm", "CalculatorForm")
   std::u16string handler;  // "text1.onChange", "mnusave.onClick", "load"
   std::string message;     // the exception's own text (UTF-8)
   FailureKind kind = FailureKind::Other;

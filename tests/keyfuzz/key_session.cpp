@@ -273,7 +273,8 @@ void KeySession::closeWithEsc(ui::Form& form) {
   // Windows where Esc, as designed, only clears what is being edited (the
   // anniversaries) or works only while browsing (the account book); their
   // close box closes them.
-  const bool escMayNotClose = form.name() == u"birthday" || form.name() == u"money";
+  const bool escMayNotClose =
+      form.name() == u"AnniversaryForm" || form.name() == u"AccountBookForm";
   for (int tries = 0; tries < 6 && !broken_ && host_.isOpen(form); ++tries) {
     if (host_.activeForm() != &form) break;
     const bool closeBox = tries >= 3 && escMayNotClose;
