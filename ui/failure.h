@@ -13,7 +13,7 @@ enum class FailureKind { OutOfMemory, File, System, Other };
 
 struct Failure {
   std::u16string window;   // the form's name ("MainForm", "CalculatorForm")
-  std::u16string handler;  // "text1.onChange", "mnusave.onClick", "load"
+  std::u16string handler;  // "formulaField.onChange", "save.onClick", "load"
   std::string message;     // the exception's own text (UTF-8)
   FailureKind kind = FailureKind::Other;
 };

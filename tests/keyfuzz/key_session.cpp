@@ -28,7 +28,7 @@ std::vector<ui::MenuItem*> windowItems(app::core::MainMenu& m) {
 // Items a session never clicks: the end of the program (the session ends it
 // itself) and the copy back of a backup, which replaces the program's files.
 bool leftAlone(const ui::MenuItem& item) {
-  return item.name() == u"mnuexit" || item.name() == u"mnubackup";
+  return item.name() == u"exit" || item.name() == u"backup";
 }
 
 void collectClickable(ui::MenuItem& item, std::vector<ui::MenuItem*>& out) {
