@@ -3,6 +3,7 @@
 // by one. Each backend brings only its system calls.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,19 @@ struct Ipv4Peer {
   std::uint32_t address = 0;
   std::uint16_t port = 0;
 };
+
+// The peer as the system's IPv4 socket address (its sockaddr_in); a peer
+// left empty is any local address and port.
+template <typename SocketAddress>
+SocketAddress socketAddress(const Ipv4Peer& peer, decltype(SocketAddress::sin_family) family) {
+  SocketAddress address{};
+  address.sin_family = family;
+  address.sin_addr.s_addr = peer.address;
+  address.sin_port = std::endian::native == std::endian::little
+                         ? static_cast<std::uint16_t>(peer.port << 8 | peer.port >> 8)
+                         : peer.port;
+  return address;
+}
 
 class AimedUdpSocket : public UdpSocket {
  public:

@@ -113,13 +113,8 @@ class PosixUdpSocket final : public AimedUdpSocket {
   bool aim(const Ipv4Peer& peer) override {
     const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_ANY);
-    sockaddr_in remote{};
-    remote.sin_family = AF_INET;
-    remote.sin_addr.s_addr = peer.address;
-    remote.sin_port = htons(peer.port);
+    const auto local = socketAddress<sockaddr_in>({}, AF_INET);
+    const auto remote = socketAddress<sockaddr_in>(peer, AF_INET);
     if (bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
         connect(fd, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) != 0) {
       ::close(fd);

@@ -148,13 +148,8 @@ class Win32UdpSocket final : public AimedUdpSocket {
     if (!usable()) return false;
     const SOCKET s = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
     if (s == INVALID_SOCKET) return false;
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_ANY);
-    sockaddr_in remote{};
-    remote.sin_family = AF_INET;
-    remote.sin_addr.s_addr = peer.address;
-    remote.sin_port = htons(peer.port);
+    const auto local = socketAddress<sockaddr_in>({}, AF_INET);
+    const auto remote = socketAddress<sockaddr_in>(peer, AF_INET);
     // WSAAsyncSelect also makes the socket non-blocking.
     if (bind(s, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
         connect(s, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) != 0 ||
