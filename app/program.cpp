@@ -3,11 +3,11 @@
 #include "app/accounts/account_menu.h"
 #include "app/core/application.h"
 #include "app/core/failure_log.h"
-#include "app/core/main_form.h"
-#include "app/core/menu_commands.h"
+#include "app/main/main_form.h"
+#include "app/main/menu_commands.h"
 #include "app/core/speech.h"
 #include "app/core/speech_setting.h"
-#include "app/core/timed_start.h"
+#include "app/main/timed_start.h"
 #include "app/ical/calendar_exchange_menu.h"
 #include "app/lore/lore_menu.h"
 #include "app/netsync/mail_menu.h"
@@ -42,9 +42,9 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   ui::ScopedFailureReporter reportFailures(host, failureLog);
   reminders::AnniversaryTable anniversaries(application.defaultHolderFolder());
   lore::LoreLibraries loreLibraries;  // bound at their first call, kept for the run
-  core::MainForm form(host, application, commandLine == u"/p");
-  core::connectTimedStart(form, application);
-  core::connectSettingsMenu(form, application);
+  main::MainForm form(host, application, commandLine == u"/p");
+  main::connectTimedStart(form, application);
+  main::connectSettingsMenu(form, application);
   tools::connectTools(form, application);
   lore::connectLore(form, application, loreLibraries);
   const auto player = platform::createSoundPlayer();
@@ -53,7 +53,7 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
                                            form.chimeTimer, form.countdownTimer);
   reminders::connectReminders(form, application, soundReminders);
   netsync::connectTimeSync(form, application, utcClock);
-  core::connectTaskMenu(form, application);  // after the time-sync window: F6 falls back to it
+  main::connectTaskMenu(form, application);  // after the time-sync window: F6 falls back to it
   netsync::connectMail(form, application);
   accounts::connectAccountBook(form, application);
   reminders::connectAnniversaries(form, application, anniversaries);

@@ -14,6 +14,9 @@ class DiskFlush {
   // Flushes the open file `descriptor` (a C runtime file number), written
   // at `path`. False when the system refused: the data may not be on disk.
   virtual bool flush(int descriptor, const std::filesystem::path& path) = 0;
+  // Flushes the folder's own entries after a file in it was renamed, so the
+  // new name survives a power cut too. False when the system refused.
+  virtual bool flushFolder(const std::filesystem::path& folder) = 0;
 };
 
 // The system's flush.

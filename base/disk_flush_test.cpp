@@ -26,6 +26,13 @@ class WatchedFlush final : public DiskFlush {
     targetAtFlush = readBytes(target).value_or("(missing)");
     return systemDiskFlush().flush(descriptor, path) && !fail;
   }
+  bool flushFolder(const fs::path& folder) override {
+    ++folderFlushes;
+    targetAtFolderFlush = readBytes(target).value_or("(missing)");
+    return systemDiskFlush().flushFolder(folder);
+  }
+  int folderFlushes = 0;
+  std::string targetAtFolderFlush;
   std::u16string target;
   bool fail = false;
   int calls = 0;
@@ -61,6 +68,8 @@ TEST_F(DiskFlushTest, TheWholeNewFileIsFlushedBeforeItReplacesTheOld) {
   EXPECT_EQ(watched_.calls, 1);
   EXPECT_EQ(watched_.flushedBytes, "new text\r\n");
   EXPECT_EQ(watched_.targetAtFlush, "old\r\n") << "not yet renamed";
+  EXPECT_EQ(watched_.folderFlushes, 1);
+  EXPECT_EQ(watched_.targetAtFolderFlush, "new text\r\n") << "the folder flushed after the rename";
   EXPECT_EQ(readBytes(file_), "new text\r\n");
 }
 

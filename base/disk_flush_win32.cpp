@@ -11,6 +11,8 @@ class SystemDiskFlush final : public DiskFlush {
   bool flush(int descriptor, const std::filesystem::path&) override {
     return ::_commit(descriptor) == 0;
   }
+  // NTFS writes a rename to its journal; FAT has no folder flush to ask for.
+  bool flushFolder(const std::filesystem::path&) override { return true; }
 };
 }  // namespace
 

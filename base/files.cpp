@@ -216,6 +216,10 @@ bool replaceFile(std::u16string_view path, std::string_view bytes) {
     fs::remove(temp, ec);
     return false;
   }
+  // The new file already stands under its name: a folder flush the system
+  // refuses cannot be undone and is not reported as a failed write.
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  (void)diskFlush().flushFolder(folder);
   return true;
 }
 

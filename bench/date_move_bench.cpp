@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/core/application.h"
-#include "app/core/main_form.h"
+#include "app/main/main_form.h"
 #include "app/core/note_files.h"
 #include "base/files.h"
 #include "quiet_speech.h"
@@ -39,7 +39,7 @@ struct Book {
     std::filesystem::last_write_time(
         folder / "yorozu", std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     application = std::make_unique<app::core::Application>(base::fromPath(folder), clock, speech);
-    form = std::make_unique<app::core::MainForm>(host, *application);
+    form = std::make_unique<app::main::MainForm>(host, *application);
     host.runMain(*form);
   }
   ~Book() {
@@ -51,7 +51,7 @@ struct Book {
   app::core::Speech speech = bench::quietSpeech();
   ui::headless::HeadlessHost host;
   std::unique_ptr<app::core::Application> application;
-  std::unique_ptr<app::core::MainForm> form;
+  std::unique_ptr<app::main::MainForm> form;
 };
 
 // Daily notes plus a yearly, monthly, weekly and nth-weekday note of 2001-07-31.

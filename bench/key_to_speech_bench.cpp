@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "app/core/application.h"
-#include "app/core/main_form.h"
+#include "app/main/main_form.h"
 #include "app/core/note_files.h"
-#include "app/core/search_results_form.h"
+#include "app/main/search_results_form.h"
 #include "app/reminders/anniversary_menu.h"
 #include "app/reminders/anniversary_record.h"
 #include "app/reminders/anniversary_table.h"
@@ -76,7 +76,7 @@ struct FullProgram {
     speech = std::make_unique<app::core::Speech>(
         std::move(arrival), [] { return std::unique_ptr<platform::SpeechUserLibrary>(); });
     application = std::make_unique<app::core::Application>(appFolder, clock, *speech);
-    form = std::make_unique<app::core::MainForm>(host, *application);
+    form = std::make_unique<app::main::MainForm>(host, *application);
     anniversaryTable =
         std::make_unique<app::reminders::AnniversaryTable>(application->defaultHolderFolder());
     notices = std::make_unique<app::reminders::NoticeTables>(application->appFolder);
@@ -108,7 +108,7 @@ struct FullProgram {
   std::unique_ptr<app::core::Speech> speech;
   ui::headless::HeadlessHost host;
   std::unique_ptr<app::core::Application> application;
-  std::unique_ptr<app::core::MainForm> form;
+  std::unique_ptr<app::main::MainForm> form;
   std::unique_ptr<app::reminders::AnniversaryTable> anniversaryTable;
   std::unique_ptr<app::reminders::NoticeTables> notices;
 };
@@ -145,7 +145,7 @@ void BM_KeyToSpeech_SearchHit(benchmark::State& state) {
   p.form->calendar.focus();
   p.host.inputs.push_back(u"資料");
   p.host.modalScripts.push_back([](ui::Form& results) {
-    static_cast<app::core::SearchResultsForm&>(results).decideButton.click();
+    static_cast<app::main::SearchResultsForm&>(results).decideButton.click();
   });
   p.host.press(ui::key::function(3));
   bool next = true;

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/core/application.h"
-#include "app/core/main_form.h"
+#include "app/main/main_form.h"
 #include "app/reminders/notice_menu.h"
 #include "app/reminders/notice_tables.h"
 #include "app/reminders/notice_text.h"
@@ -105,7 +105,7 @@ void BM_DateMoveWithFullNoticeTables(benchmark::State& state) {
   ui::headless::HeadlessHost host;
   app::core::Application application(n.appFolder, clock, speech);
   app::reminders::NoticeTables tables(application.appFolder);
-  app::core::MainForm form(host, application);
+  app::main::MainForm form(host, application);
   app::reminders::connectNotices(form, application, tables);
   host.runMain(form);
   size_t i = 0;

@@ -1,7 +1,7 @@
 // データの切り替え: the shown side's year files, newest first, and switching
 // to another one.
 #include "app/accounts/account_book_form.h"
-#include "app/core/settings_messages.h"
+#include "app/kit/settings_messages.h"
 
 namespace app::accounts {
 
@@ -22,7 +22,7 @@ void AccountBookForm::switchDataSet(size_t number) {
   sets.current = number - 1;
   buildDataSwitchMenu();
   book_.loadDataSet(side_, sets.currentName());
-  if (!book_.wasRead(side_)) core::reportNotRead(host(), book_.dataFile(side_));
+  if (!book_.wasRead(side_)) kit::reportNotRead(host(), book_.dataFile(side_));
   CurrentRecordNumber = 1;
   emptyFields();
   setFieldsVisible(true);

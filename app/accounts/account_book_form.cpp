@@ -1,7 +1,7 @@
 #include "app/accounts/account_book_form.h"
 
 #include "app/accounts/account_messages.h"
-#include "app/core/settings_messages.h"
+#include "app/kit/settings_messages.h"
 #include "base/text.h"
 
 namespace app::accounts {
@@ -20,7 +20,7 @@ AccountBookForm::AccountBookForm(ui::Host& host, core::Application& app,
   layout();
   buildMenu();
   connectEvents();
-  book_.mayOverwriteChangedFile = [this] { return core::askToOverwriteChangedFile(this->host()); };
+  book_.mayOverwriteChangedFile = [this] { return kit::askToOverwriteChangedFile(this->host()); };
   for (AccountSide side : kSides) sideList.addItem(std::u16string(sideCaption(side)));
   setEntryControls(false);
 }
@@ -107,7 +107,7 @@ void AccountBookForm::fieldKeyDown(ui::KeyEvent& e) {
 void AccountBookForm::load() {
   book_.open(app_.today());
   for (AccountSide side : kSides) {
-    if (!book_.wasRead(side)) core::reportNotRead(host(), book_.dataFile(side));
+    if (!book_.wasRead(side)) kit::reportNotRead(host(), book_.dataFile(side));
   }
   side_ = sideShownBefore_ = AccountSide::Expense;
   sideList.setSelectedIndex(0);

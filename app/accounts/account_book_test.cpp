@@ -125,6 +125,9 @@ class FlushFailingFor final : public base::DiskFlush {
     const bool ours = path.filename().string().starts_with(name_);
     return base::systemDiskFlush().flush(descriptor, path) && !ours;
   }
+  bool flushFolder(const std::filesystem::path& folder) override {
+    return base::systemDiskFlush().flushFolder(folder);
+  }
 
  private:
   std::string name_;

@@ -4,7 +4,7 @@
 
 namespace app::accounts {
 
-void connectAccountBook(core::MainForm& form, core::Application& app) {
+void connectAccountBook(main::MainForm& form, core::Application& app) {
   form.menu.accountBook.onClick = [&form, &app] {
     AccountBookForm book(form.host(), app, form.selectedDate());
     book.showModal();

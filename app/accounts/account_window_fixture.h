@@ -8,11 +8,11 @@
 #include <functional>
 
 #include "app/accounts/account_menu.h"
-#include "app/core/main_form_fixture.h"
+#include "app/main/main_form_fixture.h"
 
 namespace app::testing {
 
-class AccountFilesTest : public core::testing::MainFormTest {
+class AccountFilesTest : public main::testing::MainFormTest {
  protected:
   std::u16string holderFolder() const { return notePath(u""); }
   std::u16string accountFile(const char* name) const {

@@ -1,8 +1,8 @@
 #include "app/accounts/report_form.h"
 
 #include "app/accounts/account_messages.h"
-#include "app/core/edit_commands_text.h"
-#include "app/core/text_edit_menu.h"
+#include "app/kit/text_lines.h"
+#include "app/kit/text_edit_menu.h"
 #include "base/files.h"
 #include "base/text.h"
 
@@ -55,7 +55,7 @@ void ReportForm::buildMenu() {
   file.add(u"mnuclose", u"家計簿に戻る(&X)").onClick = [this] { leave(); };
 
   ui::MenuItem& edit = menuBar().add(u"mnuedit", u"編集(&E)");
-  core::addTextEditItems(edit, reportText);
+  kit::addTextEditItems(edit, reportText);
   edit.add(u"mnuexternaledit", u"外部エディタで編集(&e)", ctrl(key::letter('E'))).onClick = [this] {
     openElsewhere();
   };
@@ -87,8 +87,8 @@ void ReportForm::openElsewhere() {
 }
 
 void ReportForm::speakLinePosition() {
-  app_.speech.speak(core::paddedLineColumnText(
-      core::lineColumnAt(reportText.text(), reportText.selStart() + reportText.selLength())));
+  app_.speech.speak(kit::paddedLineColumnText(
+      kit::lineColumnAt(reportText.text(), reportText.selStart() + reportText.selLength())));
 }
 
 bool ReportForm::keepTextBeforeClosing() {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/core/application.h"
-#include "app/core/text_file_saving.h"
+#include "app/kit/text_file_saving.h"
 #include "ui/form.h"
 
 namespace app::accounts {
@@ -49,7 +49,7 @@ class ReportForm : public ui::Form {
   void layout();
 
   core::Application& app_;
-  core::TextFileSaving saving_;  // its changed mark is set by every change of the text
+  kit::TextFileSaving saving_;  // its changed mark is set by every change of the text
   std::u16string textAtLoad_;    // the box was empty when the window was made
   std::u16string temporaryFile_;
 };

@@ -25,12 +25,14 @@ bool NoteBook::anyChanged() const {
 void NoteBook::clear() {
   for (auto& text : texts_) text.clear();
   changed_.fill(false);
+  unreadable_.fill(false);
   loadedFiles_.fill(std::nullopt);
 }
 
 void NoteBook::clear(Pane pane) {
   texts_[paneIndex(pane)].clear();
   changed_[paneIndex(pane)] = false;
+  unreadable_[paneIndex(pane)] = false;
   loadedFiles_[paneIndex(pane)].reset();
 }
 
@@ -52,7 +54,10 @@ bool NoteBook::load(Pane pane) {
   if (!texts_[i].empty() || changed_[i]) return false;
   // Noted before the read: a write in between shows as a change.
   rememberFile(pane);
-  texts_[i] = readNoteText(filePath(pane)).value_or(u"");
+  const std::u16string path = filePath(pane);
+  const auto text = readNoteText(path);
+  texts_[i] = text.value_or(u"");
+  unreadable_[i] = !text && base::fileExists(path);
   changed_[i] = false;
   return true;
 }
@@ -91,6 +96,10 @@ NoteBook::SaveResult NoteBook::saveChanged(
   for (Pane pane : kPanes) {
     if (!changed(pane)) continue;
     const std::u16string path = filePath(pane);
+    if (unreadable(pane)) {
+      failed(path);
+      continue;
+    }
     const bool changedElsewhere = changedOnDisk(pane);
     if (changedElsewhere && !mayOverwriteChangedFile(pane)) continue;
     if (base::fileExists(path)) {
@@ -117,7 +126,8 @@ NoteBook::SaveResult NoteBook::saveChanged(
 bool NoteBook::saveChangedQuietly() {
   bool allWritten = true;
   for (Pane pane : kPanes) {
-    if (changed(pane) && !changedOnDisk(pane) && !write(pane)) allWritten = false;
+    if (!changed(pane) || changedOnDisk(pane)) continue;
+    if (unreadable(pane) || !write(pane)) allWritten = false;
   }
   return allWritten;
 }

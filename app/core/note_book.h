@@ -47,6 +47,9 @@ class NoteBook {
   // the file's size and write time.
   bool load(Pane pane);
   void loadAll();
+  // True when the pane's file exists but could not be read at its last load:
+  // the pane shows nothing of it, and no save writes over it.
+  bool unreadable(Pane pane) const { return unreadable_[paneIndex(pane)]; }
   // Loads every note the user has not changed again from its file.
   void reloadUnchanged();
 
@@ -67,11 +70,13 @@ class NoteBook {
   // file exists deletes it, a note whose file exists replaces it only when
   // `mayOverwrite(pane)` says so, and any other note is written, an empty
   // one as a single line end. A declined note stays marked; a failure keeps
-  // the text and the mark.
+  // the text and the mark. A note whose file could not be read is not
+  // written: it counts as a failure.
   SaveResult saveChanged(const std::function<bool(Pane)>& mayOverwrite,
                          const std::function<bool(Pane)>& mayOverwriteChangedFile);
   // Writes every changed note without questions or deletions, except those
-  // whose file changed on disk: they stay marked for a save that asks. A
+  // whose file changed on disk or could not be read: they stay marked for a
+  // save that asks. A
   // failure keeps the mark, so the next round tries again; false when one
   // failed.
   bool saveChangedQuietly();
@@ -91,6 +96,7 @@ class NoteBook {
   base::Date date_ = base::makeDate(2000, 1, 1);
   std::array<std::u16string, kPanes.size()> texts_;
   std::array<bool, kPanes.size()> changed_{};
+  std::array<bool, kPanes.size()> unreadable_{};
   std::array<std::optional<LoadedFile>, kPanes.size()> loadedFiles_;
 };
 

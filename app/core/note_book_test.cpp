@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/files.h"
+#include "base/testing/unreadable_file.h"
 #include "base/text.h"
 
 namespace app::core {
@@ -183,6 +184,29 @@ TEST_F(NoteBookTest, AFileChangedElsewhereIsOverwrittenOnlyWhenTheUserSaysSo) {
   EXPECT_FALSE(book.changedOnDisk(Pane::Daily));
   EXPECT_EQ(save(false).saved, std::vector<Pane>{Pane::Daily});
   EXPECT_EQ(askedOverwrite, 1);
+}
+
+// A file locked or barred when it was loaded showed as an empty pane; text
+// typed there must never be saved over what the file holds.
+TEST_F(NoteBookTest, ANoteWhoseFileCouldNotBeReadIsNeverWrittenOver) {
+  writeFile(u"20010731.txt", "kept\r\n");
+  {
+    const auto barred = base::testing::UnreadableFile::make(dir_ / "20010731.txt");
+    if (!barred) GTEST_SKIP() << "no file can be made unreadable here";
+    book.loadAll();
+  }
+  EXPECT_TRUE(book.unreadable(Pane::Daily));
+  EXPECT_EQ(book.text(Pane::Daily), u"");
+  book.edit(Pane::Daily, u"typed");
+  EXPECT_FALSE(book.saveChangedQuietly());
+  const auto yes = [](Pane) { return true; };
+  EXPECT_EQ(book.saveChanged(yes, yes).failedPath, folder_ + u"20010731.txt");
+  EXPECT_EQ(file(u"20010731.txt"), "kept\r\n");
+  EXPECT_TRUE(book.changed(Pane::Daily));
+  book.clear();
+  book.loadAll();
+  EXPECT_FALSE(book.unreadable(Pane::Daily));
+  EXPECT_EQ(book.text(Pane::Daily), u"kept\r\n");
 }
 
 }  // namespace

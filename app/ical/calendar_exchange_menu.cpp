@@ -32,7 +32,7 @@ int localOffsetMinutes(const platform::Clock& clock, const platform::UtcClock& u
 
 class CalendarExchange {
  public:
-  CalendarExchange(core::MainForm& form, core::Application& app,
+  CalendarExchange(main::MainForm& form, core::Application& app,
                    const reminders::NoticeTables& notices,
                    const reminders::AnniversaryTable& anniversaries,
                    const platform::UtcClock& utcClock)
@@ -160,7 +160,7 @@ class CalendarExchange {
     return true;
   }
 
-  core::MainForm& form_;
+  main::MainForm& form_;
   ui::Host& host_;
   core::Application& app_;
   const reminders::NoticeTables& notices_;
@@ -170,7 +170,7 @@ class CalendarExchange {
 
 }  // namespace
 
-void connectCalendarExchange(core::MainForm& form, core::Application& app,
+void connectCalendarExchange(main::MainForm& form, core::Application& app,
                              const reminders::NoticeTables& notices,
                              const reminders::AnniversaryTable& anniversaries,
                              const platform::UtcClock& utcClock) {

@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "app/core/main_form.h"
+#include "app/main/main_form.h"
 #include "app/reminders/anniversary_table.h"
 #include "app/reminders/notice_tables.h"
 #include "platform/utc_clock.h"
 
 namespace app::ical {
 
-void connectCalendarExchange(core::MainForm& form, core::Application& app,
+void connectCalendarExchange(main::MainForm& form, core::Application& app,
                              const reminders::NoticeTables& notices,
                              const reminders::AnniversaryTable& anniversaries,
                              const platform::UtcClock& utcClock);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/main_form_fixture.h"
+#include "app/main/main_form_fixture.h"
 #include "app/ical/import_fixture.h"
 #include "app/ical/note_import.h"
 
@@ -29,7 +29,7 @@ class JapanUtcClock final : public platform::UtcClock {
   const platform::Clock& local_;
 };
 
-class CalendarExchangeMenu : public core::testing::MainFormTest {
+class CalendarExchangeMenu : public main::testing::MainFormTest {
  protected:
   void connect() override {
     connectCalendarExchange(*form, *application, notices, anniversaries, utcClock);

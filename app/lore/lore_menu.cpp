@@ -6,7 +6,7 @@
 
 namespace app::lore {
 
-void connectLore(core::MainForm& form, core::Application& app, LoreLibraries& libraries) {
+void connectLore(main::MainForm& form, core::Application& app, LoreLibraries& libraries) {
   ui::Host& host = form.host();
   form.menu.calendarLore.onClick = [&form, &host, &app, &libraries] {
     LoreForm lore(host, app, libraries, form.selectedDate());

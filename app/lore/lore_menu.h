@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/core/application.h"
-#include "app/core/main_form.h"
+#include "app/main/main_form.h"
 #include "app/lore/lore_libraries.h"
 
 namespace app::lore {
@@ -10,6 +10,6 @@ namespace app::lore {
 // Connects "旧暦の参照" (calendarLore), "誕生花の参照" (birthFlowers) and
 // "今月の女子アナ" (announcerOfTheMonth). `libraries` serve every opening of the
 // lore window and must outlive the main window.
-void connectLore(core::MainForm& form, core::Application& app, LoreLibraries& libraries);
+void connectLore(main::MainForm& form, core::Application& app, LoreLibraries& libraries);
 
 }  // namespace app::lore

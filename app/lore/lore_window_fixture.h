@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
-#include "app/core/main_form_fixture.h"
+#include "app/main/main_form_fixture.h"
 #include "app/lore/lore_menu.h"
 #include "base/text.h"
 
 namespace app::lore::testing {
 
-class LoreWindowTest : public core::testing::MainFormTest {
+class LoreWindowTest : public main::testing::MainFormTest {
  protected:
   // Copies a shipped data file into the program folder.
   void install(const char* name) {

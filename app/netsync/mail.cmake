@@ -7,7 +7,7 @@ add_library(dayleaf_mail STATIC
   smtp_library.cpp
   smtp_passwords.cpp
 )
-target_link_libraries(dayleaf_mail PUBLIC dayleaf_core)
+target_link_libraries(dayleaf_mail PUBLIC dayleaf_main)
 target_include_directories(dayleaf_mail PUBLIC ${PROJECT_SOURCE_DIR})
 # The library is loaded at run time; built with the program so it is there.
 add_dependencies(dayleaf_mail bsmtp)

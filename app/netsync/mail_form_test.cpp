@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "app/core/main_form_fixture.h"
+#include "app/main/main_form_fixture.h"
 #include "app/netsync/mail_menu.h"
 #include "test_smtp_server.h"
 
@@ -23,7 +23,7 @@ using testing_smtp::TestSmtpServer;
 
 const ui::KeyChord kOpenMail = ui::plain(ui::key::function(4));
 
-class MailWindowTest : public core::testing::MainFormTest {
+class MailWindowTest : public main::testing::MainFormTest {
  protected:
   static void SetUpTestSuite() {
     serverFolder_ = fs::temp_directory_path() / ("dayleaf_mail_smtp_" + std::to_string(getpid()));

@@ -6,7 +6,7 @@
 
 namespace app::netsync {
 
-void connectMail(core::MainForm& form, core::Application& app, std::u16string libraryFile) {
+void connectMail(main::MainForm& form, core::Application& app, std::u16string libraryFile) {
   ui::Host& host = form.host();
   auto library = std::make_shared<SmtpLibrary>(std::move(libraryFile));
   form.menu.sendMail.onClick = [&host, &app, library] {

@@ -4,7 +4,7 @@
 
 namespace app::netsync {
 
-void connectTimeSync(core::MainForm& form, core::Application& app, platform::UtcClock& clock) {
+void connectTimeSync(main::MainForm& form, core::Application& app, platform::UtcClock& clock) {
   ui::Host& host = form.host();
   form.menu.timeSync.onClick = [&host, &app, &clock] {
     TimeSyncForm timeSync(host, app, clock);

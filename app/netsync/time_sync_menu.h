@@ -2,13 +2,13 @@
 #pragma once
 
 #include "app/core/application.h"
-#include "app/core/main_form.h"
+#include "app/main/main_form.h"
 #include "platform/utc_clock.h"
 
 namespace app::netsync {
 
 // Connects "時刻の調整(&n)" (timeSync, F6); `clock` is the system clock the
 // window reads and sets.
-void connectTimeSync(core::MainForm& form, core::Application& app, platform::UtcClock& clock);
+void connectTimeSync(main::MainForm& form, core::Application& app, platform::UtcClock& clock);
 
 }  // namespace app::netsync

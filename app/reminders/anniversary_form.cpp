@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/core/settings_messages.h"
+#include "app/kit/settings_messages.h"
 
 namespace app::reminders {
 
@@ -91,7 +91,7 @@ void AnniversaryForm::load() {
   honorificBox.setSelectedIndex(0);
   commentBox.setSelectedIndex(0);
   // A list that could not be read is said so, not shown as empty.
-  if (!table_.wasRead() && !table_.read()) core::reportNotRead(host(), table_.filePath());
+  if (!table_.wasRead() && !table_.read()) kit::reportNotRead(host(), table_.filePath());
   fillList();
 }
 
@@ -135,7 +135,7 @@ void AnniversaryForm::save() {
     return refuse(u"記念日は100件までしか登録できません");
   }
   if (result == AnniversaryTable::Result::NotRead)
-    return core::reportNotRead(host(), table_.filePath());
+    return kit::reportNotRead(host(), table_.filePath());
   if (result == AnniversaryTable::Result::NotSaved) {
     host().messageBox(table_.filePath() + u"に保存できませんでした", ui::Buttons::Ok,
                       ui::Icon::Error, u"エラー");

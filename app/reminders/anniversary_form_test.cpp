@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/main_form_fixture.h"
+#include "app/main/main_form_fixture.h"
 #include "app/reminders/anniversary_menu.h"
 
 namespace app::reminders {
@@ -10,7 +10,7 @@ namespace {
 
 using Texts = std::vector<std::u16string>;
 
-class AnniversaryWindowTest : public core::testing::MainFormTest {
+class AnniversaryWindowTest : public main::testing::MainFormTest {
  protected:
   void connect() override { connectAnniversaries(*form, *application, *table); }
   // Starts on `today` with anniversaries switched on and birthday.dat

@@ -5,7 +5,7 @@
 
 namespace app::reminders {
 
-void connectAnniversaries(core::MainForm& form, core::Application& app, AnniversaryTable& table) {
+void connectAnniversaries(main::MainForm& form, core::Application& app, AnniversaryTable& table) {
   table.read();
   form.anniversaryText = [&app, &table](const base::Date& date) {
     if (!app.on(core::Flag::AnniversariesEnabled)) return std::u16string();

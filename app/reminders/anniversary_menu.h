@@ -5,12 +5,12 @@
 #pragma once
 
 #include "app/core/application.h"
-#include "app/core/main_form.h"
+#include "app/main/main_form.h"
 #include "app/reminders/anniversary_table.h"
 
 namespace app::reminders {
 
 // Call before the main window loads: it reads the table now.
-void connectAnniversaries(core::MainForm& form, core::Application& app, AnniversaryTable& table);
+void connectAnniversaries(main::MainForm& form, core::Application& app, AnniversaryTable& table);
 
 }  // namespace app::reminders

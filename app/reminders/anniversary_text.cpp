@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/lore/holidays.h"
+#include "app/core/holidays.h"
 #include "base/text.h"
 
 namespace app::reminders {
@@ -19,7 +19,7 @@ struct Due {
 std::optional<Due> dayInYearOf(const AnniversaryRecord& record, const base::Date& date) {
   const int year = base::yearOf(date);
   if (const auto rule = parseWeekdayRule(record.date)) {
-    const int day = lore::nthWeekdayOfMonth(year, rule->month, rule->week, rule->weekday);
+    const int day = core::nthWeekdayOfMonth(year, rule->month, rule->week, rule->weekday);
     if (day == 0) return std::nullopt;
     return Due{rule->month, day, std::nullopt};
   }

@@ -3,7 +3,7 @@
 // reading the caret's line position.
 #include <algorithm>
 
-#include "app/core/settings_messages.h"
+#include "app/kit/settings_messages.h"
 #include "app/reminders/notice_editor_form.h"
 #include "base/files.h"
 #include "base/numbers.h"
@@ -66,9 +66,7 @@ void NoticeEditorForm::reportFailure(const std::u16string& text) {
 void NoticeEditorForm::saveNote() {
   const std::u16string& text = contentBox.text();
   if (text.empty() || notePath_.empty()) return;
-  std::u16string stored = text;
-  stored += base::kCrLf;
-  if (!base::writeText(notePath_, stored))
+  if (!base::writeText(notePath_, base::withFinalLineEnd(text)))
     return reportFailure(notePath_ + u"に保存できませんでした");
   contentChanged_ = false;
   app_.speech.speak(u"保存しました");
@@ -163,7 +161,7 @@ void NoticeEditorForm::addNotice() {
     case NoticeTables::AddResult::NotSaved:
       return reportFailure(notices_.filePath(kind_) + u"に保存できませんでした");
     case NoticeTables::AddResult::NotRead:
-      return reportFailure(core::notReadText(notices_.filePath(kind_)));
+      return reportFailure(kit::notReadText(notices_.filePath(kind_)));
     case NoticeTables::AddResult::Added:
       break;
   }
@@ -208,7 +206,7 @@ void NoticeEditorForm::purgePastDailyNotices() {
     case NoticeTables::PurgeResult::NotSaved:
       return reportFailure(notices_.filePath(NoteKind::Daily) + u"に保存できませんでした");
     case NoticeTables::PurgeResult::NotRead:
-      return reportFailure(core::notReadText(notices_.filePath(NoteKind::Daily)));
+      return reportFailure(kit::notReadText(notices_.filePath(NoteKind::Daily)));
     case NoticeTables::PurgeResult::Purged:
       fillNoticeList();
       app_.speech.speak(u"更新しました");

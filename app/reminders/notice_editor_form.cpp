@@ -177,7 +177,7 @@ void NoticeEditorForm::load() {
   fillNoticeList();
 }
 
-bool NoticeEditorForm::keepContentBeforeClosing() {
+bool NoticeEditorForm::mayLeaveNote() {
   if (!contentChanged_ || contentBox.text().empty() || notePath_.empty() ||
       host().messageBox(u"保存されていないテキストがあります　保存しますか", ui::Buttons::YesNo,
                         ui::Icon::Warning, u"デイリーフ") != ui::Answer::Yes) {
@@ -188,7 +188,7 @@ bool NoticeEditorForm::keepContentBeforeClosing() {
 }
 
 void NoticeEditorForm::leave() {
-  if (keepContentBeforeClosing()) close();
+  if (mayLeaveNote()) close();
 }
 
 void NoticeEditorForm::closing() {
@@ -344,6 +344,7 @@ void NoticeEditorForm::dateEntryChanged() {
 }
 
 void NoticeEditorForm::loadNote(const std::u16string& path) {
+  if (contentChanged_ && (path == notePath_ || !mayLeaveNote())) return;  // the typed text stays
   notePath_ = path;
   contentBox.setText(core::readNoteText(path).value_or(u""));
   contentChanged_ = false;

@@ -46,7 +46,7 @@ class NoticeEditorForm : public ui::Form {
 
   void load() override;
   // The close box asks about changed content as Esc and "予定表に戻る" do.
-  bool closeRequested() override { return keepContentBeforeClosing(); }
+  bool closeRequested() override { return mayLeaveNote(); }
   void closing() override;
 
   // Controls in tab order, each after its label.
@@ -107,8 +107,10 @@ class NoticeEditorForm : public ui::Form {
   void loadNote(const std::u16string& path);
   void loadPositionNote();
   size_t dateEntryLimit() const;
-  // Asks to save changed content; false when it was to be saved and was not.
-  bool keepContentBeforeClosing();
+  // Before the content box leaves its note (the window closes, another note
+  // loads): asks to save changed content; false when it was to be saved and
+  // was not, so the content stays with its note.
+  bool mayLeaveNote();
   // Closes after asking (Esc, "予定表に戻る").
   void leave();
 

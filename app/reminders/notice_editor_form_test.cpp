@@ -116,7 +116,11 @@ TEST_F(NoticeEditorTest, F4ChecksDaysContentAndDate) {
     chooseKind(c.kind);
     add(c.date, c.days, c.content);
     const Lines expected = c.message.empty() ? Lines{} : Lines{c.message};
-    EXPECT_EQ(messageTexts(), expected) << base::toUtf8(c.date) << " " << base::toUtf8(c.days);
+    // The content typed for the notice is no note yet: leaving it asks
+    // (answered No here), which is not what this test looks at.
+    Lines refusals = messageTexts();
+    std::erase(refusals, u"保存されていないテキストがあります　保存しますか");
+    EXPECT_EQ(refusals, expected) << base::toUtf8(c.date) << " " << base::toUtf8(c.days);
   }
   EXPECT_EQ(listLines(NoteKind::Daily),
             (Lines{u"20280226,20280229,20280229.txt,2028年2月26日,2028年2月29日",
@@ -373,6 +377,60 @@ TEST_F(NoticeEditorTest, F2SavesTheNoteAndCtrlDDeletesItAfterAsking) {
   host.press(ctrl(letter('D')));
   EXPECT_FALSE(note(u"0801.txt"));
   EXPECT_EQ(editor->contentBox.text(), u"");
+}
+
+TEST_F(NoticeEditorTest, ALoadedNoteSavedBackIsTheSameFile) {
+  writeNote(u"20010801.txt", u"花火大会\r\n");
+  open();
+  editor->contentBox.focus();
+  host.type(u"夜");
+  host.press(function(2));
+  EXPECT_EQ(base::decodeText(*note(u"20010801.txt")), u"夜花火大会\r\n");
+}
+
+// Typed text must not vanish when the box turns to another note: the
+// calendar, the kind list and the date entry ask as closing does.
+TEST_F(NoticeEditorTest, AnotherNoteLoadsOnlyAfterTheTypedTextIsSavedOrDropped) {
+  struct Case {
+    const char* name;
+    std::function<void()> turn;
+    ui::Answer answer;
+    bool saveFails;
+    std::u16string boxAfter;
+    bool typedStored;
+  } cases[] = {
+      {"calendar key, Yes", [this] { editor->calendar.focus(); host.press(key::kRight); },
+       ui::Answer::Yes, false, u"翌々日\r\n", true},
+      {"kind list, No", [this] { chooseKind(NoteKind::Yearly); }, ui::Answer::No, false,
+       u"記念日\r\n", false},
+      {"date entry, Yes", [this] { editor->dateEntry.setText(u"20010802"); },
+       ui::Answer::Yes, false, u"翌々日\r\n", true},
+      {"calendar key, Yes, save fails",
+       [this] { editor->calendar.focus(); host.press(key::kRight); }, ui::Answer::Yes,
+       true, u"花火", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder_ / "yorozu");
+    writeNote(u"20010802.txt", u"翌々日\r\n");
+    writeNote(u"0801.txt", u"記念日\r\n");
+    if (c.saveFails) std::filesystem::create_directories(folder_ / "yorozu" / "20010801.txt");
+    open();
+    editor->contentBox.focus();
+    host.type(u"花火");
+    host.answers.push_back(c.answer);
+    c.turn();
+    const auto texts = messageTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], u"保存されていないテキストがあります　保存しますか");
+    EXPECT_EQ(texts.size(), c.saveFails ? 2u : 1u);
+    EXPECT_EQ(editor->contentBox.text(), c.boxAfter);
+    EXPECT_EQ(note(u"20010801.txt").has_value() && !c.saveFails, c.typedStored);
+    host.answers.push_back(ui::Answer::No);
+    host.closeForm(*editor);
+    host.messages.clear();
+    host.answers.clear();
+  }
 }
 
 TEST_F(NoticeEditorTest, ANoteThatCannotBeSavedIsReported) {

@@ -1,6 +1,6 @@
 #include "app/reminders/notice_menu.h"
 
-#include "app/core/settings_messages.h"
+#include "app/kit/settings_messages.h"
 #include "app/reminders/notice_editor_form.h"
 #include "app/reminders/notice_text.h"
 
@@ -14,9 +14,9 @@ std::u16string noticesBoxText(const core::Application& app, const NoticeTables& 
   return dueNoticesText(notices, date, app.holderFolder, !app.on(Flag::NoDateInNoticeText));
 }
 
-void connectNotices(core::MainForm& form, core::Application& app, NoticeTables& notices) {
+void connectNotices(main::MainForm& form, core::Application& app, NoticeTables& notices) {
   form.readNoticeTables = [&form, &notices] {
-    for (const std::u16string& path : notices.read()) core::reportNotRead(form.host(), path);
+    for (const std::u16string& path : notices.read()) kit::reportNotRead(form.host(), path);
   };
   form.noticesText = [&app, &notices](const base::Date& date) {
     return noticesBoxText(app, notices, date);

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/core/application.h"
-#include "app/core/main_form.h"
+#include "app/main/main_form.h"
 #include "app/reminders/notice_tables.h"
 
 namespace app::reminders {
 
-void connectNotices(core::MainForm& form, core::Application& app, NoticeTables& notices);
+void connectNotices(main::MainForm& form, core::Application& app, NoticeTables& notices);
 
 // The text of the notices box for a date: the notices due on it, while
 // notices are switched on.

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/core/main_form_fixture.h"
+#include "app/main/main_form_fixture.h"
 #include "app/reminders/notice_menu.h"
 #include "app/reminders/notice_tables.h"
 
 namespace app::reminders::testing {
 
-class NoticesTest : public core::testing::MainFormTest {
+class NoticesTest : public main::testing::MainFormTest {
  protected:
   void connect() override {
     notices = std::make_unique<NoticeTables>(application->appFolder);

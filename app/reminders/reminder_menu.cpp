@@ -4,7 +4,7 @@
 
 namespace app::reminders {
 
-void connectReminders(core::MainForm& form, core::Application& app, SoundReminders& reminders) {
+void connectReminders(main::MainForm& form, core::Application& app, SoundReminders& reminders) {
   reminders.readSettings();
   form.onUsualStart = [&reminders] { reminders.startChime(); };
   ui::Host& host = form.host();

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "app/core/application.h"
-#include "app/core/main_form.h"
+#include "app/main/main_form.h"
 #include "app/reminders/sound_reminders.h"
 
 namespace app::reminders {
 
-void connectReminders(core::MainForm& form, core::Application& app, SoundReminders& reminders);
+void connectReminders(main::MainForm& form, core::Application& app, SoundReminders& reminders);
 
 }  // namespace app::reminders

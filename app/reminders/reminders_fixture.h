@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/main_form_fixture.h"
+#include "app/main/main_form_fixture.h"
 #include "app/reminders/alarm_form.h"
 #include "app/reminders/reminder_menu.h"
 #include "app/reminders/sound_reminders.h"
@@ -16,7 +16,7 @@
 
 namespace app::reminders::testing {
 
-class RemindersTest : public core::testing::MainFormTest {
+class RemindersTest : public main::testing::MainFormTest {
  protected:
   void connect() override {
     reminders = std::make_unique<reminders::SoundReminders>(

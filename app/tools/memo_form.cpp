@@ -1,9 +1,9 @@
 #include "app/tools/memo_form.h"
 
-#include "app/core/edit_commands_text.h"
-#include "app/core/file_insertion.h"
-#include "app/core/settings_messages.h"
-#include "app/core/text_edit_menu.h"
+#include "app/kit/text_lines.h"
+#include "app/main/file_insertion.h"
+#include "app/kit/settings_messages.h"
+#include "app/kit/text_edit_menu.h"
 #include "base/files.h"
 #include "base/text.h"
 
@@ -16,7 +16,7 @@ namespace key = ui::key;
 MemoForm::MemoForm(ui::Host& host, core::Application& app)
     : ui::Form(host, u"MemoForm", u"ちょう簡易メモ帳"),
       saving(memoText, app.speech,
-             [this](const std::u16string& path) { core::reportNotStored(this->host(), path); }),
+             [this](const std::u16string& path) { kit::reportNotStored(this->host(), path); }),
       app_(app) {
   layout();
   buildMenu();
@@ -54,7 +54,7 @@ void MemoForm::buildMenu() {
   };
   file.add(u"mnuclose", u"予定表に戻る(&X)").onClick = [this] { leave(); };
 
-  core::addTextEditItems(menuBar().add(u"mnuedit", u"編集(&E)"), memoText);
+  kit::addTextEditItems(menuBar().add(u"mnuedit", u"編集(&E)"), memoText);
 
   ui::MenuItem& read = menuBar().add(u"mnuread", u"読み上げ(&y)");
   read.add(u"mnulinepos", u"行位置読み(&y)", plain(key::function(9))).onClick = [this] {
@@ -65,12 +65,12 @@ void MemoForm::buildMenu() {
 void MemoForm::insertFile() {
   ui::FileDialogOptions options;
   options.fileName = saving.fileName();  // shown, but an insertion never changes it
-  core::insertChosenFile(host(), memoText, options);
+  main::insertChosenFile(host(), memoText, options);
 }
 
 void MemoForm::speakLinePosition() {
-  app_.speech.speak(core::paddedLineColumnText(
-      core::lineColumnAt(memoText.text(), memoText.selStart() + memoText.selLength())));
+  app_.speech.speak(kit::paddedLineColumnText(
+      kit::lineColumnAt(memoText.text(), memoText.selStart() + memoText.selLength())));
 }
 
 bool MemoForm::keepTextBeforeClosing() {
@@ -81,7 +81,7 @@ bool MemoForm::keepTextBeforeClosing() {
   }
   const std::u16string memoFile = app_.appFile(u"memo.txt");
   if (!base::appendText(memoFile, memoText.text() + std::u16string(base::kCrLf))) {
-    core::reportNotStored(host(), memoFile);
+    kit::reportNotStored(host(), memoFile);
     return false;
   }
   saving.changed = false;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/core/application.h"
-#include "app/core/text_file_saving.h"
+#include "app/kit/text_file_saving.h"
 #include "ui/form.h"
 
 namespace app::tools {
@@ -24,7 +24,7 @@ class MemoForm : public ui::Form {
   ui::TextBox memoText{*this, u"memoText"};
 
   // F2 and Ctrl+F2.
-  core::TextFileSaving saving;
+  kit::TextFileSaving saving;
   // Ctrl+I: a text file's lines at the caret.
   void insertFile();
   // F9: the caret's line and column.

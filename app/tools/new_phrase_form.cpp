@@ -1,6 +1,6 @@
 #include "app/tools/new_phrase_form.h"
 
-#include "app/core/settings_messages.h"
+#include "app/kit/settings_messages.h"
 #include "app/tools/focus_speech.h"
 #include "app/tools/phrase_files.h"
 #include "base/files.h"
@@ -68,7 +68,7 @@ bool NewPhraseForm::storePhrase() {
   }
   const std::u16string path = app_.phraseFolder() + title + u".txt";
   if (!base::makeFolder(app_.phraseFolder()) || !writePhrase(path, bodyBox.text())) {
-    core::reportNotStored(host(), path);
+    kit::reportNotStored(host(), path);
     return false;
   }
   return true;

@@ -1,6 +1,6 @@
 #include "app/tools/phrase_files.h"
 
-#include "app/core/edit_commands_text.h"
+#include "app/kit/text_lines.h"
 #include "base/file_names.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -28,7 +28,7 @@ bool isUsablePhraseTitle(const std::u16string& title) {
 std::optional<std::u16string> readPhrase(const std::u16string& path) {
   const auto lines = base::readLines(path);
   if (!lines) return std::nullopt;
-  return core::eachLineWithCrLf(*lines);
+  return kit::eachLineWithCrLf(*lines);
 }
 
 bool writePhrase(const std::u16string& path, const std::u16string& body) {

@@ -1,13 +1,13 @@
 #include "app/tools/phrase_list_form.h"
 
-#include "app/core/settings_messages.h"
+#include "app/kit/settings_messages.h"
 #include "app/tools/focus_speech.h"
 #include "app/tools/phrase_files.h"
 #include "base/files.h"
 
 namespace app::tools {
 
-PhraseListForm::PhraseListForm(ui::Host& host, core::Application& app, core::MainForm& main)
+PhraseListForm::PhraseListForm(ui::Host& host, core::Application& app, main::MainForm& main)
     : ui::Form(host, u"PhraseListForm", u"定型文"),
       app_(app),
       main_(main),
@@ -65,7 +65,7 @@ std::optional<std::u16string> PhraseListForm::actedOnFile() const {
 
 void PhraseListForm::saveEdits() {
   const auto file = actedOnFile();
-  if (file && !writePhrase(*file, bodyBox.text())) core::reportNotStored(host(), *file);
+  if (file && !writePhrase(*file, bodyBox.text())) kit::reportNotStored(host(), *file);
 }
 
 void PhraseListForm::deletePhrase() {

@@ -1,7 +1,7 @@
 #include "app/tools/script_editor_form.h"
 
-#include "app/core/edit_commands_text.h"
-#include "app/core/file_insertion.h"
+#include "app/kit/text_lines.h"
+#include "app/main/file_insertion.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "platform/environment.h"
@@ -105,7 +105,7 @@ void ScriptEditorForm::openFile() {
                       ui::Icon::Error, kErrorTitle);
     return;
   }
-  scriptText.setText(core::eachLineWithCrLf(*lines));  // counts as unsaved
+  scriptText.setText(kit::eachLineWithCrLf(*lines));  // counts as unsaved
 }
 
 void ScriptEditorForm::saveAs() {
@@ -135,7 +135,7 @@ void ScriptEditorForm::overwriteSave() {
 }
 
 void ScriptEditorForm::insertFile() {
-  core::insertChosenFile(host(), scriptText);
+  main::insertChosenFile(host(), scriptText);
 }
 
 void ScriptEditorForm::editExternally() {
@@ -160,7 +160,7 @@ void ScriptEditorForm::editExternally() {
     app_.speech.speak(u"編集したファイルが読めないため元のテキストに戻しました");
     return;
   }
-  scriptText.setText(core::eachLineWithCrLf(*lines));
+  scriptText.setText(kit::eachLineWithCrLf(*lines));
 }
 
 bool ScriptEditorForm::mayClose() {

@@ -26,7 +26,7 @@ std::function<void()> opens(Arguments&... arguments) {
 
 }  // namespace
 
-void connectTools(core::MainForm& form, core::Application& app) {
+void connectTools(main::MainForm& form, core::Application& app) {
   ui::Host& host = form.host();
   form.menu.calculator.onClick = opens<CalculatorForm>(host, app);
   form.menu.postalFees.onClick = opens<PostalForm>(host, app);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/core/application.h"
-#include "app/core/main_form.h"
+#include "app/main/main_form.h"
 
 namespace app::tools {
 
@@ -11,6 +11,6 @@ namespace app::tools {
 // openNewPhrase and openPhraseList), "バッテリーチェック" (menu.batteryCheck), the
 // script windows (menu.newScript, menu.runScript) and "データのバックアップ"
 // (menu.backup).
-void connectTools(core::MainForm& form, core::Application& app);
+void connectTools(main::MainForm& form, core::Application& app);
 
 }  // namespace app::tools

@@ -4,12 +4,12 @@
 // (MainFormTest::openWith).
 #pragma once
 
-#include "app/core/main_form_fixture.h"
+#include "app/main/main_form_fixture.h"
 #include "app/tools/tool_menu.h"
 
 namespace app::tools::testing {
 
-class ToolWindowTest : public core::testing::MainFormTest {
+class ToolWindowTest : public main::testing::MainFormTest {
  protected:
   void SetUp() override {
     start();

@@ -19,7 +19,7 @@ using ui::Buttons;
 namespace {
 
 // Main-menu items that open the windows the session is about.
-std::vector<ui::MenuItem*> windowItems(app::core::MainMenu& m) {
+std::vector<ui::MenuItem*> windowItems(app::main::MainMenu& m) {
   return {&m.search,     &m.noticeSettings, &m.anniversarySettings, &m.memo,
           &m.newPhrase,  &m.callPhrase,     &m.accountBook,         &m.newScript,
           &m.newHolder,  &m.renameHolder,   &m.environmentSettings, &m.exitProgramSetting};

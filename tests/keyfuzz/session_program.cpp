@@ -1,7 +1,7 @@
 #include "tests/keyfuzz/session_program.h"
 
 #include "app/accounts/account_menu.h"
-#include "app/core/menu_commands.h"
+#include "app/main/menu_commands.h"
 #include "app/reminders/anniversary_menu.h"
 #include "app/reminders/notice_menu.h"
 #include "app/tools/tool_menu.h"
@@ -23,7 +23,7 @@ SessionProgram::SessionProgram(ui::Host& host, const std::u16string& appFolder,
   app.startFolderCopy = [](const platform::FolderCopy&, platform::WindowShow) {
     return std::unique_ptr<platform::RunningProgram>();
   };
-  app::core::connectSettingsMenu(form, app);
+  app::main::connectSettingsMenu(form, app);
   app::tools::connectTools(form, app);
   app::accounts::connectAccountBook(form, app);
   app::reminders::connectAnniversaries(form, app, anniversaries);

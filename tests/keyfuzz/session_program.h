@@ -11,7 +11,7 @@
 
 #include "app/core/application.h"
 #include "app/core/fake_programs.h"
-#include "app/core/main_form.h"
+#include "app/main/main_form.h"
 #include "app/core/speech.h"
 #include "app/reminders/anniversary_table.h"
 #include "app/reminders/notice_tables.h"
@@ -29,7 +29,7 @@ class SessionProgram {
   app::core::Application app;
   app::reminders::AnniversaryTable anniversaries;
   app::reminders::NoticeTables notices;
-  app::core::MainForm form;
+  app::main::MainForm form;
 };
 
 }  // namespace keyfuzz

@@ -1,0 +1,42 @@
+#include "app/kit/text_file_saving.h"
+
+#include "base/files.h"
+#include "base/text.h"
+#include "ui/form.h"
+
+namespace app::kit {
+
+TextFileSaving::TextFileSaving(ui::TextBox& box, core::Speech& speech,
+                               std::function<void(const std::u16string& path)> reportFailure)
+    : box_(box), speech_(speech), reportFailure_(std::move(reportFailure)) {}
+
+bool TextFileSaving::writeTo(const std::u16string& path) {
+  if (!base::writeText(path, box_.text() + std::u16string(base::kCrLf))) {
+    reportFailure_(path);
+    return false;
+  }
+  changed = false;
+  speech_.speak(u"保存しました");
+  return true;
+}
+
+void TextFileSaving::saveAs() {
+  if (!changed) return;
+  ui::Host& host = box_.form().host();
+  ui::FileDialogOptions options;
+  options.fileName = fileName_;
+  const auto chosen = host.saveFileDialog(options);
+  if (!chosen || chosen->empty()) return;
+  if (host.messageBox(u"上書きしますか", ui::Buttons::YesNo, ui::Icon::None, u"上書き") !=
+      ui::Answer::Yes) {
+    return;
+  }
+  if (writeTo(*chosen)) fileName_ = *chosen;
+}
+
+void TextFileSaving::overwriteSave() {
+  if (fileName_.empty()) return saveAs();
+  writeTo(fileName_);
+}
+
+}  // namespace app::kit

@@ -1,0 +1,42 @@
+// The search menu (search, next and previous hit) and the tag jump.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/core/search_hits.h"
+
+namespace app::core {
+class Application;
+}
+
+namespace app::main {
+
+class MainForm;
+
+class SearchCommands {
+ public:
+  SearchCommands(MainForm& form, core::Application& app);
+
+  void search();
+  void next() { step(+1); }
+  void previous() { step(-1); }
+  void tagJump();
+
+  const std::vector<core::SearchHit>& hits() const { return hits_; }
+  std::optional<size_t> currentHit() const { return current_; }
+
+ private:
+  void step(int direction);
+  void moveToHit(size_t index);
+  void refreshNotices();
+
+  MainForm& form_;
+  core::Application& app_;
+  std::u16string searchText_;
+  std::vector<core::SearchHit> hits_;
+  std::optional<size_t> current_;
+};
+
+}  // namespace app::main
