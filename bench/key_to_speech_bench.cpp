@@ -150,7 +150,7 @@ void BM_KeyToSpeech_SearchHit(benchmark::State& state) {
   p.host.press(ui::key::function(3));
   bool next = true;
   p.measure(state, [&] {
-    if (!p.host.clickMenu(next ? u"mnusearchnext" : u"mnusearchprev")) {
+    if (!p.host.clickMenu(next ? u"searchNext" : u"searchPrevious")) {
       state.SkipWithError("the search step is not on the menu");
     }
     next = !next;

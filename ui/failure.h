@@ -12,8 +12,8 @@ namespace ui {
 enum class FailureKind { OutOfMemory, File, System, Other };
 
 struct Failure {
-  std::u16string window;   // the form's name ("vizad", "dentaku")
-  std::u16string handler;  // "text1.onChange", "mnusave.onClick", "load"
+  std::u16string window;   // the form's name ("MainForm", "CalculatorForm")
+  std::u16string handler;  // "formulaField.onChange", "save.onClick", "load"
   std::string message;     // the exception's own text (UTF-8)
   FailureKind kind = FailureKind::Other;
 };

@@ -12,7 +12,7 @@ const std::u16string kCrLf(base::kCrLf);
 
 AccountBookForm::AccountBookForm(ui::Host& host, core::Application& app,
                                  const base::Date& calendarDate)
-    : ui::Form(host, u"money", u"簡易家計簿"),
+    : ui::Form(host, u"AccountBookForm", u"簡易家計簿"),
       app_(app),
       book_(app.appFolder, app.holderFolder),
       calendarDate_(calendarDate),

@@ -406,7 +406,7 @@ TEST_F(AccountBookFormTest, DateReportsStopAtABadDateOrABadRange) {
                                   u"日付のデータが不正です", u"日付のデータが不正です",
                                   u"日付のデータが不正です", u"日付のデータが不正です",
                                   u"日付の指定に誤りがあります", u"日付のデータが不正です"}));
-    EXPECT_EQ(std::count(host.modalForms.begin(), host.modalForms.end(), u"ReportWindow"), 0);
+    EXPECT_EQ(std::count(host.modalForms.begin(), host.modalForms.end(), u"ReportForm"), 0);
   });
 }
 

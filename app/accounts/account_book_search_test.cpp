@@ -123,7 +123,7 @@ TEST_F(AccountSearchTest, NoSearchDuringAnEntryOrWithoutAKeyword) {
     host.press(kSearch);
     host.press(kSearchBackward);
     EXPECT_EQ(f.CurrentRecordNumber, 3u);
-    EXPECT_EQ(std::count(host.modalForms.begin(), host.modalForms.end(), u"search"), 1);
+    EXPECT_EQ(std::count(host.modalForms.begin(), host.modalForms.end(), u"SearchForm"), 1);
     f.cancelButton.click();
   });
 }

@@ -6,7 +6,7 @@
 
 namespace app::accounts {
 
-// Connects "簡易家計簿" (mnumoney, F7): the book of the current holder.
+// Connects "簡易家計簿" (accountBook, F7): the book of the current holder.
 void connectAccountBook(main::MainForm& form, core::Application& app);
 
 }  // namespace app::accounts

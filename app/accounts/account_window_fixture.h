@@ -52,11 +52,7 @@ class AccountWindowTest : public AccountFilesTest {
   // Runs `script` on the next modal window, which must be a `Window`.
   template <typename Window>
   void whenShown(std::function<void(Window&)> script) {
-    host.modalScripts.push_back([script](ui::Form& shown) {
-      auto* window = dynamic_cast<Window*>(&shown);
-      ASSERT_NE(window, nullptr) << base::toUtf8(shown.name());
-      script(*window);
-    });
+    ui::headless::whenShown<Window>(host, std::move(script));
   }
 
   std::vector<std::u16string> opened;  // files opened in another program

@@ -3,7 +3,7 @@
 namespace app::accounts {
 
 CalendarPickForm::CalendarPickForm(ui::Host& host, const base::Date& today)
-    : ui::Form(host, u"calendarPick", u"カレンダー"), today_(today) {
+    : ui::Form(host, u"CalendarPickForm", u"カレンダー"), today_(today) {
   width = 240;
   height = 220;
   calendar.setBounds(8, 8, 224, 160);

@@ -3,7 +3,7 @@
 namespace app::accounts {
 
 HistoryForm::HistoryForm(ui::Host& host, const std::vector<std::u16string>& names)
-    : ui::Form(host, u"history", u"履歴") {
+    : ui::Form(host, u"HistoryForm", u"履歴") {
   width = 260;
   height = 250;
   nameList.setBounds(8, 8, 244, 196);

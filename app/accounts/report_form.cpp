@@ -14,7 +14,7 @@ namespace key = ui::key;
 
 ReportForm::ReportForm(ui::Host& host, core::Application& app, const std::u16string& title,
                        const std::u16string& text)
-    : ui::Form(host, u"ReportWindow", title),
+    : ui::Form(host, u"ReportForm", title),
       app_(app),
       saving_(reportText, app.speech,
               [this](const std::u16string& path) { showWriteFailure(this->host(), path); }) {

@@ -3,7 +3,7 @@
 namespace app::accounts {
 
 SearchForm::SearchForm(ui::Host& host, SearchKeywordList& keywords)
-    : ui::Form(host, u"search", u"検索"), keywords_(keywords) {
+    : ui::Form(host, u"SearchForm", u"検索"), keywords_(keywords) {
   width = 300;
   height = 130;
   keywordLabel.setBounds(8, 8, 284, 16);

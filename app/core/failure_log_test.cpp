@@ -32,7 +32,7 @@ class RecordingEngine final : public platform::SpeechEngine {
 // A window whose button fails in the way the test asks.
 class FailingForm : public ui::Form {
  public:
-  explicit FailingForm(ui::Host& host) : Form(host, u"dentaku", u"簡易電卓") {
+  explicit FailingForm(ui::Host& host) : Form(host, u"CalculatorForm", u"簡易電卓") {
     compute.isDefault = true;
     compute.onClick = [this] { fail(); };
   }
@@ -87,8 +87,9 @@ TEST_F(FailureLogTest, AFailureIsLoggedAndSpoken) {
   });
   const std::vector<std::u16string> lines = logLines();
   ASSERT_EQ(lines.size(), 2u) << "appended, one line a failure";
-  EXPECT_EQ(lines[0], u"2001/07/31 09:05:07\tdentaku\tcomputeButton.onClick\tbad news");
-  EXPECT_TRUE(lines[1].starts_with(u"2001/07/31 09:05:07\tdentaku\tcomputeButton.onClick\t"));
+  EXPECT_EQ(lines[0], u"2001/07/31 09:05:07\tCalculatorForm\tcomputeButton.onClick\tbad news");
+  EXPECT_TRUE(
+      lines[1].starts_with(u"2001/07/31 09:05:07\tCalculatorForm\tcomputeButton.onClick\t"));
   EXPECT_EQ(said, (std::vector<std::u16string>{
                       u"エラーが発生しました。処理を続けられませんでした。",
                       u"エラーが発生しました。ファイルを読み書きできませんでした。"}));

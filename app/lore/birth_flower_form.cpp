@@ -7,7 +7,7 @@
 namespace app::lore {
 
 BirthFlowerForm::BirthFlowerForm(ui::Host& host, core::Application& app, const base::Date& mainDate)
-    : ui::Form(host, u"tanjouka", u"誕生花"), app_(app), mainDate_(mainDate) {
+    : ui::Form(host, u"BirthFlowerForm", u"誕生花"), app_(app), mainDate_(mainDate) {
   layout();
   for (LabelledField* f : {&birthFlower, &monthFlowers, &birthStone}) f->speakOnFocus(app_.speech);
 

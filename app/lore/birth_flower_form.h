@@ -20,7 +20,7 @@ class BirthFlowerForm : public ui::Form {
   ui::Control* initialFocus() override { return &calendar; }
 
   // Controls in tab order.
-  ui::MonthCalendar calendar{*this, u"MonthView1"};
+  ui::MonthCalendar calendar{*this, u"calendar"};
   LabelledField birthFlower{*this, u"birthFlower", u"誕生花", true};
   LabelledField monthFlowers{*this, u"monthFlowers", u"誕生月花", true};
   LabelledField birthStone{*this, u"birthStone", u"誕生石", true};

@@ -8,7 +8,7 @@ namespace app::lore {
 
 BirthdayListForm::BirthdayListForm(ui::Host& host, core::Application& app,
                                    const base::Date& mainDate)
-    : ui::Form(host, u"joshiana", u"今月の女子アナ"), app_(app), mainDate_(mainDate) {
+    : ui::Form(host, u"BirthdayListForm", u"今月の女子アナ"), app_(app), mainDate_(mainDate) {
   width = 420;
   height = 300;
   birthdayList.setBounds(8, 8, 404, 284);

@@ -15,7 +15,7 @@ class BirthdayListForm : public ui::Form {
   // Fills the list; without joshiana.dat it says so and closes.
   void load() override;
 
-  ui::TextBox birthdayList{*this, u"Text1"};
+  ui::TextBox birthdayList{*this, u"birthdayList"};
 
  private:
   core::Application& app_;

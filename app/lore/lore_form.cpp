@@ -15,7 +15,7 @@ constexpr int kLastYear = 2050;
 
 LoreForm::LoreForm(ui::Host& host, core::Application& app, LoreLibraries& libraries,
                    const base::Date& mainDate)
-    : ui::Form(host, u"roku", u"六曜"), app_(app), libraries_(libraries), mainDate_(mainDate) {
+    : ui::Form(host, u"LoreForm", u"六曜"), app_(app), libraries_(libraries), mainDate_(mainDate) {
   layout();
   for (LabelledField* f : fields()) f->speakOnFocus(app_.speech);
 

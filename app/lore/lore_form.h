@@ -26,7 +26,7 @@ class LoreForm : public ui::Form {
   ui::Control* initialFocus() override { return &calendar; }
 
   // Controls in tab order.
-  ui::MonthCalendar calendar{*this, u"MonthView1"};
+  ui::MonthCalendar calendar{*this, u"calendar"};
   LabelledField imperialYear{*this, u"imperialYear", u"高貴"};
   LabelledField eraYear{*this, u"eraYear", u"元号"};
   LabelledField oldDate{*this, u"oldDate", u"旧暦"};

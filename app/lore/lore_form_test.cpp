@@ -68,7 +68,7 @@ TEST_F(LoreFormTest, OpensOnTheMainWindowsDateWithEveryField) {
     EXPECT_TRUE(lore.imperialYear.field.readOnly());
     EXPECT_TRUE(host.messages.empty()) << ui::headless::describe(host.messages);
   });
-  EXPECT_EQ(host.modalForms, (std::vector<std::u16string>{u"roku"}));
+  EXPECT_EQ(host.modalForms, (std::vector<std::u16string>{u"LoreForm"}));
 }
 
 TEST_F(LoreFormTest, EveryFieldSpeaksItsLabelAndText) {

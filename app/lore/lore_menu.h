@@ -7,8 +7,8 @@
 
 namespace app::lore {
 
-// Connects "旧暦の参照" (mnukyureki), "誕生花の参照" (mnubirthflower) and
-// "今月の女子アナ" (mnujoshiana). `libraries` serve every opening of the
+// Connects "旧暦の参照" (calendarLore), "誕生花の参照" (birthFlowers) and
+// "今月の女子アナ" (announcerOfTheMonth). `libraries` serve every opening of the
 // lore window and must outlive the main window.
 void connectLore(main::MainForm& form, core::Application& app, LoreLibraries& libraries);
 

@@ -5,7 +5,7 @@
 namespace app::lore {
 
 RegionForm::RegionForm(ui::Host& host, core::Application& app, LoreState& state)
-    : ui::Form(host, u"region", u"地域選択"), app_(app), state_(state) {
+    : ui::Form(host, u"RegionForm", u"地域選択"), app_(app), state_(state) {
   layout();
   okButton.isDefault = true;  // Enter in the list
   cancelButton.isCancel = true;

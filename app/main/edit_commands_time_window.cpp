@@ -4,7 +4,7 @@
 
 namespace app::main {
 
-TimeWindow::TimeWindow(ui::Host& host) : ui::Form(host, u"timetable", u"予定時間") {
+TimeWindow::TimeWindow(ui::Host& host) : ui::Form(host, u"TimeWindow", u"予定時間") {
   // Three columns of sixteen rows: the list is tall enough for sixteen items
   // at the usual font sizes and not for the twenty-four of two columns.
   width = 316;

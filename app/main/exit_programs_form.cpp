@@ -27,7 +27,7 @@ ExitProgramsForm::Menu::Menu(ui::MenuItem& bar)
       readLinePosition(readMenu.add(u"mnulinepos", u"行位置読み(&y)", plain(function(9)))) {}
 
 ExitProgramsForm::ExitProgramsForm(ui::Host& host, core::Application& app)
-    : ui::Form(host, u"prog", u"起動プログラムの指定・編集"), app_(app) {
+    : ui::Form(host, u"ExitProgramsForm", u"起動プログラムの指定・編集"), app_(app) {
   width = 520;
   height = 300;
   programsBox.setBounds(0, 0, 520, 300);

@@ -17,7 +17,7 @@ class ExitProgramsForm : public ui::Form {
   void closing() override;
   ui::Control* initialFocus() override { return &programsBox; }
 
-  ui::TextBox programsBox{*this, u"text1"};
+  ui::TextBox programsBox{*this, u"programsBox"};
 
   struct Menu {
     explicit Menu(ui::MenuItem& bar);

@@ -33,11 +33,7 @@ class HolderTest : public MainFormTest {
   }
   // Opens the holder window from the menu item; `script` works it.
   void openHolderWindow(ui::MenuItem& item, std::function<void(HolderForm&)> script) {
-    host.modalScripts.push_back([script](ui::Form& shown) {
-      auto* window = dynamic_cast<HolderForm*>(&shown);
-      ASSERT_NE(window, nullptr);
-      script(*window);
-    });
+    ui::headless::whenShown<HolderForm>(host, std::move(script));
     item.click();
   }
   // Types the name into the holder window and presses Enter.

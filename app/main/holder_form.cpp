@@ -20,7 +20,7 @@ const char16_t* refusalOf(core::HolderChange change) {
 }  // namespace
 
 HolderForm::HolderForm(ui::Host& host, core::HolderTable& holders, std::optional<size_t> renamed)
-    : ui::Form(host, u"holders", u"ホルダ名"), holders_(holders), renamed_(renamed) {
+    : ui::Form(host, u"HolderForm", u"ホルダ名"), holders_(holders), renamed_(renamed) {
   layout();
   if (renamed_) nameBox.setText(holders_[*renamed_].name);
   okButton.isDefault = true;  // Enter in the box

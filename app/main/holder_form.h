@@ -19,7 +19,7 @@ class HolderForm : public ui::Form {
 
   // Controls in tab order.
   ui::Label nameLabel{*this, u"nameLabel", u"ホルダ名"};
-  ui::TextBox nameBox{*this, u"textholder"};
+  ui::TextBox nameBox{*this, u"nameBox"};
   ui::Button okButton{*this, u"okButton", u"OK"};
   ui::Button cancelButton{*this, u"cancelButton", u"キャンセル"};
 

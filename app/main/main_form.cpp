@@ -9,7 +9,7 @@
 namespace app::main {
 
 MainForm::MainForm(ui::Host& host, core::Application& app, bool timedStart)
-    : ui::Form(host, u"Form1", u"vizad"),
+    : ui::Form(host, u"MainForm", u"vizad"),
       app_(app),
       timedStart_(timedStart),
       notes_(app.holderFolder) {

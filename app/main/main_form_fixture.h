@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "platform/clock.h"
 #include "ui/headless/headless_host.h"
+#include "ui/headless/window_scripts.h"
 
 namespace app::main::testing {
 
@@ -95,13 +96,7 @@ class MainFormTest : public ::testing::Test {
   // it opens is shown and gets it as its own type.
   template <typename ToolForm>
   void openWith(ui::KeyChord shortcut, std::function<void(ToolForm&)> script) {
-    host.modalScripts.push_back([script](ui::Form& shown) {
-      auto* tool = dynamic_cast<ToolForm*>(&shown);
-      ASSERT_NE(tool, nullptr);
-      script(*tool);
-    });
-    host.press(shortcut);
-    ASSERT_TRUE(host.modalScripts.empty()) << "no window was shown";
+    ui::headless::openWindow<ToolForm>(host, [&] { host.press(shortcut); }, std::move(script));
   }
 
   std::filesystem::path folder_;

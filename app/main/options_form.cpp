@@ -11,7 +11,7 @@
 namespace app::main {
 
 OptionsForm::OptionsForm(ui::Host& host, core::Application& app, MainForm& main)
-    : ui::Form(host, u"optionsform", u"環境設定"),
+    : ui::Form(host, u"OptionsForm", u"環境設定"),
       app_(app),
       main_(main),
       checks_{

@@ -19,26 +19,31 @@ class OptionsForm : public ui::Form {
   void closing() override;
 
   // Controls in tab order, each text box after its label.
-  ui::CheckBox writeDateCheck{*this, u"check1", u"予定表に日付を書き込む"};
-  ui::CheckBox exitAfterStartCheck{*this, u"check2", u"起動オプション時に終了する"};
-  ui::CheckBox everyStartCheck{*this, u"check5", u"起動オプションは２回目以降も有効とする"};
-  ui::CheckBox externalEditorCheck{*this, u"check3", u"外部エディタを使用する"};
+  ui::CheckBox writeDateCheck{*this, u"writeDateCheck", u"予定表に日付を書き込む"};
+  ui::CheckBox exitAfterStartCheck{*this, u"exitAfterStartCheck", u"起動オプション時に終了する"};
+  ui::CheckBox everyStartCheck{*this, u"everyStartCheck",
+                               u"起動オプションは２回目以降も有効とする"};
+  ui::CheckBox externalEditorCheck{*this, u"externalEditorCheck", u"外部エディタを使用する"};
   ui::Label editorNameLabel{*this, u"editorNameLabel", u"エディタ名"};
-  ui::TextBox editorNameBox{*this, u"txteditname"};
-  ui::CheckBox inputMethodCheck{*this, u"check4", u"日本語入力を制御する"};
-  ui::CheckBox speakOnFocusCheck{*this, u"check6", u"フォーカス移動時には内容を読み上げる"};
-  ui::CheckBox noticesCheck{*this, u"check7", u"お知らせ日付の設定を有効にする"};
-  ui::CheckBox askSaveOnExitCheck{*this, u"check8", u"終了時には保存メッセージを出す"};
-  ui::CheckBox askSaveOnMoveCheck{*this, u"check9", u"カレンダー移動時には保存メッセージを出す"};
-  ui::CheckBox holderListCheck{*this, u"check10", u"リスト選択でのホルダ切り替えを有効にする"};
-  ui::CheckBox anniversariesCheck{*this, u"check11", u"記念日設定を有効にする"};
-  ui::CheckBox noDateInNoticesCheck{*this, u"check12", u"お知らせ予定に日付は書き込まない"};
-  ui::CheckBox sendingCheck{*this, u"check13", u"送信機能を利用する"};
-  ui::CheckBox returnToCalendarCheck{*this, u"check14", u"保存後はカレンダーに戻る"};
-  ui::CheckBox autoSaveCheck{*this, u"check15", u"自動保存する"};
+  ui::TextBox editorNameBox{*this, u"editorNameBox"};
+  ui::CheckBox inputMethodCheck{*this, u"inputMethodCheck", u"日本語入力を制御する"};
+  ui::CheckBox speakOnFocusCheck{*this, u"speakOnFocusCheck",
+                                 u"フォーカス移動時には内容を読み上げる"};
+  ui::CheckBox noticesCheck{*this, u"noticesCheck", u"お知らせ日付の設定を有効にする"};
+  ui::CheckBox askSaveOnExitCheck{*this, u"askSaveOnExitCheck", u"終了時には保存メッセージを出す"};
+  ui::CheckBox askSaveOnMoveCheck{*this, u"askSaveOnMoveCheck",
+                                  u"カレンダー移動時には保存メッセージを出す"};
+  ui::CheckBox holderListCheck{*this, u"holderListCheck",
+                               u"リスト選択でのホルダ切り替えを有効にする"};
+  ui::CheckBox anniversariesCheck{*this, u"anniversariesCheck", u"記念日設定を有効にする"};
+  ui::CheckBox noDateInNoticesCheck{*this, u"noDateInNoticesCheck",
+                                    u"お知らせ予定に日付は書き込まない"};
+  ui::CheckBox sendingCheck{*this, u"sendingCheck", u"送信機能を利用する"};
+  ui::CheckBox returnToCalendarCheck{*this, u"returnToCalendarCheck", u"保存後はカレンダーに戻る"};
+  ui::CheckBox autoSaveCheck{*this, u"autoSaveCheck", u"自動保存する"};
   ui::Label autoSaveLabel{*this, u"autoSaveLabel", u"自動保存秒数"};
-  ui::TextBox autoSaveBox{*this, u"text2"};
-  ui::CheckBox runProgramsCheck{*this, u"check16", u"終了時に指定プログラムを起動させる"};
+  ui::TextBox autoSaveBox{*this, u"autoSaveBox"};
+  ui::CheckBox runProgramsCheck{*this, u"runProgramsCheck", u"終了時に指定プログラムを起動させる"};
   ui::Label speechLabel{*this, u"speechLabel", u"読み上げ方法"};
   ui::ComboBox speechList{*this, u"speechList"};
   ui::Button setButton{*this, u"setButton", u"設定"};

@@ -22,7 +22,7 @@ constexpr int kPageEntries = 10;
 }  // namespace
 
 ReadingWaitForm::ReadingWaitForm(ui::Host& host, core::Application& app)
-    : ui::Form(host, u"readtime", u"読み上げ秒数の設定"), app_(app) {
+    : ui::Form(host, u"ReadingWaitForm", u"読み上げ秒数の設定"), app_(app) {
   width = 280;
   height = 110;
   secondsLabel.setBounds(8, 8, 140, 16);

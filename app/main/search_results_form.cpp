@@ -14,7 +14,7 @@ using ui::key::letter;
 
 SearchResultsForm::SearchResultsForm(ui::Host& host, core::Application& app, std::vector<core::SearchHit>& hits,
                                      std::u16string searchText)
-    : ui::Form(host, u"frmFind", u"検索"),
+    : ui::Form(host, u"SearchResultsForm", u"検索"),
       fileMenu(menuBar().add(u"mnufile", u"ファイル(&F)")),
       save(fileMenu.add(u"mnusave", u"上書き保存(&S)")),
       remove(fileMenu.add(u"mnudelete", u"削除(&D)")),

@@ -19,8 +19,8 @@ class SearchResultsForm : public ui::Form {
   SearchResultsForm(ui::Host& host, core::Application& app, std::vector<core::SearchHit>& hits,
                     std::u16string searchText);
 
-  ui::ListBox hitList{*this, u"List1"};
-  ui::TextBox editBox{*this, u"TextEdit"};
+  ui::ListBox hitList{*this, u"hitList"};
+  ui::TextBox editBox{*this, u"editBox"};
   ui::Button decideButton{*this, u"decideButton", u"決定"};
 
   ui::MenuItem& fileMenu;

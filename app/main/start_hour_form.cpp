@@ -14,7 +14,7 @@ constexpr int kHours = 24;
 }  // namespace
 
 StartHourForm::StartHourForm(ui::Host& host, core::Application& app)
-    : ui::Form(host, u"kidotime", u"起動時間の設定"), app_(app) {
+    : ui::Form(host, u"StartHourForm", u"起動時間の設定"), app_(app) {
   width = 260;
   height = 200;
   hourLabel.setBounds(8, 8, 120, 16);

@@ -18,7 +18,7 @@ std::u16string addressBoxSpeech(const std::u16string& label, const std::u16strin
 }  // namespace
 
 MailForm::MailForm(ui::Host& host, core::Application& app, SmtpLibrary& library)
-    : ui::Form(host, u"SMTP", u"SMTP"),
+    : ui::Form(host, u"MailForm", u"SMTP"),
       app_(app),
       library_(library),
       books_{{kServerBook, serverLabel, serverBox, {}},

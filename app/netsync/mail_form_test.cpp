@@ -49,13 +49,7 @@ class MailWindowTest : public main::testing::MainFormTest {
 
   // Presses F4 in the main window; `script` runs while the mail window is shown.
   void openMail(const std::function<void(MailForm&)>& script) {
-    host.modalScripts.push_back([script](ui::Form& shown) {
-      auto* mail = dynamic_cast<MailForm*>(&shown);
-      ASSERT_NE(mail, nullptr);
-      script(*mail);
-    });
-    host.press(kOpenMail);
-    ASSERT_TRUE(host.modalScripts.empty()) << "the mail window was not shown";
+    ui::headless::openWindow<MailForm>(host, [&] { host.press(kOpenMail); }, script);
   }
 
   // Fills the three address boxes, the subject and the body as typed.

@@ -7,7 +7,7 @@
 
 namespace app::netsync {
 
-// Connects "編集内容をsmtpで送信(&m)" (mnusmtp). The mail library is bound at
+// Connects "編集内容をsmtpで送信(&m)" (sendMail). The mail library is bound at
 // the first send and kept for the program's run.
 void connectMail(main::MainForm& form, core::Application& app,
                  std::u16string libraryFile = defaultSmtpLibraryFile());

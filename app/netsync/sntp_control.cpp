@@ -6,7 +6,7 @@ namespace app::netsync {
 
 SntpControl::SntpControl(ui::Form& form, std::unique_ptr<platform::UdpSocket> socket,
                          platform::UtcClock& clock)
-    : form_(form), socket_(std::move(socket)), clock_(clock), timeout_(form, u"tmrDelay") {
+    : form_(form), socket_(std::move(socket)), clock_(clock), timeout_(form, u"timeout") {
   timeout_.setInterval(kTimeoutMs);
   timeout_.onTick = [this] { close(); };
   socket_->onDatagram = [this](std::span<const std::uint8_t> datagram) {

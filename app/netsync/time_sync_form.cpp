@@ -12,7 +12,7 @@ namespace app::netsync {
 using tools::controlSpeech;
 
 TimeSyncForm::TimeSyncForm(ui::Host& host, core::Application& app, platform::UtcClock& clock)
-    : ui::Form(host, u"jisync", u"Jisync"),
+    : ui::Form(host, u"TimeSyncForm", u"Jisync"),
       sntpClock(*this, platform::createUdpSocket(), clock),
       app_(app) {
   layout();

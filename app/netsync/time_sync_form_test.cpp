@@ -105,7 +105,7 @@ TEST_F(TimeSyncFormTest, F6OpensJisyncWithTheServersOfNtpDat) {
 TEST_F(TimeSyncFormTest, WithoutNtpDatAMessageAndTheWindowDoesNotStay) {
   ASSERT_TRUE(base::removeFile(appPath("ntp.dat")));
   host.press(kOpenTimeSync);
-  ASSERT_EQ(host.modalForms, (std::vector<std::u16string>{u"jisync"}));
+  ASSERT_EQ(host.modalForms, (std::vector<std::u16string>{u"TimeSyncForm"}));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, u"サーバー名データファイルがありません");
   EXPECT_EQ(host.activeForm(), form.get());

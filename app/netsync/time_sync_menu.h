@@ -7,7 +7,7 @@
 
 namespace app::netsync {
 
-// Connects "時刻の調整(&n)" (mnutimesync, F6); `clock` is the system clock the
+// Connects "時刻の調整(&n)" (timeSync, F6); `clock` is the system clock the
 // window reads and sets.
 void connectTimeSync(main::MainForm& form, core::Application& app, platform::UtcClock& clock);
 

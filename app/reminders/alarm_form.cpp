@@ -20,7 +20,7 @@ void fillNumbers(ui::ListBox& list, int last, std::u16string_view unit) {
 }  // namespace
 
 AlarmForm::AlarmForm(ui::Host& host, core::Application& app, SoundReminders& reminders)
-    : ui::Form(host, u"alarm", u"アラームとタイマー設定"), app_(app), reminders_(reminders) {
+    : ui::Form(host, u"AlarmForm", u"アラームとタイマー設定"), app_(app), reminders_(reminders) {
   layout();
   setButton.isDefault = true;
   cancelButton.isCancel = true;  // Esc anywhere closes the window

@@ -25,7 +25,7 @@ AnniversaryForm::Menu::Menu(ui::MenuItem& bar)
       back(fileMenu.add(u"mnuback", u"予定表に戻る(&X)")) {}
 
 AnniversaryForm::AnniversaryForm(ui::Host& host, core::Application& app, AnniversaryTable& table)
-    : ui::Form(host, u"birthday", u"お誕生日設定"), app_(app), table_(table) {
+    : ui::Form(host, u"AnniversaryForm", u"お誕生日設定"), app_(app), table_(table) {
   layout();
   connectEvents();
 }

@@ -23,13 +23,8 @@ class AnniversaryWindowTest : public main::testing::MainFormTest {
   }
   // Opens the window with Shift+F3; `script` works it.
   void openWindow(std::function<void(AnniversaryForm&)> script) {
-    host.modalScripts.push_back([script](ui::Form& shown) {
-      auto* window = dynamic_cast<AnniversaryForm*>(&shown);
-      ASSERT_NE(window, nullptr);
-      script(*window);
-    });
-    host.press(ui::shift(ui::key::function(3)));
-    ASSERT_TRUE(host.modalScripts.empty()) << "no anniversary window was shown";
+    ui::headless::openWindow<AnniversaryForm>(
+        host, [&] { host.press(ui::shift(ui::key::function(3))); }, std::move(script));
   }
   void fill(AnniversaryForm& w, const std::u16string& name, const std::u16string& honorific,
             const std::u16string& date, const std::u16string& comment) {

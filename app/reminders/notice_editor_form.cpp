@@ -82,7 +82,9 @@ NoticeEditorMenu::NoticeEditorMenu(ui::MenuItem& bar)
       readLinePosition(readMenu.add(u"mnulineposition", u"行位置読み(&y)", plain(function(9)))) {}
 
 NoticeEditorForm::NoticeEditorForm(ui::Host& host, core::Application& app, NoticeTables& notices)
-    : ui::Form(host, u"oshirase", u"お知らせ日付の設定と編集"), app_(app), notices_(notices) {
+    : ui::Form(host, u"NoticeEditorForm", u"お知らせ日付の設定と編集"),
+      app_(app),
+      notices_(notices) {
   layout();
   connectEvents();
 }

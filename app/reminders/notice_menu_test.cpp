@@ -101,7 +101,7 @@ TEST_F(NoticesBoxTest, ShiftF4OpensTheEditorAndItsChangesShowWhenItCloses) {
     editor.close();
   });
   host.press(ui::shift(ui::key::function(4)));
-  EXPECT_EQ(host.modalForms, Lines{u"oshirase"});
+  EXPECT_EQ(host.modalForms, Lines{u"NoticeEditorForm"});
   EXPECT_EQ(form->dailyPane.text(), u"打ち合わせ\r\n");
   const std::u16string notices =
       u"2001年8月6日の予定を2001年8月3日にお知らせ\r\n3日後は\r\n旅行\r\n";

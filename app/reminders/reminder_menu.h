@@ -1,5 +1,5 @@
 // Connects the sound reminders to the main window: the settings window on
-// "アラームとタイマー設定" (mnualarm, Shift+F5) and the chime's start at the
+// "アラームとタイマー設定" (alarmSettings, Shift+F5) and the chime's start at the
 // end of an ordinary start-up. Reads their settings files at once.
 #pragma once
 

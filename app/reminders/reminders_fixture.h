@@ -71,13 +71,8 @@ class RemindersTest : public main::testing::MainFormTest {
   // Presses Shift+F5 in the main window; `script` runs while the settings
   // window is shown.
   void openSettings(std::function<void(reminders::AlarmForm&)> script) {
-    host.modalScripts.push_back([script](ui::Form& shown) {
-      auto* settings = dynamic_cast<reminders::AlarmForm*>(&shown);
-      ASSERT_NE(settings, nullptr);
-      script(*settings);
-    });
-    host.press(ui::shift(ui::key::function(5)));
-    ASSERT_TRUE(host.modalScripts.empty()) << "no settings window was shown";
+    ui::headless::openWindow<reminders::AlarmForm>(
+        host, [&] { host.press(ui::shift(ui::key::function(5))); }, std::move(script));
   }
 
   void writeSettings(const std::string& alarmDat, const std::string& soundDat) {

@@ -39,7 +39,7 @@ bool makeOneFolder(const std::u16string& folder) {
 }  // namespace
 
 BackupForm::BackupForm(ui::Host& host, core::Application& app)
-    : ui::Form(host, u"backup", u"バックアップ"), app_(app) {
+    : ui::Form(host, u"BackupForm", u"バックアップ"), app_(app) {
   layout();
   cancelButton.isCancel = true;
   cancelButton.onClick = [this] { close(); };

@@ -12,7 +12,7 @@ constexpr int kFullCharge = 100;
 }  // namespace
 
 BatteryForm::BatteryForm(ui::Host& host, core::Application& app)
-    : ui::Form(host, u"battery", u"battery check"), app_(app) {
+    : ui::Form(host, u"BatteryForm", u"battery check"), app_(app) {
   layout();
   for (ui::Label* value :
        {&acValue, &fullLifetimeValue, &chargeValue, &remainingLifetimeValue, &stateValue}) {

@@ -33,7 +33,7 @@ Refusal refusalFor(FormulaError error) {
 }  // namespace
 
 CalculatorForm::CalculatorForm(ui::Host& host, core::Application& app)
-    : ui::Form(host, u"dentaku", u"簡易電卓"), app_(app) {
+    : ui::Form(host, u"CalculatorForm", u"簡易電卓"), app_(app) {
   layout();
   closeButton.isCancel = true;  // Esc anywhere closes the window
   formulaField.onKeyDown = [this](ui::KeyEvent& e) {

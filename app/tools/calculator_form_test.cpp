@@ -109,7 +109,7 @@ TEST_F(CalculatorTest, ResultFieldGetsTheFocusAndSpeaksTheResult) {
     host.press(ui::shift(ui::key::kTab));
     EXPECT_EQ(said(), (std::vector<std::u16string>{u"数式入力の\r\n文字入力\r\n12*(3+4.5)/2"}));
   });
-  EXPECT_EQ(host.modalForms, (std::vector<std::u16string>{u"dentaku"}));
+  EXPECT_EQ(host.modalForms, (std::vector<std::u16string>{u"CalculatorForm"}));
 }
 
 TEST_F(CalculatorTest, ComputeButtonComputesAndEscClosesFromAnyControl) {

@@ -46,13 +46,7 @@ class DeskToolTest : public ToolWindowTest {
   // opens is shown.
   template <typename ToolForm>
   void openFromMenu(ui::MenuItem& item, std::function<void(ToolForm&)> script) {
-    host.modalScripts.push_back([script](ui::Form& shown) {
-      auto* tool = dynamic_cast<ToolForm*>(&shown);
-      ASSERT_NE(tool, nullptr);
-      script(*tool);
-    });
-    item.click();
-    ASSERT_TRUE(host.modalScripts.empty()) << "no window was shown";
+    ui::headless::openWindow<ToolForm>(host, [&] { item.click(); }, std::move(script));
   }
 
   core::testing::FakePrograms* programs = nullptr;

@@ -14,7 +14,7 @@ using ui::plain;
 namespace key = ui::key;
 
 MemoForm::MemoForm(ui::Host& host, core::Application& app)
-    : ui::Form(host, u"memo", u"ちょう簡易メモ帳"),
+    : ui::Form(host, u"MemoForm", u"ちょう簡易メモ帳"),
       saving(memoText, app.speech,
              [this](const std::u16string& path) { kit::reportNotStored(this->host(), path); }),
       app_(app) {

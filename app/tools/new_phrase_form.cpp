@@ -9,7 +9,7 @@
 namespace app::tools {
 
 NewPhraseForm::NewPhraseForm(ui::Host& host, core::Application& app)
-    : ui::Form(host, u"teikeinew", u"定型文"), app_(app) {
+    : ui::Form(host, u"NewPhraseForm", u"定型文"), app_(app) {
   layout();
   bodyBox.multiLine = true;
   bodyBox.scrollBars = true;

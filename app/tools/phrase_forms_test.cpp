@@ -26,13 +26,7 @@ class PhraseTest : public ToolWindowTest {
   // Runs the script while the window the menu item opens is shown.
   template <typename PhraseForm>
   void openFromMenu(ui::MenuItem& item, std::function<void(PhraseForm&)> script) {
-    host.modalScripts.push_back([script](ui::Form& shown) {
-      auto* phrases = dynamic_cast<PhraseForm*>(&shown);
-      ASSERT_NE(phrases, nullptr);
-      script(*phrases);
-    });
-    item.click();
-    ASSERT_TRUE(host.modalScripts.empty()) << "no window was shown";
+    ui::headless::openWindow<PhraseForm>(host, [&] { item.click(); }, std::move(script));
   }
   void openNew(std::function<void(NewPhraseForm&)> script) {
     openFromMenu(form->menu.newPhrase, std::move(script));

@@ -8,7 +8,7 @@
 namespace app::tools {
 
 PhraseListForm::PhraseListForm(ui::Host& host, core::Application& app, main::MainForm& main)
-    : ui::Form(host, u"teikeicall", u"定型文"),
+    : ui::Form(host, u"PhraseListForm", u"定型文"),
       app_(app),
       main_(main),
       folder_(app.phraseFolder()) {

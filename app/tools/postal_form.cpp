@@ -5,7 +5,7 @@
 namespace app::tools {
 
 PostalForm::PostalForm(ui::Host& host, core::Application& app)
-    : ui::Form(host, u"youbin", u"郵便料金"), app_(app) {
+    : ui::Form(host, u"PostalForm", u"郵便料金"), app_(app) {
   layout();
   closeButton.isCancel = true;  // Esc anywhere closes the window
   onKeyDown = [this](ui::KeyEvent& e) { keyDown(e); };

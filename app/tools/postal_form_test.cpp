@@ -39,7 +39,7 @@ TEST_F(PostalTest, EnterAnswersInTheResultFieldWhichSpeaksItOnFocus) {
     host.press(ui::shift(ui::key::kTab));
     EXPECT_EQ(said(), (std::vector<std::u16string>{u"重さの入力の\r\n文字入力\r\n20"}));
   });
-  EXPECT_EQ(host.modalForms, (std::vector<std::u16string>{u"youbin"}));
+  EXPECT_EQ(host.modalForms, (std::vector<std::u16string>{u"PostalForm"}));
 }
 
 TEST_F(PostalTest, RefusalIsAMessageBoxWithTheProgramTitle) {

@@ -28,7 +28,7 @@ std::u16string externalEditFile() {
 }  // namespace
 
 ScriptEditorForm::ScriptEditorForm(ui::Host& host, core::Application& app)
-    : ui::Form(host, u"makescript", u"スクリプトの作成"), app_(app) {
+    : ui::Form(host, u"ScriptEditorForm", u"スクリプトの作成"), app_(app) {
   layout();
   buildMenu();
   scriptText.multiLine = true;

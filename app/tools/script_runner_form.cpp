@@ -21,7 +21,7 @@ bool isScriptName(const std::u16string& name) {
 }  // namespace
 
 ScriptRunnerForm::ScriptRunnerForm(ui::Host& host, core::Application& app)
-    : ui::Form(host, u"runscript", u"スクリプトを選択して実行"), app_(app) {
+    : ui::Form(host, u"ScriptRunnerForm", u"スクリプトを選択して実行"), app_(app) {
   layout();
   buildMenu();
   keyPreview = true;

@@ -1,5 +1,7 @@
 #include "app/tools/tool_menu.h"
 
+#include <functional>
+
 #include "app/tools/backup_form.h"
 #include "app/tools/battery_form.h"
 #include "app/tools/calculator_form.h"
@@ -11,41 +13,29 @@
 #include "app/tools/script_runner_form.h"
 
 namespace app::tools {
+namespace {
+
+// A click that shows the window made from these arguments until it closes.
+template <typename Window, typename... Arguments>
+std::function<void()> opens(Arguments&... arguments) {
+  return [&arguments...] {
+    Window window(arguments...);
+    window.showModal();
+  };
+}
+
+}  // namespace
 
 void connectTools(main::MainForm& form, core::Application& app) {
   ui::Host& host = form.host();
-  form.menu.calculator.onClick = [&host, &app] {
-    CalculatorForm calculator(host, app);
-    calculator.showModal();
-  };
-  form.menu.postalFees.onClick = [&host, &app] {
-    PostalForm postal(host, app);
-    postal.showModal();
-  };
-  form.menu.memo.onClick = [&host, &app] {
-    MemoForm memo(host, app);
-    memo.showModal();
-  };
-  form.openNewPhrase = [&host, &app] {
-    NewPhraseForm phrase(host, app);
-    phrase.showModal();
-  };
-  form.openPhraseList = [&host, &app, &form] {
-    PhraseListForm phrases(host, app, form);
-    phrases.showModal();
-  };
-  form.menu.batteryCheck.onClick = [&host, &app] {
-    BatteryForm battery(host, app);
-    battery.showModal();
-  };
-  form.menu.newScript.onClick = [&host, &app] {
-    ScriptEditorForm editor(host, app);
-    editor.showModal();
-  };
-  form.menu.runScript.onClick = [&host, &app] {
-    ScriptRunnerForm runner(host, app);
-    runner.showModal();
-  };
+  form.menu.calculator.onClick = opens<CalculatorForm>(host, app);
+  form.menu.postalFees.onClick = opens<PostalForm>(host, app);
+  form.menu.memo.onClick = opens<MemoForm>(host, app);
+  form.openNewPhrase = opens<NewPhraseForm>(host, app);
+  form.openPhraseList = opens<PhraseListForm>(host, app, form);
+  form.menu.batteryCheck.onClick = opens<BatteryForm>(host, app);
+  form.menu.newScript.onClick = opens<ScriptEditorForm>(host, app);
+  form.menu.runScript.onClick = opens<ScriptRunnerForm>(host, app);
   form.menu.backup.onClick = [&form, &host, &app] {
     BackupForm backup(host, app);
     backup.showModal();

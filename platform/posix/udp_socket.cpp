@@ -17,11 +17,10 @@
 #include <vector>
 
 #include "base/text.h"
+#include "platform/aimed_udp_socket.h"
 
 namespace platform {
 namespace {
-
-constexpr size_t kLargestDatagram = 65535;
 
 class PosixUdpSocket;
 
@@ -35,7 +34,7 @@ thread_local std::vector<PosixUdpSocket*> openSockets;
 struct NameLookup {
   int pipe[2] = {-1, -1};
   std::atomic<bool> done{false};
-  std::optional<sockaddr_in> address;
+  std::optional<std::uint32_t> address;  // in network byte order
   ~NameLookup() {
     for (const int fd : pipe) {
       if (fd >= 0) ::close(fd);
@@ -43,7 +42,7 @@ struct NameLookup {
   }
 };
 
-std::optional<sockaddr_in> lookUp(const std::string& host) {
+std::optional<std::uint32_t> lookUp(const std::string& host) {
   addrinfo hints{};
   hints.ai_family = AF_INET;
   hints.ai_socktype = SOCK_DGRAM;
@@ -51,40 +50,15 @@ std::optional<sockaddr_in> lookUp(const std::string& host) {
   if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || found == nullptr) {
     return std::nullopt;
   }
-  const sockaddr_in address = *reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+  const std::uint32_t address =
+      reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
   freeaddrinfo(found);
   return address;
 }
 
-class PosixUdpSocket final : public UdpSocket {
+class PosixUdpSocket final : public AimedUdpSocket {
  public:
-  PosixUdpSocket() : buffer_(kLargestDatagram) {}
   ~PosixUdpSocket() override { close(); }
-
-  bool open(const std::u16string& host, std::uint16_t port) override {
-    if (isOpen() || host.empty()) return false;
-    const std::string name = base::toUtf8(host);
-    sockaddr_in peer{};
-    if (inet_pton(AF_INET, name.c_str(), &peer.sin_addr) == 1) {
-      peer.sin_family = AF_INET;
-      peer.sin_port = htons(port);
-      if (!aim(peer)) return false;
-      openSockets.push_back(this);
-      return true;
-    }
-    auto lookup = std::make_shared<NameLookup>();
-    if (pipe2(lookup->pipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
-    std::thread([lookup, name] {
-      lookup->address = lookUp(name);
-      lookup->done.store(true, std::memory_order_release);
-      const char woken = 1;
-      (void)!::write(lookup->pipe[1], &woken, 1);
-    }).detach();
-    lookup_ = std::move(lookup);
-    port_ = port;
-    openSockets.push_back(this);
-    return true;
-  }
 
   bool ready() const override { return fd_ >= 0; }
 
@@ -95,7 +69,6 @@ class PosixUdpSocket final : public UdpSocket {
   }
 
   void close() override {
-    if (!isOpen()) return;
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     lookup_.reset();
@@ -107,62 +80,68 @@ class PosixUdpSocket final : public UdpSocket {
   int watchedFd() const { return lookup_ ? lookup_->pipe[0] : fd_; }
 
   void deliver() {
-    if (lookup_) {
-      finishLookup();
-    } else {
+    if (!lookup_) {
       deliverWaiting();
-    }
-  }
-
-  // Hands every waiting datagram to onDatagram, or the first error to
-  // onError; stops when a handler closed the socket.
-  void finishLookup() {
-    if (!lookup_->done.load(std::memory_order_acquire)) return;
-    std::optional<sockaddr_in> peer = lookup_->address;
-    lookup_.reset();
-    bool aimed = false;
-    if (peer) {
-      peer->sin_port = htons(port_);
-      aimed = aim(*peer);
-    }
-    if (!aimed) std::erase(openSockets, this);
-    if (onLookedUp) onLookedUp(aimed);
-  }
-
-  void deliverWaiting() {
-    while (fd_ >= 0) {
-      const ssize_t size = recv(fd_, buffer_.data(), buffer_.size(), 0);
-      if (size >= 0) {
-        if (onDatagram) onDatagram({buffer_.data(), static_cast<size_t>(size)});
-        continue;
-      }
-      if (errno == EINTR) continue;
-      if (errno == EAGAIN || errno == EWOULDBLOCK) return;
-      if (onError) onError(errno);
-      return;
+    } else if (lookup_->done.load(std::memory_order_acquire)) {
+      const std::optional<std::uint32_t> address = lookup_->address;
+      lookup_.reset();
+      lookedUp(address);
     }
   }
 
  private:
-  bool aim(const sockaddr_in& peer) {
+  std::optional<std::uint32_t> dottedAddress(const std::u16string& host) const override {
+    in_addr address{};
+    if (inet_pton(AF_INET, base::toUtf8(host).c_str(), &address) != 1) return std::nullopt;
+    return address.s_addr;
+  }
+
+  bool startLookup(const std::u16string& name) override {
+    auto lookup = std::make_shared<NameLookup>();
+    if (pipe2(lookup->pipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+    std::thread([lookup, host = base::toUtf8(name)] {
+      lookup->address = lookUp(host);
+      lookup->done.store(true, std::memory_order_release);
+      const char woken = 1;
+      (void)!::write(lookup->pipe[1], &woken, 1);
+    }).detach();
+    lookup_ = std::move(lookup);
+    watch();
+    return true;
+  }
+
+  bool aim(const Ipv4Peer& peer) override {
     const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_ANY);
+    const auto local = socketAddress<sockaddr_in>({}, AF_INET);
+    const auto remote = socketAddress<sockaddr_in>(peer, AF_INET);
     if (bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
-        connect(fd, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0) {
+        connect(fd, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) != 0) {
       ::close(fd);
       return false;
     }
     fd_ = fd;
+    watch();
     return true;
+  }
+
+  std::optional<std::size_t> receive(std::span<std::uint8_t> into, int& error) override {
+    while (true) {
+      const ssize_t size = recv(fd_, into.data(), into.size(), 0);
+      if (size >= 0) return static_cast<std::size_t>(size);
+      if (errno == EINTR) continue;
+      error = errno == EAGAIN || errno == EWOULDBLOCK ? 0 : errno;
+      return std::nullopt;
+    }
+  }
+
+  // Lets deliverSocketEvents watch this socket (once).
+  void watch() {
+    if (std::ranges::find(openSockets, this) == openSockets.end()) openSockets.push_back(this);
   }
 
   int fd_ = -1;
   std::shared_ptr<NameLookup> lookup_;
-  std::uint16_t port_ = 0;
-  std::vector<std::uint8_t> buffer_;
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/wide_text.h"
+
 namespace platform {
 
 bool driveReady(std::u16string_view folder) {
@@ -11,7 +13,7 @@ bool driveReady(std::u16string_view folder) {
   const char16_t letter = folder[0] | 0x20;  // lower case
   if (letter < u'a' || letter > u'z') return false;
   const std::u16string root = std::u16string(folder.substr(0, 2)) + u"\\";
-  const wchar_t* path = reinterpret_cast<const wchar_t*>(root.c_str());
+  const wchar_t* path = base::wide(root);
   const UINT type = GetDriveTypeW(path);
   if (type == DRIVE_NO_ROOT_DIR || type == DRIVE_UNKNOWN) return false;
   // An empty removable drive answers with a failure, not a system dialog.

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/wide_text.h"
 #include "platform/environment.h"
 
 namespace platform {
 
 std::optional<std::u16string> environmentVariable(const char* name) {
   const std::u16string wide = base::fromUtf8(name);
-  const auto* wname = reinterpret_cast<const wchar_t*>(wide.c_str());
+  const auto* wname = base::wide(wide);
   const DWORD n = GetEnvironmentVariableW(wname, nullptr, 0);
   if (n == 0) return std::nullopt;
   std::vector<wchar_t> buffer(n);

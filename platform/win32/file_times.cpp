@@ -2,15 +2,11 @@
 
 #include <windows.h>
 
+#include "base/wide_text.h"
+
 namespace platform {
 
-namespace {
-
-const wchar_t* wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
-}  // namespace
+using base::wide;
 
 std::optional<LocalTime> fileLastWriteTime(const std::u16string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "base/wide_text.h"
+
 namespace platform {
 namespace {
 
@@ -9,8 +11,8 @@ namespace {
 // closes: when this program ends, however it ends. The handle is kept open
 // on purpose (and not inherited, so the batch file does not keep it alive).
 bool makeRunningMark(const std::u16string& path) {
-  HANDLE mark = CreateFileW(reinterpret_cast<const wchar_t*>(path.c_str()), GENERIC_WRITE, 0,
-                            nullptr, CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  HANDLE mark = CreateFileW(base::wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   return mark != INVALID_HANDLE_VALUE;
 }
 

@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
+#include "base/wide_text.h"
+
 namespace platform {
 namespace {
 
-constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+using base::wide;
 
-const wchar_t* wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
+constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
 class RegistryRunList final : public LogonRunList {
  public:

@@ -4,17 +4,13 @@
 
 #include <string>
 
+#include "base/wide_text.h"
 #include "platform/shell.h"
 #include "platform/win32/process_start.h"
 
 namespace platform {
-namespace {
 
-const wchar_t* wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
-}  // namespace
+using base::wide;
 
 namespace win32 {
 
@@ -25,8 +21,8 @@ HANDLE startProcess(const std::u16string& commandLine, WindowShow show) {
   startup.wShowWindow = show == WindowShow::Minimized ? SW_SHOWMINIMIZED : SW_SHOWNORMAL;
   PROCESS_INFORMATION process{};
   std::u16string writable = commandLine;  // CreateProcessW may write into it
-  if (!CreateProcessW(nullptr, reinterpret_cast<wchar_t*>(writable.data()), nullptr, nullptr, FALSE,
-                      0, nullptr, nullptr, &startup, &process)) {
+  if (!CreateProcessW(nullptr, wide(writable), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
     return nullptr;
   }
   CloseHandle(process.hThread);

@@ -7,6 +7,7 @@
 #include <objidl.h>
 #include <shlobj.h>
 
+#include "base/wide_text.h"
 #include "platform/win32/com_pointer.h"
 
 namespace platform {
@@ -14,10 +15,7 @@ namespace {
 
 using win32::ComApartment;
 using win32::ComPointer;
-
-const wchar_t* wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
+using base::wide;
 
 WORD hotKeyCode(const HotKey& key) {
   if (key.key == 0) return 0;

@@ -2,13 +2,14 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include "base/wide_text.h"
 #include "platform/sound_player.h"
 
 namespace platform {
 
 std::unique_ptr<SoundPlayer> createSoundPlayer() {
   return std::make_unique<MciSoundPlayer>([](const std::u16string& command) {
-    mciSendStringW(reinterpret_cast<const wchar_t*>(command.c_str()), nullptr, 0, nullptr);
+    mciSendStringW(base::wide(command), nullptr, 0, nullptr);
   });
 }
 

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "base/wide_text.h"
+#include "platform/aimed_udp_socket.h"
+
 namespace platform {
 namespace {
 
-constexpr size_t kLargestDatagram = 65535;
 // Posted by WSAAsyncSelect to the socket's own message window.
 constexpr UINT kSocketMessage = WM_APP + 0x5D;
 // Posted there by the thread that looked a name up.
@@ -42,7 +44,7 @@ struct NameLookup {
   HWND window = nullptr;
   WPARAM number = 0;
   std::atomic<bool> done{false};
-  std::optional<sockaddr_in> address;
+  std::optional<std::uint32_t> address;  // in network byte order
 };
 
 DWORD WINAPI lookUp(void* parameter) {
@@ -54,7 +56,7 @@ DWORD WINAPI lookUp(void* parameter) {
   hints.ai_socktype = SOCK_DGRAM;
   ADDRINFOW* found = nullptr;
   if (GetAddrInfoW(lookup.host.c_str(), nullptr, &hints, &found) == 0 && found != nullptr) {
-    lookup.address = *reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    lookup.address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr.s_addr;
     FreeAddrInfoW(found);
   }
   lookup.done.store(true, std::memory_order_release);
@@ -64,9 +66,9 @@ DWORD WINAPI lookUp(void* parameter) {
 
 // The socket's notifications arrive as messages to a message-only window of
 // the thread that opened it, so they run in that thread's message loop.
-class Win32UdpSocket final : public UdpSocket {
+class Win32UdpSocket final : public AimedUdpSocket {
  public:
-  Win32UdpSocket() : buffer_(kLargestDatagram) {
+  Win32UdpSocket() {
     WSADATA data;
     started_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
     if (registerWindowClass() != 0) {
@@ -80,45 +82,15 @@ class Win32UdpSocket final : public UdpSocket {
     if (started_) WSACleanup();
   }
 
-  bool open(const std::u16string& host, std::uint16_t port) override {
-    if (isOpen() || host.empty() || !started_ || window_ == nullptr) return false;
-    const auto* wide = reinterpret_cast<const wchar_t*>(host.c_str());
-    sockaddr_in peer{};
-    if (InetPtonW(AF_INET, wide, &peer.sin_addr) == 1) {
-      peer.sin_family = AF_INET;
-      peer.sin_port = htons(port);
-      return aim(peer);
-    }
-    auto lookup = std::make_shared<NameLookup>();
-    lookup->host = wide;
-    lookup->window = window_;
-    lookup->number = ++lookups_;
-    auto* forThread = new std::shared_ptr<NameLookup>(lookup);
-    const HANDLE thread = CreateThread(nullptr, 0, lookUp, forThread, 0, nullptr);
-    if (thread == nullptr) {
-      delete forThread;
-      return false;
-    }
-    CloseHandle(thread);
-    lookup_ = std::move(lookup);
-    port_ = port;
-    return true;
-  }
-
   bool ready() const override { return socket_ != INVALID_SOCKET; }
 
-  void lookedUp(WPARAM number) {
+  void lookupFinished(WPARAM number) {
     if (!lookup_ || lookup_->number != number || !lookup_->done.load(std::memory_order_acquire)) {
       return;  // left over from a lookup given up since
     }
-    std::optional<sockaddr_in> peer = lookup_->address;
+    const std::optional<std::uint32_t> address = lookup_->address;
     lookup_.reset();
-    bool aimed = false;
-    if (peer) {
-      peer->sin_port = htons(port_);
-      aimed = aim(*peer);
-    }
-    if (onLookedUp) onLookedUp(aimed);
+    AimedUdpSocket::lookedUp(address);
   }
 
   bool send(std::span<const std::uint8_t> datagram) override {
@@ -147,15 +119,40 @@ class Win32UdpSocket final : public UdpSocket {
   }
 
  private:
-  bool aim(const sockaddr_in& peer) {
+  bool usable() const { return started_ && window_ != nullptr; }
+
+  std::optional<std::uint32_t> dottedAddress(const std::u16string& host) const override {
+    IN_ADDR address{};
+    if (InetPtonW(AF_INET, base::wide(host), &address) != 1) return std::nullopt;
+    return address.s_addr;
+  }
+
+  bool startLookup(const std::u16string& name) override {
+    if (!usable()) return false;
+    auto lookup = std::make_shared<NameLookup>();
+    lookup->host = base::wide(name);
+    lookup->window = window_;
+    lookup->number = ++lookups_;
+    auto* forThread = new std::shared_ptr<NameLookup>(lookup);
+    const HANDLE thread = CreateThread(nullptr, 0, lookUp, forThread, 0, nullptr);
+    if (thread == nullptr) {
+      delete forThread;
+      return false;
+    }
+    CloseHandle(thread);
+    lookup_ = std::move(lookup);
+    return true;
+  }
+
+  bool aim(const Ipv4Peer& peer) override {
+    if (!usable()) return false;
     const SOCKET s = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
     if (s == INVALID_SOCKET) return false;
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_ANY);
+    const auto local = socketAddress<sockaddr_in>({}, AF_INET);
+    const auto remote = socketAddress<sockaddr_in>(peer, AF_INET);
     // WSAAsyncSelect also makes the socket non-blocking.
     if (bind(s, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
-        connect(s, reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0 ||
+        connect(s, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) != 0 ||
         WSAAsyncSelect(s, window_, kSocketMessage, FD_READ) != 0) {
       closesocket(s);
       return false;
@@ -164,21 +161,13 @@ class Win32UdpSocket final : public UdpSocket {
     return true;
   }
 
-  // Hands every waiting datagram to onDatagram, or the first error to
-  // onError; stops when a handler closed the socket.
-  void deliverWaiting() {
-    while (socket_ != INVALID_SOCKET) {
-      const int size = recv(socket_, reinterpret_cast<char*>(buffer_.data()),
-                            static_cast<int>(buffer_.size()), 0);
-      if (size >= 0) {
-        if (onDatagram) onDatagram({buffer_.data(), static_cast<size_t>(size)});
-        continue;
-      }
-      const int error = WSAGetLastError();
-      if (error == WSAEWOULDBLOCK) return;
-      if (onError) onError(error);
-      return;
-    }
+  std::optional<std::size_t> receive(std::span<std::uint8_t> into, int& error) override {
+    const int size =
+        recv(socket_, reinterpret_cast<char*>(into.data()), static_cast<int>(into.size()), 0);
+    if (size >= 0) return static_cast<std::size_t>(size);
+    error = WSAGetLastError();
+    if (error == WSAEWOULDBLOCK) error = 0;
+    return std::nullopt;
   }
 
   bool started_ = false;
@@ -186,8 +175,6 @@ class Win32UdpSocket final : public UdpSocket {
   SOCKET socket_ = INVALID_SOCKET;
   std::shared_ptr<NameLookup> lookup_;
   WPARAM lookups_ = 0;
-  std::uint16_t port_ = 0;
-  std::vector<std::uint8_t> buffer_;
 };
 
 LRESULT CALLBACK socketWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -206,7 +193,7 @@ LRESULT CALLBACK socketWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
   } else if (message == kLookedUpMessage) {
     auto* socket = reinterpret_cast<Win32UdpSocket*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     try {
-      if (socket != nullptr) socket->lookedUp(wParam);
+      if (socket != nullptr) socket->lookupFinished(wParam);
     } catch (...) {
       // As above.
     }

@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include "base/files.h"
+#include "base/wide_text.h"
 
 namespace platform {
 namespace {
@@ -15,7 +16,7 @@ class CurrentUserShell final : public UserShell {
     wchar_t name[256 + 1] = {};  // the logon name, up to 256 characters
     DWORD size = static_cast<DWORD>(std::size(name));
     if (!GetUserNameW(name, &size)) return {};
-    return std::u16string(reinterpret_cast<const char16_t*>(name));  // up to the first NUL
+    return base::fromWide(name);  // up to the first NUL
   }
 
   std::optional<std::u16string> startMenuFolder(StartMenuFolder which) override {
@@ -25,7 +26,7 @@ class CurrentUserShell final : public UserShell {
     const HRESULT result = SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path);
     std::optional<std::u16string> folder;
     if (SUCCEEDED(result) && path != nullptr) {
-      folder = std::u16string(reinterpret_cast<const char16_t*>(path));
+      folder = base::fromWide(path);
     }
     CoTaskMemFree(path);
     return folder;

@@ -4,6 +4,7 @@
 // (after windows.h)
 #include <shellapi.h>
 
+#include "base/wide_text.h"
 #include "platform/clock_shift_argument.h"
 #include "platform/win32/system_time.h"
 
@@ -37,7 +38,7 @@ ClockChange shiftThroughHelper(std::chrono::milliseconds offset) {
   run.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
   run.lpVerb = L"runas";
   run.lpFile = helper.c_str();
-  run.lpParameters = reinterpret_cast<const wchar_t*>(argument.c_str());
+  run.lpParameters = base::wide(argument);
   run.nShow = SW_HIDE;
   if (!ShellExecuteExW(&run)) {
     return GetLastError() == ERROR_CANCELLED ? ClockChange::Declined : ClockChange::NoRight;

@@ -25,7 +25,7 @@ constexpr OldLayout kOldLayouts[] = {
 }  // namespace
 
 LinkMakerForm::LinkMakerForm(ui::Host& host, SetupSystem& system)
-    : ui::Form(host, u"linkmaker", u"linkmaker"), system_(system) {
+    : ui::Form(host, u"LinkMakerForm", u"linkmaker"), system_(system) {
   layout();
   programsBox.setChecked(true);
   startupBox.setChecked(true);

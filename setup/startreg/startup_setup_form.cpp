@@ -15,7 +15,7 @@ std::u16string logonCommandLine(const std::u16string& programFolder) {
 }
 
 StartupSetupForm::StartupSetupForm(ui::Host& host, SetupSystem& system)
-    : ui::Form(host, u"startreg", u"設定"), system_(system) {
+    : ui::Form(host, u"StartupSetupForm", u"設定"), system_(system) {
   layout();
   closeButton.isCancel = true;  // Esc closes the window as well
   registerButton.onClick = [this] { registerAtLogon(); };

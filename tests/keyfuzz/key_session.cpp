@@ -28,7 +28,7 @@ std::vector<ui::MenuItem*> windowItems(app::main::MainMenu& m) {
 // Items a session never clicks: the end of the program (the session ends it
 // itself) and the copy back of a backup, which replaces the program's files.
 bool leftAlone(const ui::MenuItem& item) {
-  return item.name() == u"mnuexit" || item.name() == u"mnubackup";
+  return item.name() == u"exit" || item.name() == u"backup";
 }
 
 void collectClickable(ui::MenuItem& item, std::vector<ui::MenuItem*>& out) {
@@ -273,7 +273,8 @@ void KeySession::closeWithEsc(ui::Form& form) {
   // Windows where Esc, as designed, only clears what is being edited (the
   // anniversaries) or works only while browsing (the account book); their
   // close box closes them.
-  const bool escMayNotClose = form.name() == u"birthday" || form.name() == u"money";
+  const bool escMayNotClose =
+      form.name() == u"AnniversaryForm" || form.name() == u"AccountBookForm";
   for (int tries = 0; tries < 6 && !broken_ && host_.isOpen(form); ++tries) {
     if (host_.activeForm() != &form) break;
     const bool closeBox = tries >= 3 && escMayNotClose;

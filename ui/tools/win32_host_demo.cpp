@@ -75,9 +75,9 @@ class DemoForm : public Form {
 
   Label caption{*this, u"caption", u"件名(&T):"};
   TextBox title{*this, u"title"};
-  Label memoLabel{*this, u"memolabel", u"メモ(&M):"};
+  Label memoLabel{*this, u"memoLabel", u"メモ(&M):"};
   TextBox memo{*this, u"memo"};
-  Label listLabel{*this, u"listlabel", u"祝日(&L):"};
+  Label listLabel{*this, u"listLabel", u"祝日(&L):"};
   ListBox list{*this, u"list"};
   ComboBox combo{*this, u"combo"};
   CheckBox remind{*this, u"remind", u"前日に知らせる(&R)"};

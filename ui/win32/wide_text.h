@@ -1,31 +1,16 @@
-// The model's UTF-16 text and the W functions' wchar_t text are the same
-// 16-bit units on Windows: convert by reinterpreting, never by transcoding.
+// Text to and from the W functions, and the text of a window.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "base/wide_text.h"
+
 namespace ui::win32 {
 
-static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows wchar_t is UTF-16");
-
-inline const wchar_t* wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
-inline wchar_t* wide(std::u16string& text) {
-  return reinterpret_cast<wchar_t*>(text.data());
-}
-
-inline std::u16string fromWide(const wchar_t* text) {
-  return text == nullptr ? std::u16string()
-                         : std::u16string(reinterpret_cast<const char16_t*>(text));
-}
-
-inline std::u16string fromWide(const wchar_t* text, size_t length) {
-  return std::u16string(reinterpret_cast<const char16_t*>(text), length);
-}
+using base::fromWide;
+using base::wide;
 
 // The whole text of a window (an edit's contents, a button's caption).
 inline std::u16string windowText(HWND window) {
