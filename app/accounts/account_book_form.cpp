@@ -57,12 +57,6 @@ void AccountBookForm::connectEvents() {
   }
   sideList.onGotFocus = [this] { sideListGotFocus(); };
   sideList.onChange = [this] { switchSide(); };
-  sideList.onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.keyCode == ui::key::kEscape && !e.ctrl && !e.alt && !e.shift) {
-      e.handled = true;
-      closeOrCancel();
-    }
-  };
   okButton.onClick = [this] { saveEntry(); };
   cancelButton.onClick = [this] { cancelEntry(); };
 }
@@ -93,10 +87,6 @@ void AccountBookForm::fieldKeyDown(ui::KeyEvent& e) {
       } else {
         movePrevious();
       }
-      break;
-    case ui::key::kEscape:
-      if (e.ctrl || entryMode != EntryMode::Browse) return;
-      closeOrCancel();
       break;
     default:
       return;
@@ -211,6 +201,7 @@ void AccountBookForm::setEntryControls(bool entering) {
   for (int n = 1; n <= 4; ++n) field(n).setReadOnly(!entering);
   sideLabel.setVisible(!entering);
   sideList.setVisible(!entering);
+  closeOnEsc = !entering;  // Esc closes the window only while browsing
 }
 
 // --- which commands are enabled ---------------------------------------------

@@ -28,12 +28,7 @@ ReportForm::ReportForm(ui::Host& host, core::Application& app, const std::u16str
     saving_.changed = false;
     app_.speech.speak(reportText.text());
   };
-  reportText.onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.keyCode == key::kEscape && !e.ctrl && !e.alt && !e.shift) {
-      e.handled = true;
-      leave();
-    }
-  };
+  closeOnEsc = true;
   reportText.setText(text);
 }
 

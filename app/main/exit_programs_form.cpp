@@ -36,12 +36,7 @@ ExitProgramsForm::ExitProgramsForm(ui::Host& host, core::Application& app)
   programsBox.onChange = [this] {
     if (!loading_) changed_ = true;
   };
-  programsBox.onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.keyCode == ui::key::kEscape && !e.ctrl && !e.alt && !e.shift) {
-      e.handled = true;
-      leave();
-    }
-  };
+  closeOnEsc = true;
   menu.save.onClick = [this] {
     if (save(true)) close();
   };

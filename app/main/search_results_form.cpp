@@ -40,13 +40,7 @@ SearchResultsForm::SearchResultsForm(ui::Host& host, core::Application& app, std
   decideButton.setBounds(392, 364, 80, 28);
   fillList();
 
-  keyPreview = true;
-  onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.chord() == plain(ui::key::kEscape)) {
-      e.handled = true;
-      closeWindow();
-    }
-  };
+  closeOnEsc = true;
   hitList.onKeyDown = [this](ui::KeyEvent& e) { hitListKeyDown(e); };
   // Keys, the list's type-ahead and clicks all move the selection.
   hitList.onChange = [this] { hitSelected(); };

@@ -110,14 +110,7 @@ void NoticeEditorForm::layout() {
 }
 
 void NoticeEditorForm::connectEvents() {
-  // Esc closes the window, as every tool window does.
-  keyPreview = true;
-  onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.keyCode == key::kEscape && !e.ctrl && !e.alt && !e.shift) {
-      e.handled = true;
-      leave();
-    }
-  };
+  closeOnEsc = true;  // as every tool window does
   contentBox.onChange = [this] { contentChanged_ = true; };
   kindList.onChange = [this] {
     const int index = kindList.selectedIndex();

@@ -23,12 +23,7 @@ MemoForm::MemoForm(ui::Host& host, core::Application& app)
   memoText.multiLine = true;
   memoText.scrollBars = true;
   memoText.onChange = [this] { saving.changed = true; };
-  memoText.onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.keyCode == key::kEscape && !e.ctrl && !e.alt && !e.shift) {
-      e.handled = true;
-      leave();
-    }
-  };
+  closeOnEsc = true;
 }
 
 void MemoForm::load() {

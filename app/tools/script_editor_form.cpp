@@ -34,12 +34,7 @@ ScriptEditorForm::ScriptEditorForm(ui::Host& host, core::Application& app)
   scriptText.multiLine = true;
   scriptText.scrollBars = true;
   scriptText.onChange = [this] { unsaved_ = true; };
-  scriptText.onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.chord() == plain(key::kEscape)) {
-      e.handled = true;
-      closeAfterAsking();
-    }
-  };
+  closeOnEsc = true;
 }
 
 void ScriptEditorForm::layout() {

@@ -62,8 +62,17 @@ class KeyPolicyForm : public Form {
     };
   }
 
+  // A window that closes on Esc is asked and stays open, so the case can go
+  // on; otherwise it closes as any window does.
+  bool closeRequested() override {
+    if (!closeOnEsc) return true;
+    log += u"closeRequested;";
+    return false;
+  }
+
   // Back to the state every case starts from.
   void reset() {
+    closeOnEsc = false;
     ok.setEnabled(true);
     cancel.setEnabled(true);
     check.setChecked(false);
@@ -182,6 +191,39 @@ inline constexpr KeyPolicyCase kKeyPolicyCases[] = {
      u"line",
      u"",
      [](KeyPolicyForm& f) { f.cancel.setEnabled(false); }},
+    {"Esc in a window that closes on Esc asks to close it",
+     u"line",
+     {plain(key::kEscape)},
+     u"line",
+     u"closeRequested;",
+     [](KeyPolicyForm& f) {
+       f.closeOnEsc = true;
+       f.cancel.setEnabled(false);
+     }},
+    {"Shift+Esc does not close it",
+     u"memo",
+     {shift(key::kEscape)},
+     u"memo",
+     u"",
+     [](KeyPolicyForm& f) {
+       f.closeOnEsc = true;
+       f.cancel.setEnabled(false);
+     }},
+    {"An enabled cancel button takes Esc before the window closes",
+     u"check",
+     {plain(key::kEscape)},
+     u"check",
+     u"cancel;",
+     [](KeyPolicyForm& f) { f.closeOnEsc = true; }},
+    {"Esc closes an open combo list, not a window that closes on Esc",
+     u"combo",
+     {alt(key::kDown), plain(key::kEscape)},
+     u"combo",
+     u"",
+     [](KeyPolicyForm& f) {
+       f.closeOnEsc = true;
+       f.cancel.setEnabled(false);
+     }},
     {"Space clicks the focused button",
      u"plainButton",
      {plain(key::kSpace)},
