@@ -11,16 +11,6 @@ using ui::shift;
 using ui::key::function;
 using ui::key::letter;
 
-namespace {
-
-// The menu, after a separator line at its end.
-ui::MenuItem& afterSeparator(ui::MenuItem& menu) {
-  menu.addSeparator();
-  return menu;
-}
-
-}  // namespace
-
 MainMenu::MainMenu(ui::MenuItem& bar)
     : fileMenu(bar.add(u"mnufile", u"ファイル(&F)")),
       save(fileMenu.add(u"mnusave", u"ファイルにセーブ(&S)", plain(function(2)))),
@@ -43,27 +33,22 @@ MainMenu::MainMenu(ui::MenuItem& bar)
       deleteHolder(fileMenu.add(u"mnuholderdelete", u"ホルダの削除(&c)")),
       exit(fileMenu.add(u"mnuexit", u"終了(&X)")),
 
-      editMenu(bar.add(u"mnuedit", u"編集(&E)")),
-      selectAll(editMenu.add(u"mnuselectall", u"全て選択(&a)", ctrl(letter('A')))),
-      undo(editMenu.add(u"mnuundo", u"元に戻す(&U)")),
-      cut(afterSeparator(editMenu).add(u"mnucut", u"切り取り(&X)")),
-      copy(editMenu.add(u"mnucopy", u"ｺﾋﾟｰ(&C)")),
-      paste(editMenu.add(u"mnupaste", u"貼り付け(&P)")),
-      countMenu(editMenu.add(u"mnucount", u"文字数の読み上げ(&y)")),
+      edit(kit::addTextEditMenu(bar)),
+      countMenu(edit.menu.add(u"mnucount", u"文字数の読み上げ(&y)")),
       countAll(countMenu.add(u"mnucountall", u"全文字数の読み上げ(&y)", ctrl(letter('Y')))),
       // Ctrl+P belongs to the character count up to the caret, the command
       // used while writing; the start-program setting is reached by its menu.
       countToCaret(countMenu.add(u"mnucountcaret", u"カーソル位置までの文字数の読み上げ(&k)",
                                  ctrl(letter('P')))),
-      convertMenu(editMenu.add(u"mnuconvert", u"指定文字変換(&f)")),
+      convertMenu(edit.menu.add(u"mnuconvert", u"指定文字変換(&f)")),
       toFullWidth(convertMenu.add(u"mnuzenkaku", u"半角文字を全角文字に変換(&g)")),
       toHiragana(convertMenu.add(u"mnuhiragana", u"全角カタカナをひらがなに変換(&h)")),
       toKatakana(convertMenu.add(u"mnukatakana", u"ひらがなを全角カタカナに変換(&k)")),
       toHalfWidth(convertMenu.add(u"mnuhankaku", u"半角文字に変換(n)")),
       toLowerCase(convertMenu.add(u"mnulower", u"小文字に変換(&s)")),
       toUpperCase(convertMenu.add(u"mnuupper", u"大文字に変換(&u)")),
-      insertDate(editMenu.add(u"mnuinsertdate", u"日付の挿入(&D)")),
-      insertTime(editMenu.add(u"mnuinserttime", u"時間の挿入(&t)")),
+      insertDate(edit.menu.add(u"mnuinsertdate", u"日付の挿入(&D)")),
+      insertTime(edit.menu.add(u"mnuinserttime", u"時間の挿入(&t)")),
 
       searchMenu(bar.add(u"mnusearch", u"検索(&S)")),
       search(searchMenu.add(u"mnusearchbox", u"検索(&F)", plain(function(3)))),

@@ -1,9 +1,9 @@
 #include "app/tools/memo_form.h"
 
-#include "app/kit/text_lines.h"
-#include "app/main/file_insertion.h"
 #include "app/kit/settings_messages.h"
 #include "app/kit/text_edit_menu.h"
+#include "app/kit/text_lines.h"
+#include "app/main/file_insertion.h"
 #include "base/files.h"
 #include "base/text.h"
 
@@ -49,7 +49,7 @@ void MemoForm::buildMenu() {
   };
   file.add(u"mnuclose", u"予定表に戻る(&X)").onClick = [this] { leave(); };
 
-  kit::addTextEditItems(menuBar().add(u"mnuedit", u"編集(&E)"), memoText);
+  kit::addTextEditMenu(menuBar(), memoText);
 
   ui::MenuItem& read = menuBar().add(u"mnuread", u"読み上げ(&y)");
   read.add(u"mnulinepos", u"行位置読み(&y)", plain(key::function(9))).onClick = [this] {
