@@ -107,6 +107,12 @@ struct KeyPolicyCase {
   void (*prepare)(KeyPolicyForm&) = nullptr;
 };
 
+// A window that closes on Esc, with no cancel button to take it.
+inline void closesOnEscWithoutCancel(KeyPolicyForm& f) {
+  f.closeOnEsc = true;
+  f.cancel.setEnabled(false);
+}
+
 inline constexpr KeyPolicyCase kKeyPolicyCases[] = {
     {"Tab moves to the next control", u"line", {plain(key::kTab)}, u"memo", u""},
     {"Shift+Tab moves back", u"memo", {shift(key::kTab)}, u"line", u""},
@@ -196,19 +202,13 @@ inline constexpr KeyPolicyCase kKeyPolicyCases[] = {
      {plain(key::kEscape)},
      u"line",
      u"closeRequested;",
-     [](KeyPolicyForm& f) {
-       f.closeOnEsc = true;
-       f.cancel.setEnabled(false);
-     }},
+     closesOnEscWithoutCancel},
     {"Shift+Esc does not close it",
      u"memo",
      {shift(key::kEscape)},
      u"memo",
      u"",
-     [](KeyPolicyForm& f) {
-       f.closeOnEsc = true;
-       f.cancel.setEnabled(false);
-     }},
+     closesOnEscWithoutCancel},
     {"An enabled cancel button takes Esc before the window closes",
      u"check",
      {plain(key::kEscape)},
@@ -220,10 +220,7 @@ inline constexpr KeyPolicyCase kKeyPolicyCases[] = {
      {alt(key::kDown), plain(key::kEscape)},
      u"combo",
      u"",
-     [](KeyPolicyForm& f) {
-       f.closeOnEsc = true;
-       f.cancel.setEnabled(false);
-     }},
+     closesOnEscWithoutCancel},
     {"Space clicks the focused button",
      u"plainButton",
      {plain(key::kSpace)},
