@@ -109,19 +109,25 @@ bool Form::dispatchKey(Control* target, KeyEvent& event) {
   return event.handled;
 }
 
+Button* Form::standardButton(bool wantDefault) const {
+  for (Control* control : controls_) {
+    auto* button = dynamic_cast<Button*>(control);
+    if (button != nullptr && button->visible() && button->enabled() &&
+        (wantDefault ? button->isDefault : button->isCancel)) {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
 bool Form::applyStandardKey(Control* target, const KeyEvent& event) {
   auto clickButton = [this](bool wantDefault) {
-    for (Control* control : controls_) {
-      auto* button = dynamic_cast<Button*>(control);
-      if (button != nullptr && button->visible() && button->enabled() &&
-          (wantDefault ? button->isDefault : button->isCancel)) {
-        button->click();
-        return true;
-      }
-    }
-    return false;
+    Button* button = standardButton(wantDefault);
+    if (button != nullptr) button->click();
+    return button != nullptr;
   };
-  const StandardKey action = standardKeyFor(target, event);
+  const StandardKey action =
+      standardKeyFor(target, event, {standardButton(false) != nullptr, closeOnEsc});
   switch (action) {
     case StandardKey::NextControl:
     case StandardKey::PreviousControl: {
@@ -138,6 +144,9 @@ bool Form::applyStandardKey(Control* target, const KeyEvent& event) {
       return clickButton(true);
     case StandardKey::ClickCancel:
       return clickButton(false);
+    case StandardKey::CloseWindow:
+      if (mayCloseFromOutside()) close();
+      return true;
     case StandardKey::None:
       return false;
   }

@@ -50,6 +50,10 @@ class Form {
   bool keyPreview = false;
   std::function<void(KeyEvent&)> onKeyDown;
 
+  // A plain Esc that no handler took and no cancel button answers closes the
+  // window the way its close box does: closeRequested() is asked first.
+  bool closeOnEsc = false;
+
   // Called once when the host first shows the form, before it is visible.
   virtual void load() {}
   // Called when the form is asked to close; closing is never cancelled.
@@ -91,6 +95,8 @@ class Form {
   // handler ("<source>.<event>", or the event alone). False when it failed.
   bool runHandler(std::u16string_view source, std::u16string_view event,
                   const std::function<void()>& handler) const;
+  // The visible, enabled default (or cancel) button; nullptr when none.
+  Button* standardButton(bool wantDefault) const;
   // Asks closeRequested() for a close from outside. A failure there keeps
   // the window open (its text may be unsaved) and is reported as a handler's.
   bool mayCloseFromOutside();

@@ -18,7 +18,7 @@ bool keepsOwnEnter(const Control& control) {
   }
 }
 
-StandardKey standardKeyFor(const Control* target, const KeyEvent& key) {
+StandardKey standardKeyFor(const Control* target, const KeyEvent& key, EscapeTargets escape) {
   if (key.alt) return StandardKey::None;
   switch (key.keyCode) {
     case key::kTab:
@@ -31,8 +31,11 @@ StandardKey standardKeyFor(const Control* target, const KeyEvent& key) {
       return keepsOwnEnter(*target) ? StandardKey::None : StandardKey::ClickDefault;
     case key::kEscape: {
       const auto* combo = dynamic_cast<const ComboBox*>(target);
-      return combo != nullptr && combo->droppedDown() ? StandardKey::None
-                                                      : StandardKey::ClickCancel;
+      if (combo != nullptr && combo->droppedDown()) return StandardKey::None;
+      if (escape.cancelButton) return StandardKey::ClickCancel;
+      // Only a plain Esc closes a window.
+      return escape.closeOnEsc && key.chord() == plain(key::kEscape) ? StandardKey::CloseWindow
+                                                                     : StandardKey::None;
     }
     default:
       return StandardKey::None;

@@ -29,7 +29,9 @@ class AccountBookFormTest : public AccountWindowTest {
     ASSERT_TRUE(host.modalScripts.empty()) << "the book did not open";
   }
   static bool enabled(accounts::AccountBookForm& f, const char16_t* item) {
-    return f.menuBar().find(item)->enabled();
+    const ui::MenuItem* found = f.menuBar().find(item);
+    if (found == nullptr) ADD_FAILURE() << "no menu item " << base::toUtf8(item);
+    return found != nullptr && found->enabled();
   }
   // Types the four fields of an entry, Tab between them.
   void typeEntry(accounts::AccountBookForm& f, std::initializer_list<std::u16string> texts) {

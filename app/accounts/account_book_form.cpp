@@ -57,12 +57,6 @@ void AccountBookForm::connectEvents() {
   }
   sideList.onGotFocus = [this] { sideListGotFocus(); };
   sideList.onChange = [this] { switchSide(); };
-  sideList.onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.keyCode == ui::key::kEscape && !e.ctrl && !e.alt && !e.shift) {
-      e.handled = true;
-      closeOrCancel();
-    }
-  };
   okButton.onClick = [this] { saveEntry(); };
   cancelButton.onClick = [this] { cancelEntry(); };
 }
@@ -93,10 +87,6 @@ void AccountBookForm::fieldKeyDown(ui::KeyEvent& e) {
       } else {
         movePrevious();
       }
-      break;
-    case ui::key::kEscape:
-      if (e.ctrl || entryMode != EntryMode::Browse) return;
-      closeOrCancel();
       break;
     default:
       return;
@@ -159,7 +149,7 @@ void AccountBookForm::fieldGotFocus(int n) {
 void AccountBookForm::sideListGotFocus() {
   currentField = 0;
   enableMoves(false);
-  enable({u"mnuhistory", u"mnucalendar", u"mnutoday", u"mnusave"}, false);
+  enable({items_.fromHistory, items_.calendarDate, items_.today, items_.save}, false);
   app_.speech.speak(sideLabel.text() + kCrLf + sideList.selectedItem());
 }
 
@@ -211,46 +201,47 @@ void AccountBookForm::setEntryControls(bool entering) {
   for (int n = 1; n <= 4; ++n) field(n).setReadOnly(!entering);
   sideLabel.setVisible(!entering);
   sideList.setVisible(!entering);
+  closeOnEsc = !entering;  // Esc closes the window only while browsing
 }
 
 // --- which commands are enabled ---------------------------------------------
 
-void AccountBookForm::enable(std::initializer_list<const char16_t*> items, bool enabled) {
-  for (const char16_t* item : items) menuBar().find(item)->setEnabled(enabled);
+void AccountBookForm::enable(std::initializer_list<ui::MenuItem*> items, bool enabled) {
+  for (ui::MenuItem* item : items) item->setEnabled(enabled);
 }
 
 void AccountBookForm::enableMoves(bool enabled) {
-  enable({u"mnunext", u"mnuprev", u"mnufirst", u"mnulast", u"mnujump"}, enabled);
+  enable({items_.next, items_.previous, items_.first, items_.last, items_.jump}, enabled);
 }
 
 void AccountBookForm::applySideRule() {
   const bool any = !records().empty();
-  enable({u"mnuedit", u"mnudelete", u"mnusearch", u"mnusearchnext", u"mnusearchprev", u"mnutotal",
-          u"mnucategory", u"mnumonthly", u"mnuweek", u"mnurange", u"mnubalance",
-          u"mnumonthlybalance", u"mnuweekbalance"},
+  enable({items_.editEntry, items_.remove, items_.search, items_.searchNext, items_.searchPrevious,
+          items_.total, items_.categoryTotals, items_.monthlyTotals, items_.weekTotal,
+          items_.rangeTotal, items_.balance, items_.monthlyBalance, items_.weekBalance},
          any);
   enableMoves(any);
 }
 
 void AccountBookForm::applyEntryStart() {
-  enable({u"mnunew", u"mnuedit", u"mnudelete", u"mnutotal"}, false);
+  enable({items_.newEntry, items_.editEntry, items_.remove, items_.total}, false);
   enableMoves(false);
-  enable({u"mnusave"}, true);
+  enable({items_.save}, true);
   applyFieldRule();
 }
 
 void AccountBookForm::applyEntryEnd() {
   const bool any = !records().empty();
-  enable({u"mnunew"}, true);
-  enable({u"mnuedit", u"mnudelete", u"mnutotal"}, any);
+  enable({items_.newEntry}, true);
+  enable({items_.editEntry, items_.remove, items_.total}, any);
   enableMoves(any);
-  enable({u"mnusave"}, false);
+  enable({items_.save}, false);
 }
 
 void AccountBookForm::applyFieldRule() {
   const bool entering = entryMode != EntryMode::Browse;
-  enable({u"mnuhistory"}, entering && (currentField == 1 || currentField == 2));
-  enable({u"mnucalendar", u"mnutoday"}, entering && currentField == 3);
+  enable({items_.fromHistory}, entering && (currentField == 1 || currentField == 2));
+  enable({items_.calendarDate, items_.today}, entering && currentField == 3);
   const bool canMove = !entering && !records().empty();
   enableMoves(canMove);
 }

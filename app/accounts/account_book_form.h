@@ -145,13 +145,24 @@ class AccountBookForm : public ui::Form {
   void applyEntryStart();
   void applyEntryEnd();
   void applyFieldRule();
-  void enable(std::initializer_list<const char16_t*> items, bool enabled);
+  void enable(std::initializer_list<ui::MenuItem*> items, bool enabled);
   void enableMoves(bool enabled);
 
   // Report helpers.
   const RecordTable& sideRecords(AccountSide side);
   void showReport(const std::u16string& title, const Report& report);
   void sayBadDate();
+
+  // The menu items the code changes, kept as they are built.
+  struct MenuItems {
+    ui::MenuItem *newEntry, *editEntry, *save, *remove, *fromHistory, *calendarDate, *today;
+    ui::MenuItem *next, *previous, *first, *last, *jump;
+    ui::MenuItem *search, *searchNext, *searchPrevious;
+    ui::MenuItem *total, *categoryTotals, *monthlyTotals, *weekTotal, *rangeTotal, *balance,
+        *monthlyBalance, *weekBalance;
+    std::array<ui::MenuItem*, kMaxDataSets> dataSets;
+    std::array<ui::MenuItem*, 7> weekdays;  // Sunday first
+  } items_{};
 
   core::Application& app_;
   AccountBook book_;

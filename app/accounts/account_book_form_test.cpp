@@ -254,6 +254,12 @@ TEST_F(AccountBookFormTest, ClosingDuringAnEntryCancelsItAndKeepsTheWindowOpen) 
     EXPECT_EQ(f.itemField.text(), u"夕食");
 
     host.press(kEdit);
+    for (ui::Control* control : {static_cast<ui::Control*>(&f.amountField),
+                                 static_cast<ui::Control*>(&f.okButton)}) {
+      control->focus();
+      host.press(key::kEscape);
+      EXPECT_EQ(f.entryMode, EntryMode::Edit) << "Esc during an entry does nothing";
+    }
     host.clickCloseBox();
     EXPECT_TRUE(host.isOpen(f));
     EXPECT_EQ(f.entryMode, EntryMode::Browse);

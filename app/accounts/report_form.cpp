@@ -1,8 +1,8 @@
 #include "app/accounts/report_form.h"
 
 #include "app/accounts/account_messages.h"
-#include "app/kit/text_lines.h"
 #include "app/kit/text_edit_menu.h"
+#include "app/kit/text_lines.h"
 #include "base/files.h"
 #include "base/text.h"
 
@@ -28,12 +28,7 @@ ReportForm::ReportForm(ui::Host& host, core::Application& app, const std::u16str
     saving_.changed = false;
     app_.speech.speak(reportText.text());
   };
-  reportText.onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.keyCode == key::kEscape && !e.ctrl && !e.alt && !e.shift) {
-      e.handled = true;
-      leave();
-    }
-  };
+  closeOnEsc = true;
   reportText.setText(text);
 }
 
@@ -54,8 +49,7 @@ void ReportForm::buildMenu() {
   };
   file.add(u"mnuclose", u"家計簿に戻る(&X)").onClick = [this] { leave(); };
 
-  ui::MenuItem& edit = menuBar().add(u"mnuedit", u"編集(&E)");
-  kit::addTextEditItems(edit, reportText);
+  ui::MenuItem& edit = kit::addTextEditMenu(menuBar(), reportText).menu;
   edit.add(u"mnuexternaledit", u"外部エディタで編集(&e)", ctrl(key::letter('E'))).onClick = [this] {
     openElsewhere();
   };

@@ -4,20 +4,41 @@
 
 namespace app::kit {
 
-void addTextEditItems(ui::MenuItem& editMenu, ui::TextBox& box) {
-  using ui::ctrl;
-  namespace key = ui::key;
-  editMenu.add(u"mnuselectall", u"全て選択(&a)", ctrl(key::letter('A'))).onClick = [&box] {
-    box.setSelection(0, box.text().size());
-  };
-  auto sendKey = [&box](char letter) {
-    return [&box, letter] { box.form().host().sendKeys(ctrl(key::letter(letter))); };
-  };
-  editMenu.add(u"mnuundo", u"元に戻す(&U)").onClick = sendKey('Z');
-  editMenu.addSeparator();
-  editMenu.add(u"mnucut", u"切り取り(&X)").onClick = sendKey('X');
-  editMenu.add(u"mnucopy", u"ｺﾋﾟｰ(&C)").onClick = sendKey('C');
-  editMenu.add(u"mnupaste", u"貼り付け(&P)").onClick = sendKey('V');
+void TextEditMenu::sendKeysTo(const std::function<void(ui::KeyChord)>& send) {
+  const std::pair<ui::MenuItem*, char> keys[] = {
+      {&undo, 'Z'}, {&cut, 'X'}, {&copy, 'C'}, {&paste, 'V'}};
+  for (const auto& [item, letter] : keys) {
+    item->onClick = [send, chord = ui::ctrl(ui::key::letter(letter))] { send(chord); };
+  }
+}
+
+void TextEditMenu::sendKeysInto(ui::TextBox& box) {
+  sendKeysTo([&box](ui::KeyChord chord) {
+    box.focus();
+    box.form().host().sendKeys(chord);
+  });
+}
+
+TextEditMenu addTextEditMenu(ui::MenuItem& bar, EditMenuLayout layout) {
+  ui::MenuItem& menu = bar.add(u"editMenu", u"編集(&E)");
+  ui::MenuItem* selectAll = nullptr;
+  if (layout != EditMenuLayout::WithoutSelectAll) {
+    selectAll = &menu.add(u"selectAll", u"全て選択(&a)", ui::ctrl(ui::key::letter('A')));
+  }
+  if (layout == EditMenuLayout::SeparatorAfterSelectAll) menu.addSeparator();
+  ui::MenuItem& undo = menu.add(u"undo", u"元に戻す(&U)");
+  if (layout != EditMenuLayout::SeparatorAfterSelectAll) menu.addSeparator();
+  ui::MenuItem& cut = menu.add(u"cut", u"切り取り(&X)");
+  ui::MenuItem& copy = menu.add(u"copy", u"ｺﾋﾟｰ(&C)");
+  ui::MenuItem& paste = menu.add(u"paste", u"貼り付け(&P)");
+  return {menu, selectAll, undo, cut, copy, paste};
+}
+
+TextEditMenu addTextEditMenu(ui::MenuItem& bar, ui::TextBox& box) {
+  TextEditMenu edit = addTextEditMenu(bar);
+  edit.selectAll->onClick = [&box] { box.setSelection(0, box.text().size()); };
+  edit.sendKeysTo([&box](ui::KeyChord chord) { box.form().host().sendKeys(chord); });
+  return edit;
 }
 
 }  // namespace app::kit

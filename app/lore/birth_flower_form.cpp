@@ -1,6 +1,5 @@
 #include "app/lore/birth_flower_form.h"
 
-#include "app/lore/escape_closes.h"
 #include "app/lore/typed_date.h"
 #include "base/text.h"
 
@@ -14,7 +13,7 @@ BirthFlowerForm::BirthFlowerForm(ui::Host& host, core::Application& app, const b
   menuBar().add(u"mnutop", u"トップ").add(u"mnuback", u"予定表に戻る").onClick = [this] {
     close();
   };
-  closeOnEscape(*this);
+  closeOnEsc = true;  // no cancel button: Esc anywhere closes the window
   calendar.onKeyDown = [this](ui::KeyEvent& e) {
     if (e.keyCode == ui::key::kReturn && !e.ctrl && !e.alt) {
       e.handled = true;

@@ -1,7 +1,6 @@
 #include "app/lore/birthday_list_form.h"
 
 #include "app/lore/birthday_list.h"
-#include "app/lore/escape_closes.h"
 #include "base/files.h"
 
 namespace app::lore {
@@ -14,7 +13,7 @@ BirthdayListForm::BirthdayListForm(ui::Host& host, core::Application& app,
   birthdayList.setBounds(8, 8, 404, 284);
   birthdayList.multiLine = true;
   birthdayList.scrollBars = true;
-  closeOnEscape(*this);
+  closeOnEsc = true;  // no cancel button: Esc anywhere closes the window
 }
 
 void BirthdayListForm::load() {

@@ -1,6 +1,5 @@
 #include "app/lore/lore_form.h"
 
-#include "app/lore/escape_closes.h"
 #include "app/lore/typed_date.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -23,7 +22,7 @@ LoreForm::LoreForm(ui::Host& host, core::Application& app, LoreLibraries& librar
   operations.add(u"mnuregion", u"地域の切り替え(&c)").onClick = [this] { chooseRegion(); };
   operations.add(u"mnuback", u"予定表に戻る(&s)").onClick = [this] { close(); };
 
-  closeOnEscape(*this);
+  closeOnEsc = true;  // no cancel button: Esc anywhere closes the window
   calendar.onKeyDown = [this](ui::KeyEvent& e) {
     if (e.ctrl || e.alt) return;
     if (e.keyCode == ui::key::kReturn) {

@@ -33,11 +33,7 @@ void MainForm::connectEditMenu() {
   }
   menu.readLinePosition.onClick = [&edit] { edit.speakLinePosition(); };
   menu.jumpToLine.onClick = [&edit] { edit.jumpToLine(); };
-  const std::pair<ui::MenuItem*, char> keys[] = {
-      {&menu.undo, 'Z'}, {&menu.cut, 'X'}, {&menu.copy, 'C'}, {&menu.paste, 'V'}};
-  for (const auto& [item, key] : keys) {
-    item->onClick = [&edit, chord = ctrl(letter(key))] { edit.sendToLastPane(chord); };
-  }
+  menu.edit.sendKeysTo([&edit](ui::KeyChord chord) { edit.sendToLastPane(chord); });
   menu.externalEdit.onClick = [&edit] { edit.editExternally(); };
 
   menu.search.onClick = [&find] { find.search(); };

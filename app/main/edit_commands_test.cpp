@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
+#include "app/core/fake_programs.h"
 #include "app/kit/text_lines.h"
 #include "app/main/edit_commands_time_window.h"
-#include "app/core/fake_programs.h"
 #include "app/main/main_form_fixture.h"
 #include "platform/shell.h"
 
@@ -145,8 +145,8 @@ TEST_F(EditCommandsTest, FileInsertionPutsEveryLineWithItsLineEndAtTheCaret) {
 TEST_F(EditCommandsTest, EditingKeysGoToTheLastFocusedPane) {
   start();
   dailyWith(u"abc");
-  form->menu.cut.click();
-  form->menu.undo.click();
+  form->menu.edit.cut.click();
+  form->menu.edit.undo.click();
   EXPECT_EQ(host.sentKeys, (std::vector<ui::KeyChord>{ctrl(letter('X')), ctrl(letter('Z'))}));
   EXPECT_EQ(host.focused(), &form->dailyPane);
 }

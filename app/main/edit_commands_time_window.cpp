@@ -14,11 +14,11 @@ TimeWindow::TimeWindow(ui::Host& host) : ui::Form(host, u"TimeWindow", u"予定�
   for (const auto& entry : kit::timeTableEntries()) timeList.addItem(entry);
   timeList.setSelectedIndex(0);
   // Enter takes the selected entry; Esc closes without a choice.
+  closeOnEsc = true;
   timeList.onKeyDown = [this](ui::KeyEvent& e) {
-    const bool take = e.chord() == ui::plain(ui::key::kReturn);
-    if (!take && e.chord() != ui::plain(ui::key::kEscape)) return;
+    if (e.chord() != ui::plain(ui::key::kReturn)) return;
     e.handled = true;
-    if (take && timeList.selectedIndex() >= 0) taken_ = timeList.selectedItem();
+    if (timeList.selectedIndex() >= 0) taken_ = timeList.selectedItem();
     close();
   };
 }

@@ -17,12 +17,7 @@ ExitProgramsForm::Menu::Menu(ui::MenuItem& bar)
       save(fileMenu.add(u"mnusave", u"内容を保存(&S)", plain(function(2)))),
       chooseFile(fileMenu.add(u"mnufileref", u"ファイルの参照", plain(function(1)))),
       backToSchedule(fileMenu.add(u"mnuexit", u"予定表に戻る(&X)")),
-      editMenu(bar.add(u"mnuedit", u"編集(&E)")),
-      selectAll(editMenu.add(u"mnuselectall", u"全て選択(&a)", ctrl(letter('A')))),
-      undo(editMenu.add(u"mnuundo", u"元に戻す(&U)")),
-      cut((editMenu.addSeparator(), editMenu.add(u"mnucut", u"切り取り(&X)"))),
-      copy(editMenu.add(u"mnucopy", u"ｺﾋﾟｰ(&C)")),
-      paste(editMenu.add(u"mnupaste", u"貼り付け(&P)")),
+      edit(kit::addTextEditMenu(bar)),
       readMenu(bar.add(u"mnuread", u"読み上げ(&y)")),
       readLinePosition(readMenu.add(u"mnulinepos", u"行位置読み(&y)", plain(function(9)))) {}
 
@@ -36,12 +31,7 @@ ExitProgramsForm::ExitProgramsForm(ui::Host& host, core::Application& app)
   programsBox.onChange = [this] {
     if (!loading_) changed_ = true;
   };
-  programsBox.onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.keyCode == ui::key::kEscape && !e.ctrl && !e.alt && !e.shift) {
-      e.handled = true;
-      leave();
-    }
-  };
+  closeOnEsc = true;
   menu.save.onClick = [this] {
     if (save(true)) close();
   };
@@ -49,16 +39,7 @@ ExitProgramsForm::ExitProgramsForm(ui::Host& host, core::Application& app)
   menu.backToSchedule.onClick = [this] { leave(); };
   // Select all and the line position do nothing here: the menu shows them
   // as the main window has them.
-  auto sendKey = [this](char letterKey) {
-    return [this, letterKey] {
-      programsBox.focus();
-      this->host().sendKeys(ctrl(letter(letterKey)));
-    };
-  };
-  menu.undo.onClick = sendKey('Z');
-  menu.cut.onClick = sendKey('X');
-  menu.copy.onClick = sendKey('C');
-  menu.paste.onClick = sendKey('V');
+  menu.edit.sendKeysInto(programsBox);
 }
 
 void ExitProgramsForm::load() {

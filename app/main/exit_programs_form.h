@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/core/application.h"
+#include "app/kit/text_edit_menu.h"
 #include "ui/form.h"
 
 namespace app::main {
@@ -25,12 +26,7 @@ class ExitProgramsForm : public ui::Form {
     ui::MenuItem& save;        // F2
     ui::MenuItem& chooseFile;  // F1
     ui::MenuItem& backToSchedule;
-    ui::MenuItem& editMenu;
-    ui::MenuItem& selectAll;  // Ctrl+A
-    ui::MenuItem& undo;
-    ui::MenuItem& cut;
-    ui::MenuItem& copy;
-    ui::MenuItem& paste;
+    kit::TextEditMenu edit;
     ui::MenuItem& readMenu;
     ui::MenuItem& readLinePosition;  // F9
   } menu{menuBar()};

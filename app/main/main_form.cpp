@@ -54,7 +54,7 @@ void MainForm::connectEvents() {
   menu.renameHolder.onClick = [this] { renameHolder(); };
   menu.deleteHolder.onClick = [this] { deleteHolder(); };
   menu.exit.onClick = [this] { close(); };
-  menu.selectAll.onClick = [this] {
+  menu.edit.selectAll->onClick = [this] {
     if (auto* box = dynamic_cast<ui::TextBox*>(focused())) box->setSelection(0, box->text().size());
   };
   menu.insertDate.onClick = [this] {

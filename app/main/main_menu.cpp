@@ -11,16 +11,6 @@ using ui::shift;
 using ui::key::function;
 using ui::key::letter;
 
-namespace {
-
-// The menu, after a separator line at its end.
-ui::MenuItem& afterSeparator(ui::MenuItem& menu) {
-  menu.addSeparator();
-  return menu;
-}
-
-}  // namespace
-
 MainMenu::MainMenu(ui::MenuItem& bar)
     : fileMenu(bar.add(u"fileMenu", u"ファイル(&F)")),
       save(fileMenu.add(u"save", u"ファイルにセーブ(&S)", plain(function(2)))),
@@ -43,27 +33,22 @@ MainMenu::MainMenu(ui::MenuItem& bar)
       deleteHolder(fileMenu.add(u"deleteHolder", u"ホルダの削除(&c)")),
       exit(fileMenu.add(u"exit", u"終了(&X)")),
 
-      editMenu(bar.add(u"mnuedit", u"編集(&E)")),
-      selectAll(editMenu.add(u"mnuselectall", u"全て選択(&a)", ctrl(letter('A')))),
-      undo(editMenu.add(u"mnuundo", u"元に戻す(&U)")),
-      cut(afterSeparator(editMenu).add(u"mnucut", u"切り取り(&X)")),
-      copy(editMenu.add(u"mnucopy", u"ｺﾋﾟｰ(&C)")),
-      paste(editMenu.add(u"mnupaste", u"貼り付け(&P)")),
-      countMenu(editMenu.add(u"countMenu", u"文字数の読み上げ(&y)")),
+      edit(kit::addTextEditMenu(bar)),
+      countMenu(edit.menu.add(u"countMenu", u"文字数の読み上げ(&y)")),
       countAll(countMenu.add(u"countAll", u"全文字数の読み上げ(&y)", ctrl(letter('Y')))),
       // Ctrl+P belongs to the character count up to the caret, the command
       // used while writing; the start-program setting is reached by its menu.
       countToCaret(countMenu.add(u"countToCaret", u"カーソル位置までの文字数の読み上げ(&k)",
                                  ctrl(letter('P')))),
-      convertMenu(editMenu.add(u"convertMenu", u"指定文字変換(&f)")),
+      convertMenu(edit.menu.add(u"convertMenu", u"指定文字変換(&f)")),
       toFullWidth(convertMenu.add(u"toFullWidth", u"半角文字を全角文字に変換(&g)")),
       toHiragana(convertMenu.add(u"toHiragana", u"全角カタカナをひらがなに変換(&h)")),
       toKatakana(convertMenu.add(u"toKatakana", u"ひらがなを全角カタカナに変換(&k)")),
       toHalfWidth(convertMenu.add(u"toHalfWidth", u"半角文字に変換(n)")),
       toLowerCase(convertMenu.add(u"toLowerCase", u"小文字に変換(&s)")),
       toUpperCase(convertMenu.add(u"toUpperCase", u"大文字に変換(&u)")),
-      insertDate(editMenu.add(u"insertDate", u"日付の挿入(&D)")),
-      insertTime(editMenu.add(u"insertTime", u"時間の挿入(&t)")),
+      insertDate(edit.menu.add(u"insertDate", u"日付の挿入(&D)")),
+      insertTime(edit.menu.add(u"insertTime", u"時間の挿入(&t)")),
 
       searchMenu(bar.add(u"searchMenu", u"検索(&S)")),
       search(searchMenu.add(u"search", u"検索(&F)", plain(function(3)))),
@@ -73,8 +58,7 @@ MainMenu::MainMenu(ui::MenuItem& bar)
 
       optionsMenu(bar.add(u"optionsMenu", u"オプション(&O)")),
       settingsMenu(optionsMenu.add(u"settingsMenu", u"設定(&s)")),
-      environmentSettings(
-          settingsMenu.add(u"environmentSettings", u"環境設定(&K)", shift(function(9)))),
+      environmentSettings(settingsMenu.add(u"environmentSettings", u"環境設定(&K)", shift(function(9)))),
       startTimeSetting(
           settingsMenu.add(u"startTimeSetting", u"起動時間の設定(&t)", shift(function(6)))),
       readingTimeSetting(settingsMenu.add(u"readingTimeSetting", u"読み上げ秒数の設定")),

@@ -3,6 +3,7 @@
 //   form.menu.calculator.onClick = [&] { ... };
 #pragma once
 
+#include "app/kit/text_edit_menu.h"
 #include "ui/menu.h"
 
 namespace app::main {
@@ -33,13 +34,8 @@ struct MainMenu {
   ui::MenuItem& deleteHolder;
   ui::MenuItem& exit;
 
-  // "編集(&E)"
-  ui::MenuItem& editMenu;
-  ui::MenuItem& selectAll;  // Ctrl+A
-  ui::MenuItem& undo;
-  ui::MenuItem& cut;
-  ui::MenuItem& copy;
-  ui::MenuItem& paste;
+  // "編集(&E)": the standard items, then these
+  kit::TextEditMenu edit;
   ui::MenuItem& countMenu;
   ui::MenuItem& countAll;      // Ctrl+Y
   ui::MenuItem& countToCaret;  // Ctrl+P

@@ -19,12 +19,7 @@ SearchResultsForm::SearchResultsForm(ui::Host& host, core::Application& app, std
       save(fileMenu.add(u"mnusave", u"上書き保存(&S)")),
       remove(fileMenu.add(u"mnudelete", u"削除(&D)")),
       back(fileMenu.add(u"mnuback", u"予定表に戻る(&X)")),
-      editMenu(menuBar().add(u"mnuedit", u"編集(&E)")),
-      selectAll(editMenu.add(u"mnuselectall", u"全て選択(&a)", ctrl(letter('A')))),
-      undo(editMenu.add(u"mnuundo", u"元に戻す(&U)")),
-      cut((editMenu.addSeparator(), editMenu.add(u"mnucut", u"切り取り(&X)"))),
-      copy(editMenu.add(u"mnucopy", u"ｺﾋﾟｰ(&C)")),
-      paste(editMenu.add(u"mnupaste", u"貼り付け(&P)")),
+      edit(kit::addTextEditMenu(menuBar())),
       readMenu(menuBar().add(u"mnuread", u"読み上げ(&y)")),
       readLinePosition(readMenu.add(u"mnulineposition", u"行位置読み(&y)", plain(function(9)))),
       app_(app),
@@ -42,13 +37,7 @@ SearchResultsForm::SearchResultsForm(ui::Host& host, core::Application& app, std
   // Text typed with no hit loaded would have no file to go to.
   editBox.setReadOnly(true);
 
-  keyPreview = true;
-  onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.chord() == plain(ui::key::kEscape)) {
-      e.handled = true;
-      closeWindow();
-    }
-  };
+  closeOnEsc = true;
   hitList.onKeyDown = [this](ui::KeyEvent& e) { hitListKeyDown(e); };
   // Keys, the list's type-ahead and clicks all move the selection.
   hitList.onChange = [this] { hitSelected(); };
@@ -66,13 +55,10 @@ SearchResultsForm::SearchResultsForm(ui::Host& host, core::Application& app, std
   save.onClick = [this] { saveHit(); };
   remove.onClick = [this] { removeHit(); };
   back.onClick = [this] { closeWindow(); };
-  selectAll.onClick = [this] {
+  edit.selectAll->onClick = [this] {
     if (auto* box = dynamic_cast<ui::TextBox*>(focused())) box->setSelection(0, box->text().size());
   };
-  undo.onClick = [this] { sendToEditBox('Z'); };
-  cut.onClick = [this] { sendToEditBox('X'); };
-  copy.onClick = [this] { sendToEditBox('C'); };
-  paste.onClick = [this] { sendToEditBox('V'); };
+  edit.sendKeysInto(editBox);
   readLinePosition.onClick = [this] {
     if (editBox.hasFocus()) speakLinePosition();
   };
@@ -182,11 +168,6 @@ void SearchResultsForm::editBoxGotFocus() {
 void SearchResultsForm::speakLinePosition() {
   const size_t caret = editBox.selStart() + editBox.selLength();
   app_.speech.speak(kit::lineColumnText(kit::lineColumnAt(editBox.text(), caret)));
-}
-
-void SearchResultsForm::sendToEditBox(int letterKey) {
-  editBox.focus();
-  host().sendKeys(ctrl(letter(static_cast<char>(letterKey))));
 }
 
 // Only a box loaded from a hit is saved, and only to that hit's file.

@@ -9,6 +9,7 @@
 
 #include "app/core/application.h"
 #include "app/core/search_hits.h"
+#include "app/kit/text_edit_menu.h"
 #include "ui/form.h"
 
 namespace app::main {
@@ -27,12 +28,7 @@ class SearchResultsForm : public ui::Form {
   ui::MenuItem& save;
   ui::MenuItem& remove;
   ui::MenuItem& back;
-  ui::MenuItem& editMenu;
-  ui::MenuItem& selectAll;
-  ui::MenuItem& undo;
-  ui::MenuItem& cut;
-  ui::MenuItem& copy;
-  ui::MenuItem& paste;
+  kit::TextEditMenu edit;
   ui::MenuItem& readMenu;
   ui::MenuItem& readLinePosition;
 
@@ -62,7 +58,6 @@ class SearchResultsForm : public ui::Form {
   bool leaveEditBox();
   void emptyEditBox();
   void speakLinePosition();
-  void sendToEditBox(int letterKey);
   std::u16string hitPath() const;
   std::u16string loadedPath() const;
 

@@ -27,15 +27,9 @@ TimeSyncForm::TimeSyncForm(ui::Host& host, core::Application& app, platform::Utc
   syncButton.setEnabled(false);
   cancelButton.setEnabled(false);
   cancelButton.isCancel = true;  // Esc cancels a request
+  // While idle there is nothing to cancel: Esc closes the window.
+  closeOnEsc = true;
 
-  keyPreview = true;
-  onKeyDown = [this](ui::KeyEvent& e) {
-    // While idle there is nothing to cancel: Esc closes the window.
-    if (e.keyCode == ui::key::kEscape && !cancelButton.enabled()) {
-      e.handled = true;
-      close();
-    }
-  };
   serverList.onChange = [this] { applyEnablingRule(); };
   serverList.onGotFocus = [this] {
     app_.speech.speak(controlSpeech(u"サーバー名の選択", serverList.selectedItem()));

@@ -71,13 +71,8 @@ NoticeEditorMenu::NoticeEditorMenu(ui::MenuItem& bar)
       purgeDaily(
           fileMenu.add(u"mnulistupdate", u"予定表お知らせリストの更新(&y)", ctrl(letter('Y')))),
       backToSchedule(fileMenu.add(u"mnuback", u"予定表に戻る(&X)")),
-      editMenu(bar.add(u"mnuedit", u"編集(&E)")),
-      selectAll(editMenu.add(u"mnuselectall", u"全て選択(&a)", ctrl(letter('A')))),
       // The edit keys come after a separator line.
-      undo((editMenu.addSeparator(), editMenu).add(u"mnuundo", u"元に戻す(&U)")),
-      cut(editMenu.add(u"mnucut", u"切り取り(&X)")),
-      copy(editMenu.add(u"mnucopy", u"ｺﾋﾟｰ(&C)")),
-      paste(editMenu.add(u"mnupaste", u"貼り付け(&P)")),
+      edit(kit::addTextEditMenu(bar, kit::EditMenuLayout::SeparatorAfterSelectAll)),
       readMenu(bar.add(u"mnuread", u"読み上げ(&y)")),
       readLinePosition(readMenu.add(u"mnulineposition", u"行位置読み(&y)", plain(function(9)))) {}
 
@@ -112,14 +107,7 @@ void NoticeEditorForm::layout() {
 }
 
 void NoticeEditorForm::connectEvents() {
-  // Esc closes the window, as every tool window does.
-  keyPreview = true;
-  onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.keyCode == key::kEscape && !e.ctrl && !e.alt && !e.shift) {
-      e.handled = true;
-      leave();
-    }
-  };
+  closeOnEsc = true;  // as every tool window does
   contentBox.onChange = [this] { contentChanged_ = true; };
   kindList.onChange = [this] {
     const int index = kindList.selectedIndex();
@@ -147,11 +135,8 @@ void NoticeEditorForm::connectEvents() {
   menu.deleteNotice.onClick = [this] { deleteSelectedNotice(); };
   menu.purgeDaily.onClick = [this] { purgePastDailyNotices(); };
   menu.backToSchedule.onClick = [this] { leave(); };
-  menu.selectAll.onClick = [this] { contentBox.setSelection(0, contentBox.text().size()); };
-  menu.undo.onClick = [this] { host().sendKeys(ctrl(letter('Z'))); };
-  menu.cut.onClick = [this] { host().sendKeys(ctrl(letter('X'))); };
-  menu.copy.onClick = [this] { host().sendKeys(ctrl(letter('C'))); };
-  menu.paste.onClick = [this] { host().sendKeys(ctrl(letter('V'))); };
+  menu.edit.selectAll->onClick = [this] { contentBox.setSelection(0, contentBox.text().size()); };
+  menu.edit.sendKeysTo([this](ui::KeyChord chord) { host().sendKeys(chord); });
   menu.readLinePosition.onClick = [this] { speakLinePosition(); };
 }
 

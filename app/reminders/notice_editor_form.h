@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/core/application.h"
+#include "app/kit/text_edit_menu.h"
 #include "app/reminders/notice_tables.h"
 #include "ui/form.h"
 
@@ -28,13 +29,7 @@ struct NoticeEditorMenu {
   ui::MenuItem& deleteNotice;    // Ctrl+L
   ui::MenuItem& purgeDaily;      // Ctrl+Y
   ui::MenuItem& backToSchedule;
-  // "編集(&E)"
-  ui::MenuItem& editMenu;
-  ui::MenuItem& selectAll;  // Ctrl+A
-  ui::MenuItem& undo;
-  ui::MenuItem& cut;
-  ui::MenuItem& copy;
-  ui::MenuItem& paste;
+  kit::TextEditMenu edit;
   // "読み上げ(&y)"
   ui::MenuItem& readMenu;
   ui::MenuItem& readLinePosition;  // F9

@@ -22,14 +22,7 @@ BatteryForm::BatteryForm(ui::Host& host, core::Application& app)
   operations.add(u"mnucheck", u"バッテリーチェック(&c)", ui::plain(ui::key::function(5))).onClick =
       [this] { check(); };
   operations.add(u"mnuend", u"終了(&e)").onClick = [this] { close(); };
-  // Esc anywhere closes the window: the form sees every key first.
-  keyPreview = true;
-  onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.chord() == ui::plain(ui::key::kEscape)) {
-      e.handled = true;
-      close();
-    }
-  };
+  closeOnEsc = true;
   minuteTimer.setInterval(kMinuteMs);
   minuteTimer.onTick = [this] { minutePassed(); };
 }

@@ -1,9 +1,9 @@
 #include "app/tools/memo_form.h"
 
-#include "app/kit/text_lines.h"
-#include "app/main/file_insertion.h"
 #include "app/kit/settings_messages.h"
 #include "app/kit/text_edit_menu.h"
+#include "app/kit/text_lines.h"
+#include "app/main/file_insertion.h"
 #include "base/files.h"
 #include "base/text.h"
 
@@ -23,12 +23,7 @@ MemoForm::MemoForm(ui::Host& host, core::Application& app)
   memoText.multiLine = true;
   memoText.scrollBars = true;
   memoText.onChange = [this] { saving.changed = true; };
-  memoText.onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.keyCode == key::kEscape && !e.ctrl && !e.alt && !e.shift) {
-      e.handled = true;
-      leave();
-    }
-  };
+  closeOnEsc = true;
 }
 
 void MemoForm::load() {
@@ -54,7 +49,7 @@ void MemoForm::buildMenu() {
   };
   file.add(u"mnuclose", u"予定表に戻る(&X)").onClick = [this] { leave(); };
 
-  kit::addTextEditItems(menuBar().add(u"mnuedit", u"編集(&E)"), memoText);
+  kit::addTextEditMenu(menuBar(), memoText);
 
   ui::MenuItem& read = menuBar().add(u"mnuread", u"読み上げ(&y)");
   read.add(u"mnulinepos", u"行位置読み(&y)", plain(key::function(9))).onClick = [this] {

@@ -171,8 +171,8 @@ TEST_F(MemoTest, LinePositionPadsTheColumnAndEditMenuActsOnTheText) {
     EXPECT_EQ(lastSaid(), u"2の   2");
     host.press(ctrl(letter('A')));
     EXPECT_EQ(f.memoText.selLength(), f.memoText.text().size());
-    EXPECT_TRUE(host.clickMenu(u"mnucopy"));
-    EXPECT_TRUE(host.clickMenu(u"mnuundo"));
+    EXPECT_TRUE(host.clickMenu(u"copy"));
+    EXPECT_TRUE(host.clickMenu(u"undo"));
     EXPECT_EQ(host.sentKeys, (std::vector<ui::KeyChord>{ctrl(letter('C')), ctrl(letter('Z'))}));
     f.memoText.setText(u"");
     host.press(ui::key::kEscape);

@@ -1,5 +1,6 @@
 #include "app/tools/script_editor_form.h"
 
+#include "app/kit/text_edit_menu.h"
 #include "app/kit/text_lines.h"
 #include "app/main/file_insertion.h"
 #include "base/files.h"
@@ -34,12 +35,7 @@ ScriptEditorForm::ScriptEditorForm(ui::Host& host, core::Application& app)
   scriptText.multiLine = true;
   scriptText.scrollBars = true;
   scriptText.onChange = [this] { unsaved_ = true; };
-  scriptText.onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.chord() == plain(key::kEscape)) {
-      e.handled = true;
-      closeAfterAsking();
-    }
-  };
+  closeOnEsc = true;
 }
 
 void ScriptEditorForm::layout() {
@@ -67,18 +63,7 @@ void ScriptEditorForm::buildMenu() {
   };
   file.add(u"mnuback", u"予定表に戻る(&X)").onClick = [this] { closeAfterAsking(); };
 
-  ui::MenuItem& edit = menuBar().add(u"mnuedit", u"編集(&E)");
-  auto sendKey = [this](char letter) {
-    return [this, letter] {
-      scriptText.focus();
-      host().sendKeys(ctrl(key::letter(letter)));
-    };
-  };
-  edit.add(u"mnuundo", u"元に戻す(&U)").onClick = sendKey('Z');
-  edit.addSeparator();
-  edit.add(u"mnucut", u"切り取り(&X)").onClick = sendKey('X');
-  edit.add(u"mnucopy", u"ｺﾋﾟｰ(&C)").onClick = sendKey('C');
-  edit.add(u"mnupaste", u"貼り付け(&P)").onClick = sendKey('V');
+  kit::addTextEditMenu(menuBar(), kit::EditMenuLayout::WithoutSelectAll).sendKeysInto(scriptText);
 }
 
 std::u16string ScriptEditorForm::defaultScript() const {

@@ -24,13 +24,7 @@ ScriptRunnerForm::ScriptRunnerForm(ui::Host& host, core::Application& app)
     : ui::Form(host, u"ScriptRunnerForm", u"スクリプトを選択して実行"), app_(app) {
   layout();
   buildMenu();
-  keyPreview = true;
-  onKeyDown = [this](ui::KeyEvent& e) {
-    if (e.chord() == plain(key::kEscape)) {
-      e.handled = true;
-      close();
-    }
-  };
+  closeOnEsc = true;
   scriptList.onKeyDown = [this](ui::KeyEvent& e) {
     if (e.chord() != plain(key::kReturn)) return;
     e.handled = true;

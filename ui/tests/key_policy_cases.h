@@ -62,8 +62,17 @@ class KeyPolicyForm : public Form {
     };
   }
 
+  // A window that closes on Esc is asked and stays open, so the case can go
+  // on; otherwise it closes as any window does.
+  bool closeRequested() override {
+    if (!closeOnEsc) return true;
+    log += u"closeRequested;";
+    return false;
+  }
+
   // Back to the state every case starts from.
   void reset() {
+    closeOnEsc = false;
     ok.setEnabled(true);
     cancel.setEnabled(true);
     check.setChecked(false);
@@ -97,6 +106,12 @@ struct KeyPolicyCase {
   const char16_t* log;  // the handlers that ran, in order
   void (*prepare)(KeyPolicyForm&) = nullptr;
 };
+
+// A window that closes on Esc, with no cancel button to take it.
+inline void closesOnEscWithoutCancel(KeyPolicyForm& f) {
+  f.closeOnEsc = true;
+  f.cancel.setEnabled(false);
+}
 
 inline constexpr KeyPolicyCase kKeyPolicyCases[] = {
     {"Tab moves to the next control", u"line", {plain(key::kTab)}, u"memo", u""},
@@ -182,6 +197,30 @@ inline constexpr KeyPolicyCase kKeyPolicyCases[] = {
      u"line",
      u"",
      [](KeyPolicyForm& f) { f.cancel.setEnabled(false); }},
+    {"Esc in a window that closes on Esc asks to close it",
+     u"line",
+     {plain(key::kEscape)},
+     u"line",
+     u"closeRequested;",
+     closesOnEscWithoutCancel},
+    {"Shift+Esc does not close it",
+     u"memo",
+     {shift(key::kEscape)},
+     u"memo",
+     u"",
+     closesOnEscWithoutCancel},
+    {"An enabled cancel button takes Esc before the window closes",
+     u"check",
+     {plain(key::kEscape)},
+     u"check",
+     u"cancel;",
+     [](KeyPolicyForm& f) { f.closeOnEsc = true; }},
+    {"Esc closes an open combo list, not a window that closes on Esc",
+     u"combo",
+     {alt(key::kDown), plain(key::kEscape)},
+     u"combo",
+     u"",
+     closesOnEscWithoutCancel},
     {"Space clicks the focused button",
      u"plainButton",
      {plain(key::kSpace)},

@@ -776,6 +776,7 @@ class KeyPolicyRunner : public tests::KeyPolicyForm {
       expect(handled && focusName == c.focusAfter && log == c.log, c.what,
              focusName + u" / " + log);
     }
+    reset();  // the window closes again when the cases are done
   }
 
   Win32Host& host_;
