@@ -55,8 +55,8 @@ void MainForm::composeNoticesBox(const base::Date& date) {
   // Anniversaries and notices belong to the default holder.
   std::u16string text;
   if (app_.defaultHolderCurrent()) {
-    if (anniversaryText) text += anniversaryText(date);
-    if (noticesText) text += noticesText(date);
+    if (features_.anniversaryText) text += features_.anniversaryText(date);
+    if (features_.noticesText) text += features_.noticesText(date);
   }
   showNoticesText(std::move(text));
 }

@@ -12,7 +12,7 @@
 
 namespace app::tools {
 
-void connectTools(main::MainForm& form, core::Application& app) {
+void connectTools(main::MainForm& form, main::MainFeatures& features, core::Application& app) {
   ui::Host& host = form.host();
   form.menu.calculator.onClick = [&host, &app] {
     CalculatorForm calculator(host, app);
@@ -26,11 +26,11 @@ void connectTools(main::MainForm& form, core::Application& app) {
     MemoForm memo(host, app);
     memo.showModal();
   };
-  form.openNewPhrase = [&host, &app] {
+  features.openNewPhrase = [&host, &app] {
     NewPhraseForm phrase(host, app);
     phrase.showModal();
   };
-  form.openPhraseList = [&host, &app, &form] {
+  features.openPhraseList = [&host, &app, &form] {
     PhraseListForm phrases(host, app, form);
     phrases.showModal();
   };
