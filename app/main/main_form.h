@@ -102,17 +102,13 @@ class MainForm : public ui::Form, public PaneView, public DateView {
   // the note changed only when it differs. Saving meanwhile writes the note as
   // it was.
   void emptyPaneBoxKeepingNote(core::Pane pane) override;
+  std::u16string notePath(core::Pane pane) const override { return notes_.filePath(pane); }
+  void emptyPane(core::Pane pane) override;
   // Moves to the next date on which the note file applies and puts the focus
   // in `pane`; the next pane announcement speaks the date first. Asks to save
   // first as a calendar move does; a name that applies to no date says
   // "見つかりません" and leaves the panes alone.
   void jumpToNextDateOf(const std::u16string& fileName, core::Pane pane) override;
-
-  // Deleting notes (note_deletion.cpp), each after its question.
-  // The note file of the pane that has the focus.
-  void deleteFocusedNote();
-  // The daily notes of a typed year, month or day.
-  void deleteDailyNotesByDate();
 
   // Following changed options (option_changes.cpp). The holder list: shown
   // and filled anew with the default holder current, or hidden with the
@@ -167,7 +163,6 @@ class MainForm : public ui::Form, public PaneView, public DateView {
   void clearPanes();
   void loadPanes();
   void loadPane(core::Pane pane);
-  void emptyPane(core::Pane pane);  // unchanged afterwards
   std::u16string dateLine() const;
 
   // The calendar (calendar_navigation.cpp).

@@ -24,6 +24,10 @@ class PaneView {
   // Empties the pane's box while its note keeps its text and its mark: the
   // text is being edited elsewhere and comes back through the box.
   virtual void emptyPaneBoxKeepingNote(core::Pane pane) = 0;
+  // The note file the pane shows.
+  virtual std::u16string notePath(core::Pane pane) const = 0;
+  // After its file was deleted: the pane empty, its note unchanged.
+  virtual void emptyPane(core::Pane pane) = 0;
 
  protected:
   ~PaneView() = default;

@@ -75,6 +75,11 @@ void MainForm::loadPanes() {
   for (core::Pane pane : core::kPanes) loadPane(pane);
 }
 
+void MainForm::emptyPane(core::Pane pane) {
+  notes_.clear(pane);
+  paneBox(pane).setText(u"");
+}
+
 void MainForm::emptyPaneBoxKeepingNote(core::Pane pane) {
   ui::TextBox& box = paneBox(pane);
   const auto followEdits = std::exchange(box.onChange, nullptr);
