@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/core/application.h"
-#include "app/main/main_menu.h"
 #include "app/core/note_book.h"
 #include "app/core/note_folder_listing.h"
 #include "app/main/main_features.h"
