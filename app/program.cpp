@@ -42,23 +42,24 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   ui::ScopedFailureReporter reportFailures(host, failureLog);
   reminders::AnniversaryTable anniversaries(application.defaultHolderFolder());
   lore::LoreLibraries loreLibraries;  // bound at their first call, kept for the run
-  main::MainForm form(host, application, commandLine == u"/p");
-  main::connectTimedStart(form, application);
+  main::MainFeatures features;        // filled by the connections below, before the window runs
+  main::MainForm form(host, application, features, commandLine == u"/p");
+  main::connectTimedStart(form, features, application);
   main::connectSettingsMenu(form, application);
-  tools::connectTools(form, application);
+  tools::connectTools(form, features, application);
   lore::connectLore(form, application, loreLibraries);
   const auto player = platform::createSoundPlayer();
   const platform::SystemSteadyClock steadyClock;
   reminders::SoundReminders soundReminders(application, *player, steadyClock, form.alarmTimer,
                                            form.chimeTimer, form.countdownTimer);
-  reminders::connectReminders(form, application, soundReminders);
+  reminders::connectReminders(form, features, application, soundReminders);
   netsync::connectTimeSync(form, application, utcClock);
   main::connectTaskMenu(form, application);  // after the time-sync window: F6 falls back to it
   netsync::connectMail(form, application);
   accounts::connectAccountBook(form, application);
-  reminders::connectAnniversaries(form, application, anniversaries);
+  reminders::connectAnniversaries(form, features, application, anniversaries);
   reminders::NoticeTables notices(application.appFolder);
-  reminders::connectNotices(form, application, notices);
+  reminders::connectNotices(form, features, application, notices);
   ical::connectCalendarExchange(form, application, notices, anniversaries, utcClock);
   host.runMain(form);
   return 0;

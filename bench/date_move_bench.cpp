@@ -39,7 +39,7 @@ struct Book {
     std::filesystem::last_write_time(
         folder / "yorozu", std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     application = std::make_unique<app::core::Application>(base::fromPath(folder), clock, speech);
-    form = std::make_unique<app::main::MainForm>(host, *application);
+    form = std::make_unique<app::main::MainForm>(host, *application, features);
     host.runMain(*form);
   }
   ~Book() {
@@ -51,6 +51,7 @@ struct Book {
   app::core::Speech speech = bench::quietSpeech();
   ui::headless::HeadlessHost host;
   std::unique_ptr<app::core::Application> application;
+  app::main::MainFeatures features;
   std::unique_ptr<app::main::MainForm> form;
 };
 

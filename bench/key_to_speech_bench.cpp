@@ -76,12 +76,12 @@ struct FullProgram {
     speech = std::make_unique<app::core::Speech>(
         std::move(arrival), [] { return std::unique_ptr<platform::SpeechUserLibrary>(); });
     application = std::make_unique<app::core::Application>(appFolder, clock, *speech);
-    form = std::make_unique<app::main::MainForm>(host, *application);
+    form = std::make_unique<app::main::MainForm>(host, *application, features);
     anniversaryTable =
         std::make_unique<app::reminders::AnniversaryTable>(application->defaultHolderFolder());
     notices = std::make_unique<app::reminders::NoticeTables>(application->appFolder);
-    app::reminders::connectAnniversaries(*form, *application, *anniversaryTable);
-    app::reminders::connectNotices(*form, *application, *notices);
+    app::reminders::connectAnniversaries(*form, features, *application, *anniversaryTable);
+    app::reminders::connectNotices(*form, features, *application, *notices);
     host.runMain(*form);
   }
   ~FullProgram() {
@@ -108,6 +108,7 @@ struct FullProgram {
   std::unique_ptr<app::core::Speech> speech;
   ui::headless::HeadlessHost host;
   std::unique_ptr<app::core::Application> application;
+  app::main::MainFeatures features;
   std::unique_ptr<app::main::MainForm> form;
   std::unique_ptr<app::reminders::AnniversaryTable> anniversaryTable;
   std::unique_ptr<app::reminders::NoticeTables> notices;

@@ -105,8 +105,9 @@ void BM_DateMoveWithFullNoticeTables(benchmark::State& state) {
   ui::headless::HeadlessHost host;
   app::core::Application application(n.appFolder, clock, speech);
   app::reminders::NoticeTables tables(application.appFolder);
-  app::main::MainForm form(host, application);
-  app::reminders::connectNotices(form, application, tables);
+  app::main::MainFeatures features;
+  app::main::MainForm form(host, application, features);
+  app::reminders::connectNotices(form, features, application, tables);
   host.runMain(form);
   size_t i = 0;
   for (auto _ : state) form.moveTo(kDates[i++ % std::size(kDates)]);

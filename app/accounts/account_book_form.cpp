@@ -15,8 +15,7 @@ AccountBookForm::AccountBookForm(ui::Host& host, core::Application& app,
     : ui::Form(host, u"AccountBookForm", u"簡易家計簿"),
       app_(app),
       book_(app.appFolder, app.holderFolder),
-      calendarDate_(calendarDate),
-      searchKeywords_(app.appFile(u"search_histry.dat")) {
+      calendarDate_(calendarDate) {
   layout();
   buildMenu();
   connectEvents();

@@ -7,9 +7,10 @@
 // side list, which commands are enabled), account_book_menu.cpp (the menus),
 // account_book_moves.cpp (showing, moving and jumping), account_book_entry.cpp
 // (new, edit, save, cancel, delete, pasted dates, the names used before),
-// account_book_reports.cpp (the 計算 menu), account_book_import.cpp (entries
-// from a file or the clipboard), account_book_search.cpp (the record search)
-// and account_book_data_sets.cpp (switching to another year's file).
+// account_book_data_sets.cpp (switching to another year's file). The 計算 menu
+// (account_book_reports.*), the entries from a file or the clipboard
+// (account_book_import.*) and the record search (account_book_search.*) are
+// commands of their own that see the window through AccountBookView.
 #pragma once
 
 #include <array>
@@ -17,10 +18,10 @@
 #include <string>
 
 #include "app/accounts/account_book.h"
-#include "app/accounts/account_totals.h"
-#include "app/accounts/record_import.h"
-#include "app/accounts/record_search.h"
-#include "app/accounts/search_keywords.h"
+#include "app/accounts/account_book_import.h"
+#include "app/accounts/account_book_reports.h"
+#include "app/accounts/account_book_search.h"
+#include "app/accounts/account_book_view.h"
 #include "app/core/application.h"
 #include "ui/form.h"
 
@@ -28,7 +29,7 @@ namespace app::accounts {
 
 enum class EntryMode { Browse, New, Edit };
 
-class AccountBookForm : public ui::Form {
+class AccountBookForm : public ui::Form, public AccountBookView {
  public:
   // `calendarDate` is the date selected in the main window: a new entry is
   // dated with it.
@@ -53,14 +54,22 @@ class AccountBookForm : public ui::Form {
   ui::Button cancelButton{*this, u"cancelButton", u"キャンセル"};
 
   // State shared with the totals, imports and searches.
-  AccountBook& book() { return book_; }
-  AccountSide side() const { return side_; }
+  AccountBook& book() override { return book_; }
+  AccountSide side() const override { return side_; }
   RecordTable& records() { return book_.records(side_); }
   const RecordTable& records() const { return book_.records(side_); }
   size_t CurrentRecordNumber = 1;
   EntryMode entryMode = EntryMode::Browse;
   int currentField = 0;  // 0 the side list, 1-4 the field that last had the focus
   bool changed() const { return changed_; }
+  bool browsing() const override { return entryMode == EntryMode::Browse; }
+  int lastField() const override { return currentField; }
+  std::u16string fieldText(int n) override { return field(n).text(); }
+  size_t shownRecord() const override { return CurrentRecordNumber; }
+  void showRecordNumber(size_t n) override;
+  void focusItemField() override;
+  void showFirstRecord() override;
+  void sayTableFull() override;
 
   // The record's texts in the four fields (empty beyond the table); it becomes
   // the side's last shown record.
@@ -92,36 +101,31 @@ class AccountBookForm : public ui::Form {
   // データの切り替え: the side's data set `number` (1-20, newest year first).
   void switchDataSet(size_t number);
   // Entries appended from a text file or the clipboard.
-  void importFile();
-  void importClipboard();
+  void importFile() { import_.importFile(); }
+  void importClipboard() { import_.importClipboard(); }
 
   // The search window (Ctrl+F), then searching again with its keyword
   // (Ctrl+Down, Ctrl+Up).
-  void openSearch();
-  void searchForward();
-  void searchBackward();
-  std::u16string searchKeyword;  // from the last search window; empty: no search yet
-  bool searchAllFields = false;  // its 全カテゴリを対象
+  void openSearch() { search_.openSearch(); }
+  void searchForward() { search_.searchForward(); }
+  void searchBackward() { search_.searchBackward(); }
+  const AccountSearch& recordSearch() const { return search_; }
 
   // The 計算 menu.
-  void showTotal();
-  void showCategoryTotals();
-  void showMonthlyTotals();
-  void showWeekTotal();
-  void showRangeTotal();
-  void showBalance();
-  void showMonthlyBalance();
-  void showWeekBalance();
+  void showTotal() { reports_.showTotal(); }
+  void showCategoryTotals() { reports_.showCategoryTotals(); }
+  void showMonthlyTotals() { reports_.showMonthlyTotals(); }
+  void showWeekTotal() { reports_.showWeekTotal(); }
+  void showRangeTotal() { reports_.showRangeTotal(); }
+  void showBalance() { reports_.showBalance(); }
+  void showMonthlyBalance() { reports_.showMonthlyBalance(); }
+  void showWeekBalance() { reports_.showWeekBalance(); }
 
  private:
   void layout();
   void buildMenu();
   static std::u16string dataSetItemName(size_t n);
   void buildDataSwitchMenu();
-  void registerImport(const ImportedRecords& imported);
-  size_t roomForRecords() const;
-  void search(SearchDirection direction, bool fromSearchWindow);
-  void sayTableFull();
   void connectEvents();
   void fieldKeyDown(ui::KeyEvent& e);
   ui::TextBox& field(int n);
@@ -135,8 +139,6 @@ class AccountBookForm : public ui::Form {
   void setEntryControls(bool entering);
   void startEntry(EntryMode mode);
   void endEntry();
-  // Focuses field 1; when it has the focus already, it speaks as if it got it.
-  void focusItemField();
   void sayWriteFailure();
 
   // Which commands are enabled: by the side's records, at the start and end of
@@ -147,11 +149,6 @@ class AccountBookForm : public ui::Form {
   void applyFieldRule();
   void enable(std::initializer_list<ui::MenuItem*> items, bool enabled);
   void enableMoves(bool enabled);
-
-  // Report helpers.
-  const RecordTable& sideRecords(AccountSide side);
-  void showReport(const std::u16string& title, const Report& report);
-  void sayBadDate();
 
   // The menu items the code changes, kept as they are built.
   struct MenuItems {
@@ -171,8 +168,9 @@ class AccountBookForm : public ui::Form {
   AccountSide sideShownBefore_ = AccountSide::Expense;
   size_t numberBeforeEntry_ = 0;
   bool changed_ = false;
-  RecordTable otherSideFromFile_;  // the other side's year file, read for a balance
-  SearchKeywordList searchKeywords_;
+  AccountReports reports_{host(), app_, *this};
+  AccountSearch search_{host(), app_, *this};
+  AccountImport import_{host(), app_, *this};
 };
 
 }  // namespace app::accounts

@@ -23,6 +23,18 @@ void AccountBookForm::showRecord(size_t n) {
   book_.lastShown(side_) = n;
 }
 
+void AccountBookForm::showRecordNumber(size_t n) {
+  CurrentRecordNumber = n;
+  showRecord(n);
+}
+
+void AccountBookForm::showFirstRecord() {
+  CurrentRecordNumber = 1;
+  setFieldsVisible(true);
+  showRecord(CurrentRecordNumber);
+  applySideRule();
+}
+
 void AccountBookForm::speakAfterMove() {
   if (currentField == 1) {
     app_.speech.speak(numberText(CurrentRecordNumber) + std::u16string(base::kCrLf) +

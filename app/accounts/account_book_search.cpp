@@ -1,53 +1,46 @@
-// Finding records by a keyword: the search window, then forwards and
-// backwards with the same keyword.
-#include "app/accounts/account_book_form.h"
+#include "app/accounts/account_book_search.h"
+
 #include "app/accounts/search_form.h"
 #include "base/text.h"
 
 namespace app::accounts {
 
-void AccountBookForm::openSearch() {
-  if (entryMode != EntryMode::Browse) return;
-  searchKeywords_.read();
-  searchAllFields = false;
+AccountSearch::AccountSearch(ui::Host& host, core::Application& app, AccountBookView& view)
+    : host_(host), app_(app), view_(view), keywords_(app.appFile(u"search_histry.dat")) {}
+
+void AccountSearch::openSearch() {
+  if (!view_.browsing()) return;
+  keywords_.read();
+  allFields_ = false;
   // The keyword is looked for in the field that was current: 品名 when the
   // side list had the focus.
-  if (currentField == 0) focusItemField();
-  SearchForm window(host(), searchKeywords_);
+  if (view_.lastField() == 0) view_.focusItemField();
+  SearchForm window(host_, keywords_);
   window.onSearch = [this](const std::u16string& keyword, bool allFields) {
-    searchKeyword = keyword;
-    searchAllFields = allFields;
+    keyword_ = keyword;
+    allFields_ = allFields;
     search(SearchDirection::Forward, true);
   };
   window.showModal();
 }
 
-void AccountBookForm::searchForward() {
-  search(SearchDirection::Forward, false);
-}
-
-void AccountBookForm::searchBackward() {
-  search(SearchDirection::Backward, false);
-}
-
-void AccountBookForm::search(SearchDirection direction, bool fromSearchWindow) {
-  if (entryMode != EntryMode::Browse || searchKeyword.empty()) return;
+void AccountSearch::search(SearchDirection direction, bool fromSearchWindow) {
+  if (!view_.browsing() || keyword_.empty()) return;
+  const int field = view_.lastField();
   SearchField where;
-  if (!searchAllFields) {
-    if (currentField == 0) return;
-    where = currentField;
+  if (!allFields_) {
+    if (field == 0) return;
+    where = field;
   }
-  const auto found = findRecord(records(), CurrentRecordNumber, direction, searchKeyword, where);
+  const auto found = findRecord(view_.book().records(view_.side()), view_.shownRecord(), direction,
+                                keyword_, where);
   if (!found) {
     app_.speech.speak(u"見つかりません");
     return;
   }
-  CurrentRecordNumber = *found;
-  showRecord(CurrentRecordNumber);
-  std::u16string said = base::toText(static_cast<int64_t>(CurrentRecordNumber));
-  if (!fromSearchWindow && currentField > 0) {
-    said += std::u16string(base::kCrLf) + field(currentField).text();
-  }
+  view_.showRecordNumber(*found);
+  std::u16string said = base::toText(static_cast<int64_t>(*found));
+  if (!fromSearchWindow && field > 0) said += std::u16string(base::kCrLf) + view_.fieldText(field);
   app_.speech.speak(said);
 }
 

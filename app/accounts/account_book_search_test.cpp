@@ -52,7 +52,7 @@ TEST_F(AccountSearchTest, FindsInTheCurrentFieldForwardsAndBackwardsWithoutWrapp
     EXPECT_EQ(said(), (std::vector<std::u16string>{u"3", u"3\r\n品名\r\n夕食"}))
         << "the number alone, then 品名 has the focus back";
     EXPECT_EQ(f.CurrentRecordNumber, 3u);
-    EXPECT_EQ(f.searchKeyword, u"食");
+    EXPECT_EQ(f.recordSearch().keyword(), u"食");
     said();
     host.press(kSearchBackward);
     host.press(kSearchBackward);
@@ -80,7 +80,7 @@ TEST_F(AccountSearchTest, AllFieldsFindsTheAmountAndTheKeywordsAreNewestFirst) {
     f.categoryField.focus();
     searchFor(u"85");
     EXPECT_EQ(f.CurrentRecordNumber, 1u) << "not in カテゴリ";
-    EXPECT_FALSE(f.searchAllFields);
+    EXPECT_FALSE(f.recordSearch().allFields());
 
     whenShown<SearchForm>([&](SearchForm& s) {
       EXPECT_EQ(s.keywordBox.items(),
@@ -94,7 +94,7 @@ TEST_F(AccountSearchTest, AllFieldsFindsTheAmountAndTheKeywordsAreNewestFirst) {
     host.press(kSearch);
     EXPECT_EQ(f.CurrentRecordNumber, 2u);
     EXPECT_EQ(said().front(), u"2");
-    EXPECT_TRUE(f.searchAllFields);
+    EXPECT_TRUE(f.recordSearch().allFields());
 
     whenShown<SearchForm>([&](SearchForm& s) { s.okButton.click(); });  // the empty entry
     whenShown<SearchForm>([&](SearchForm& s) {
@@ -104,7 +104,7 @@ TEST_F(AccountSearchTest, AllFieldsFindsTheAmountAndTheKeywordsAreNewestFirst) {
     });
     host.press(kSearch);
     host.press(kSearch);
-    EXPECT_EQ(f.searchKeyword, u"85");
+    EXPECT_EQ(f.recordSearch().keyword(), u"85");
     EXPECT_EQ(f.CurrentRecordNumber, 2u);
   });
   EXPECT_EQ(fileText(appPath("search_histry.dat")), u"\r\n古い\r\n新しい\r\n85\r\n");

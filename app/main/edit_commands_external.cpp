@@ -2,20 +2,21 @@
 // text is never lost: whatever fails, the pane gets its text back and the
 // user hears why.
 #include "app/main/edit_commands.h"
+#include "app/core/application.h"
 #include "app/kit/text_lines.h"
-#include "app/main/main_form.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "platform/environment.h"
 #include "platform/shell.h"
+#include "ui/form.h"
 
 namespace app::main {
 
 void EditCommands::editExternally() {
   if (!app_.on(core::Flag::UseExternalEditor) || app_.externalEditor.empty()) return;
-  const auto pane = form_.lastPane();
+  const auto pane = panes_.lastPane();
   if (!pane) return;
-  ui::TextBox& box = form_.paneBox(*pane);
+  ui::TextBox& box = panes_.paneBox(*pane);
   const auto temp = platform::environmentVariable("TEMP");
   if (!temp || temp->empty()) {
     app_.speech.speak(u"TEMPフォルダが設定されていないため外部エディタで編集できません");
@@ -32,7 +33,7 @@ void EditCommands::editExternally() {
     return;
   }
   // The note remembers the text; what comes back is compared with it.
-  form_.emptyPaneBoxKeepingNote(*pane);
+  panes_.emptyPaneBoxKeepingNote(*pane);
   const auto editor = app_.programs->startWatched(
       app_.externalEditor + u" " + platform::quotedArgument(path), platform::WindowShow::Normal);
   if (editor == nullptr) {
@@ -43,9 +44,9 @@ void EditCommands::editExternally() {
   }
   // The window stays disabled until the editor has ended, its messages
   // flowing meanwhile.
-  form_.host().setFormEnabled(form_, false);
-  const bool ended = form_.host().waitUntil([&] { return editor->finished(); });
-  form_.host().setFormEnabled(form_, true);
+  window_.host().setFormEnabled(window_, false);
+  const bool ended = window_.host().waitUntil([&] { return editor->finished(); });
+  window_.host().setFormEnabled(window_, true);
   if (!ended) {
     // The program is being ended: the editor keeps its file, the pane its text.
     box.setText(before);

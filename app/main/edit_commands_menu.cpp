@@ -6,8 +6,8 @@
 namespace app::main {
 
 void MainForm::connectEditMenu() {
-  editCommands_ = std::make_unique<EditCommands>(*this, app_);
-  searchCommands_ = std::make_unique<SearchCommands>(*this, app_);
+  editCommands_ = std::make_unique<EditCommands>(*this, *this, app_, features_);
+  searchCommands_ = std::make_unique<SearchCommands>(host(), *this, *this, app_);
   EditCommands& edit = *editCommands_;
   SearchCommands& find = *searchCommands_;
   using base::CharConversion;
@@ -18,7 +18,7 @@ void MainForm::connectEditMenu() {
   menu.insertFile.onClick = [&edit] { edit.insertFile(); };
   menu.callPhrase.onClick = [&edit] { edit.callPhrases(); };
   menu.newPhrase.onClick = [this] {
-    if (openNewPhrase) openNewPhrase();
+    if (features_.openNewPhrase) features_.openNewPhrase();
   };
   const std::pair<ui::MenuItem*, CharConversion> conversions[] = {
       {&menu.toFullWidth, CharConversion::ToFullWidth},

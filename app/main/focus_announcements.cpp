@@ -76,7 +76,7 @@ void MainForm::dailyPaneGotFocus() {
       for (core::Pane pane : core::kPanes) all += notes_.text(pane) + u"\r\n";
       all += noticesBox.text();
       app_.speech.speak(all);
-      if (app_.startedByOption && onTimedStartRead) onTimedStartRead();
+      if (app_.startedByOption && features_.timedStartRead) features_.timedStartRead();
     }
   }
   notesPresented();

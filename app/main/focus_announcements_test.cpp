@@ -118,7 +118,7 @@ TEST_F(FocusTest, DuringATimedStartTheDailyPaneReadsTodaysSchedule) {
   writeNote(u"20010731.txt", u"会議\r\n");
   start(makeDate(2001, 7, 31));
   int ended = 0;
-  form->onTimedStartRead = [&ended] { ++ended; };
+  features.timedStartRead = [&ended] { ++ended; };
   application->startedByOption = true;
   form->yearlyPane.focus();
   said();

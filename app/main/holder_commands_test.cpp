@@ -70,7 +70,7 @@ TEST_F(HolderTest, ATimedStartHidesTheList) {
 
 TEST_F(HolderTest, MovingInTheListSwitchesTheFolderOfEveryNote) {
   startWithHolders({u"A", u"B"});
-  form->anniversaryText = [](const base::Date&) { return std::u16string(u"母さん\r\n"); };
+  features.anniversaryText = [](const base::Date&) { return std::u16string(u"母さん\r\n"); };
   form->dailyPane.setText(u"捨てられる編集");
   form->holderList.focus();
   said();
@@ -160,7 +160,7 @@ TEST_F(HolderTest, ListSwitchedOffWhoseSaveFailsKeepsTheHolderAndItsText) {
 TEST_F(HolderTest, ADateMoveInAnotherHolderShowsItsNotesAndNoNotices) {
   startWithHolders({u"A"});
   ASSERT_TRUE(base::writeText(holderNote(u"A", u"20010801.txt"), u"翌日\r\n"));
-  form->anniversaryText = [](const base::Date&) { return std::u16string(u"母さん\r\n"); };
+  features.anniversaryText = [](const base::Date&) { return std::u16string(u"母さん\r\n"); };
   form->switchHolder(1);
   form->calendar.focus();
   host.press(ui::key::kRight);

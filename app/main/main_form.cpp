@@ -8,9 +8,11 @@
 
 namespace app::main {
 
-MainForm::MainForm(ui::Host& host, core::Application& app, bool timedStart)
+MainForm::MainForm(ui::Host& host, core::Application& app, const MainFeatures& features,
+                   bool timedStart)
     : ui::Form(host, u"MainForm", u"vizad"),
       app_(app),
+      features_(features),
       timedStart_(timedStart),
       notes_(app.holderFolder) {
   width = 760;
@@ -176,17 +178,17 @@ void MainForm::load() {
 
   showDate(a.today());
   clearPanes();
-  if (readNoticeTables) readNoticeTables();
+  if (features_.readNoticeTables) features_.readNoticeTables();
   composeNoticesBox(a.today());
 
   a.startHour = core::readStartHour(a.appFile(u"time.dat"));
 
   // "/p": the timed start takes over when it is there; until then the
   // program starts as usual.
-  if (timedStart_ && onTimedStart) {
-    onTimedStart();
-  } else if (onUsualStart) {
-    onUsualStart();
+  if (timedStart_ && features_.timedStart) {
+    features_.timedStart();
+  } else if (features_.usualStart) {
+    features_.usualStart();
   }
 }
 

@@ -5,15 +5,16 @@
 // and the focus announcements in the files named after them.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/core/application.h"
-#include "app/main/main_menu.h"
 #include "app/core/note_book.h"
 #include "app/core/note_folder_listing.h"
+#include "app/main/main_features.h"
+#include "app/main/main_menu.h"
+#include "app/main/main_window_views.h"
 #include "ui/form.h"
 
 namespace app::main {
@@ -36,9 +37,11 @@ class SearchCommands;
 // "保存されていないテキストがあります　保存しますか": true on Yes.
 bool askToSaveUnsavedText(ui::Host& host);
 
-class MainForm : public ui::Form {
+class MainForm : public ui::Form, public PaneView, public DateView {
  public:
-  MainForm(ui::Host& host, core::Application& app, bool timedStart = false);
+  // `features` is filled by the program before the window runs and outlives it.
+  MainForm(ui::Host& host, core::Application& app, const MainFeatures& features,
+           bool timedStart = false);
   ~MainForm() override;
 
   void load() override;
@@ -75,12 +78,14 @@ class MainForm : public ui::Form {
 
   MainMenu menu{menuBar()};
 
-  ui::TextBox& paneBox(core::Pane pane);
+  ui::TextBox& paneBox(core::Pane pane) override;
   const core::NoteBook& notes() const { return notes_; }
-  base::Date selectedDate() const { return notes_.date(); }
+  base::Date selectedDate() const override { return notes_.date(); }
   FocusPlace focusPlace() const { return focusPlace_; }
   // The pane that had the focus last, when the focus is still in a pane.
-  std::optional<core::Pane> lastPane() const;
+  std::optional<core::Pane> lastPane() const override;
+  ui::TextBox& noticesPane() override { return noticesBox; }
+  bool noticesFocusedLast() const override { return focusPlace_ == FocusPlace::NoticesBox; }
 
   // The note commands (note_commands.cpp).
   // Saves every changed pane, asking before a file is overwritten.
@@ -95,18 +100,14 @@ class MainForm : public ui::Form {
   // text is being edited elsewhere and comes back through the box, which marks
   // the note changed only when it differs. Saving meanwhile writes the note as
   // it was.
-  void emptyPaneBoxKeepingNote(core::Pane pane);
+  void emptyPaneBoxKeepingNote(core::Pane pane) override;
+  std::u16string notePath(core::Pane pane) const override { return notes_.filePath(pane); }
+  void emptyPane(core::Pane pane) override;
   // Moves to the next date on which the note file applies and puts the focus
   // in `pane`; the next pane announcement speaks the date first. Asks to save
   // first as a calendar move does; a name that applies to no date says
   // "見つかりません" and leaves the panes alone.
-  void jumpToNextDateOf(const std::u16string& fileName, core::Pane pane);
-
-  // Deleting notes (note_deletion.cpp), each after its question.
-  // The note file of the pane that has the focus.
-  void deleteFocusedNote();
-  // The daily notes of a typed year, month or day.
-  void deleteDailyNotesByDate();
+  void jumpToNextDateOf(const std::u16string& fileName, core::Pane pane) override;
 
   // Following changed options (option_changes.cpp). The holder list: shown
   // and filled anew with the default holder current, or hidden with the
@@ -124,22 +125,16 @@ class MainForm : public ui::Form {
   void moveTo(const base::Date& date);
   // The next time the calendar gets the focus it reads nothing (a search
   // window that closes with a choice has said it already).
-  void skipNextCalendarReading() { skipCalendarReading_ = true; }
+  void skipNextCalendarReading() override { skipCalendarReading_ = true; }
 
-  // The notices box. The reminders set the texts it is made of when they are
-  // present: the anniversaries due on a date at its top, then the notices due
-  // on it (each empty when there are none or they are switched off), and the
-  // reading of the notice lists at start-up, before today's text.
-  std::function<std::u16string(const base::Date&)> anniversaryText;
-  std::function<std::u16string(const base::Date&)> noticesText;
-  std::function<void()> readNoticeTables;
-  // Shows the anniversaries and notices of the date while the default
-  // holder is current; an empty box is hidden and disabled.
-  void composeNoticesBox(const base::Date& date);
+  // The notices box: shows the anniversaries and notices of the date (from
+  // the features) while the default holder is current; an empty box is
+  // hidden and disabled.
+  void composeNoticesBox(const base::Date& date) override;
   // After a window that may have changed note files or notices (the notice
   // editor): every pane the user has not changed is read again from its
   // file, and the notices box is composed again for the selected date.
-  void refreshNotesAndNotices();
+  void refreshNotesAndNotices() override;
 
   // The holders (holder_commands.cpp): the File menu's commands.
   void createHolder();
@@ -150,19 +145,9 @@ class MainForm : public ui::Form {
   // move does).
   void switchHolder(size_t index);
 
-  // Opens the fixed-phrase list; set by the phrase windows when present.
-  std::function<void()> openPhraseList;
-  std::function<void()> openNewPhrase;
-  // The edit menu's commands (edit_commands*.cpp) and the search
-  // (search_*.cpp).
-  EditCommands& editCommands() { return *editCommands_; }
+  // The search menu's commands (search_*.cpp); the edit menu's are in
+  // edit_commands*.cpp.
   SearchCommands& searchCommands() { return *searchCommands_; }
-  // The timed start ("/p"): run at the end of start-up, and ended once
-  // today's notes have been read.
-  std::function<void()> onTimedStart;
-  std::function<void()> onTimedStartRead;
-  // The end of a start that is not a timed one (the reminders start the chime).
-  std::function<void()> onUsualStart;
 
  private:
   void layout();
@@ -177,7 +162,6 @@ class MainForm : public ui::Form {
   void clearPanes();
   void loadPanes();
   void loadPane(core::Pane pane);
-  void emptyPane(core::Pane pane);  // unchanged afterwards
   std::u16string dateLine() const;
 
   // The calendar (calendar_navigation.cpp).
@@ -209,6 +193,7 @@ class MainForm : public ui::Form {
   void openInputMethod(ui::TextBox& pane);
 
   core::Application& app_;
+  const MainFeatures& features_;
   bool timedStart_;
   core::NoteBook notes_;
   // The holder folder's file names, kept for the search for the nearest note.

@@ -53,10 +53,10 @@ class MainFormTest : public ::testing::Test {
   void startAt(platform::LocalTime now, bool timedStart = false) {
     clock.set(now);
     application = std::make_unique<core::Application>(base::fromPath(folder_), clock,
-                                                routedSpeech          ? *routedSpeech
-                                                : withoutSpeechObject ? silence
-                                                                      : speech);
-    form = std::make_unique<MainForm>(host, *application, timedStart);
+                                                      routedSpeech          ? *routedSpeech
+                                                      : withoutSpeechObject ? silence
+                                                                            : speech);
+    form = std::make_unique<MainForm>(host, *application, features, timedStart);
     connect();
     host.runMain(*form);
   }
@@ -111,6 +111,9 @@ class MainFormTest : public ::testing::Test {
   std::unique_ptr<core::Speech> routedSpeech;
   ui::headless::HeadlessHost host;
   std::unique_ptr<core::Application> application;
+  // What the program would give the main window; a test connects or sets
+  // what it needs.
+  MainFeatures features;
   std::unique_ptr<MainForm> form;
 };
 

@@ -55,8 +55,8 @@ void MainForm::composeNoticesBox(const base::Date& date) {
   // Anniversaries and notices belong to the default holder.
   std::u16string text;
   if (app_.defaultHolderCurrent()) {
-    if (anniversaryText) text += anniversaryText(date);
-    if (noticesText) text += noticesText(date);
+    if (features_.anniversaryText) text += features_.anniversaryText(date);
+    if (features_.noticesText) text += features_.noticesText(date);
   }
   showNoticesText(std::move(text));
 }
@@ -75,6 +75,11 @@ void MainForm::loadPane(core::Pane pane) {
 
 void MainForm::loadPanes() {
   for (core::Pane pane : core::kPanes) loadPane(pane);
+}
+
+void MainForm::emptyPane(core::Pane pane) {
+  notes_.clear(pane);
+  paneBox(pane).setText(u"");
 }
 
 void MainForm::emptyPaneBoxKeepingNote(core::Pane pane) {

@@ -1,11 +1,10 @@
-// Deleting notes: the note of the pane that has the focus ("削除(&D)") and
-// the daily notes of a day, a month or a year ("指定した予定表を削除(&l)").
+#include "app/main/note_deletion.h"
+
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "app/main/deletion_dates.h"
-#include "app/main/main_form.h"
 #include "base/files.h"
 #include "base/text.h"
 
@@ -38,52 +37,47 @@ std::vector<std::u16string> coveredDailyNotes(const std::u16string& folder,
 
 }  // namespace
 
-void MainForm::emptyPane(core::Pane pane) {
-  notes_.clear(pane);
-  paneBox(pane).setText(u"");
-}
-
-void MainForm::deleteFocusedNote() {
-  const auto pane = lastPane();
+void NoteDeletion::deleteFocusedNote() {
+  const auto pane = panes_.lastPane();
   if (!pane) return;
-  const std::u16string path = notes_.filePath(*pane);
+  const std::u16string path = panes_.notePath(*pane);
   if (!base::fileExists(path)) return;
-  if (host().messageBox(kDeleteQuestions[core::paneIndex(*pane)], ui::Buttons::YesNo, ui::Icon::None,
+  if (host_.messageBox(kDeleteQuestions[core::paneIndex(*pane)], ui::Buttons::YesNo, ui::Icon::None,
                         u"削除") != ui::Answer::Yes) {
     return;
   }
   if (!base::removeFile(path)) {
-    reportNotDeleted(host(), path);
+    reportNotDeleted(host_, path);
     return;
   }
   app_.speech.speak(u"削除しました");
-  emptyPane(*pane);
+  panes_.emptyPane(*pane);
 }
 
-void MainForm::deleteDailyNotesByDate() {
+void NoteDeletion::deleteDailyNotesByDate() {
   std::optional<DeletionDates> dates;
   while (!dates) {
-    const auto answer = host().inputBox(u"削除する予定表の日付を入れて下さい", u"", u"");
+    const auto answer = host_.inputBox(u"削除する予定表の日付を入れて下さい", u"", u"");
     if (!answer || answer->empty()) return;
     dates = parseDeletionDates(*answer);
-    if (!dates) host().messageBox(u"指定した日付は不正です", ui::Buttons::Ok, ui::Icon::None, u"");
+    if (!dates) host_.messageBox(u"指定した日付は不正です", ui::Buttons::Ok, ui::Icon::None, u"");
   }
   const std::vector<std::u16string> names = coveredDailyNotes(app_.holderFolder, *dates);
   if (names.empty()) {
-    host().messageBox(u"ファイルが在りません", ui::Buttons::Ok, ui::Icon::None, u"エラー");
+    host_.messageBox(u"ファイルが在りません", ui::Buttons::Ok, ui::Icon::None, u"エラー");
     return;
   }
-  if (host().messageBox(dates->description + u"の予定表を削除しますか", ui::Buttons::YesNo,
+  if (host_.messageBox(dates->description + u"の予定表を削除しますか", ui::Buttons::YesNo,
                         ui::Icon::None, u"削除") != ui::Answer::Yes) {
     return;
   }
-  const std::u16string shownDaily = core::noteFileName(core::Pane::Daily, selectedDate());
+  const std::u16string shownDaily = core::noteFileName(core::Pane::Daily, dates_.selectedDate());
   bool shownDailyDeleted = false;
   bool failed = false;
   for (const std::u16string& name : names) {
     const std::u16string path = app_.holderFolder + name;
     if (!base::removeFile(path)) {
-      reportNotDeleted(host(), path);
+      reportNotDeleted(host_, path);
       failed = true;
       break;
     }
@@ -94,7 +88,7 @@ void MainForm::deleteDailyNotesByDate() {
                       u"個のファイルを削除しました");
   }
   // The pane counts as unchanged: nothing of it is left to save.
-  if (shownDailyDeleted) emptyPane(core::Pane::Daily);
+  if (shownDailyDeleted) panes_.emptyPane(core::Pane::Daily);
 }
 
 }  // namespace app::main

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/core/search_hits.h"
+#include "app/main/main_window_views.h"
+#include "ui/host.h"
 
 namespace app::core {
 class Application;
@@ -13,11 +15,9 @@ class Application;
 
 namespace app::main {
 
-class MainForm;
-
 class SearchCommands {
  public:
-  SearchCommands(MainForm& form, core::Application& app);
+  SearchCommands(ui::Host& host, PaneView& panes, DateView& dates, core::Application& app);
 
   void search();
   void next() { step(+1); }
@@ -32,7 +32,9 @@ class SearchCommands {
   void moveToHit(size_t index);
   void refreshNotices();
 
-  MainForm& form_;
+  ui::Host& host_;
+  PaneView& panes_;
+  DateView& dates_;
   core::Application& app_;
   std::u16string searchText_;
   std::vector<core::SearchHit> hits_;

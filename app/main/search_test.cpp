@@ -49,7 +49,7 @@ class SearchTest : public MainFormTest {
 TEST_F(SearchTest, HitsAreListedDailyYearlyWeeklyAndTheChoiceMovesToItsNextDate) {
   writeThreeHits();
   start(base::makeDate(2001, 7, 27));  // a Friday
-  form->noticesText = [](const base::Date& d) {
+  features.noticesText = [](const base::Date& d) {
     return std::u16string(d == base::makeDate(2001, 7, 31) ? u"お知らせ\r\n" : u"");
   };
   std::vector<std::u16string> items;

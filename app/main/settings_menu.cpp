@@ -1,6 +1,9 @@
+#include <memory>
+
 #include "app/main/exit_programs_form.h"
 #include "app/core/file_stamp.h"
 #include "app/main/menu_commands.h"
+#include "app/main/note_deletion.h"
 #include "app/main/options_form.h"
 #include "app/main/reading_wait_form.h"
 #include "app/main/start_hour_form.h"
@@ -27,8 +30,9 @@ void connectSettingsMenu(MainForm& form, core::Application& app) {
     ExitProgramsForm settings(host, app);
     settings.showModal();
   };
-  menu.deleteSchedule.onClick = [&form] { form.deleteFocusedNote(); };
-  menu.deleteDatedSchedules.onClick = [&form] { form.deleteDailyNotesByDate(); };
+  auto deletion = std::make_shared<NoteDeletion>(host, app, form, form);
+  menu.deleteSchedule.onClick = [deletion] { deletion->deleteFocusedNote(); };
+  menu.deleteDatedSchedules.onClick = [deletion] { deletion->deleteDailyNotesByDate(); };
   // The next timed start then reads as the first one of the day.
   menu.deleteDummyFiles.onClick = [&host, &app] {
     const std::u16string stamp = app.appFile(core::kStampFileName);

@@ -141,7 +141,7 @@ TEST_F(SettingsWindowsTest, HolderListOnWhileAnotherHolderIsCurrentStopsAfterThe
   writeHolders(u"A\r\n");
   start();
   int composed = 0;
-  form->noticesText = [&](const base::Date&) {
+  features.noticesText = [&](const base::Date&) {
     ++composed;
     return std::u16string(u"お知らせ");
   };
@@ -163,7 +163,7 @@ TEST_F(SettingsWindowsTest, HolderListAndNoticesBoxFollowTheOptions) {
   writeHolders(u"A\r\n");
   writeNote(u"20010731.txt", u"会議");
   start();
-  form->noticesText = [&](const base::Date& d) {
+  features.noticesText = [&](const base::Date& d) {
     return application->on(core::Flag::NoticesEnabled) ? base::yearMonthDayText(d) : u"";
   };
   writeHolders(u"A\r\nB\r\n");  // holder.dat is read again

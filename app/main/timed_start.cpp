@@ -66,7 +66,8 @@ void runExitPrograms(core::Application& app) {
 }
 
 // After today's notes were read: end, or go on as after a usual start.
-void endTimedStart(MainForm& form, core::Application& app) {
+void endTimedStart(MainForm& form, core::Application& app,
+                   const std::function<void()>& usualStart) {
   if (app.on(core::Flag::ExitAfterStartOption)) {
     // A voice of our own ends with the program: today's schedule is heard
     // to its end first, unless a key stops it.
@@ -82,14 +83,16 @@ void endTimedStart(MainForm& form, core::Application& app) {
     form.holderList.setVisible(true);
     form.holderList.setEnabled(true);
   }
-  if (form.onUsualStart) form.onUsualStart();
+  if (usualStart) usualStart();
 }
 
 }  // namespace
 
-void connectTimedStart(MainForm& form, core::Application& app) {
-  form.onTimedStart = [&form, &app] { beginTimedStart(form, app); };
-  form.onTimedStartRead = [&form, &app] { endTimedStart(form, app); };
+void connectTimedStart(MainForm& form, MainFeatures& features, core::Application& app) {
+  features.timedStart = [&form, &app] { beginTimedStart(form, app); };
+  features.timedStartRead = [&form, &features, &app] {
+    endTimedStart(form, app, features.usualStart);
+  };
 }
 
 }  // namespace app::main

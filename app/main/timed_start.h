@@ -9,6 +9,8 @@
 
 namespace app::main {
 
-void connectTimedStart(MainForm& form, core::Application& app);
+// Fills the timed start of `features`; it runs the usual start's features
+// when the timed start does not end the program.
+void connectTimedStart(MainForm& form, MainFeatures& features, core::Application& app);
 
 }  // namespace app::main

@@ -20,8 +20,8 @@ class TimedStartTest : public MainFormTest {
     auto fake = std::make_unique<core::testing::FakePrograms>();
     programs = fake.get();
     application->programs = std::move(fake);
-    connectTimedStart(*form, *application);
-    form->onUsualStart = [this] { usualStartRan = true; };
+    connectTimedStart(*form, features, *application);
+    features.usualStart = [this] { usualStartRan = true; };
   }
   // A "/p" start at the time of day.
   void startTimed(int hour, int minute) { startAt({kToday, hour, minute, 0}, true); }

@@ -5,9 +5,10 @@
 
 namespace app::reminders {
 
-void connectAnniversaries(main::MainForm& form, core::Application& app, AnniversaryTable& table) {
+void connectAnniversaries(main::MainForm& form, main::MainFeatures& features,
+                          core::Application& app, AnniversaryTable& table) {
   table.read();
-  form.anniversaryText = [&app, &table](const base::Date& date) {
+  features.anniversaryText = [&app, &table](const base::Date& date) {
     if (!app.on(core::Flag::AnniversariesEnabled)) return std::u16string();
     return dueAnniversariesText(table.records(), date);
   };

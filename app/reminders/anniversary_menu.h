@@ -11,6 +11,7 @@
 namespace app::reminders {
 
 // Call before the main window loads: it reads the table now.
-void connectAnniversaries(main::MainForm& form, core::Application& app, AnniversaryTable& table);
+void connectAnniversaries(main::MainForm& form, main::MainFeatures& features,
+                          core::Application& app, AnniversaryTable& table);
 
 }  // namespace app::reminders

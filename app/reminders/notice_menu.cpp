@@ -14,11 +14,12 @@ std::u16string noticesBoxText(const core::Application& app, const NoticeTables& 
   return dueNoticesText(notices, date, app.holderFolder, !app.on(Flag::NoDateInNoticeText));
 }
 
-void connectNotices(main::MainForm& form, core::Application& app, NoticeTables& notices) {
-  form.readNoticeTables = [&form, &notices] {
+void connectNotices(main::MainForm& form, main::MainFeatures& features, core::Application& app,
+                    NoticeTables& notices) {
+  features.readNoticeTables = [&form, &notices] {
     for (const std::u16string& path : notices.read()) kit::reportNotRead(form.host(), path);
   };
-  form.noticesText = [&app, &notices](const base::Date& date) {
+  features.noticesText = [&app, &notices](const base::Date& date) {
     return noticesBoxText(app, notices, date);
   };
   form.menu.noticeSettings.onClick = [&form, &app, &notices] {

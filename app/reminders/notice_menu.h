@@ -12,7 +12,8 @@
 
 namespace app::reminders {
 
-void connectNotices(main::MainForm& form, core::Application& app, NoticeTables& notices);
+void connectNotices(main::MainForm& form, main::MainFeatures& features, core::Application& app,
+                    NoticeTables& notices);
 
 // The text of the notices box for a date: the notices due on it, while
 // notices are switched on.

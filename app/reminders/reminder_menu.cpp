@@ -4,9 +4,10 @@
 
 namespace app::reminders {
 
-void connectReminders(main::MainForm& form, core::Application& app, SoundReminders& reminders) {
+void connectReminders(main::MainForm& form, main::MainFeatures& features, core::Application& app,
+                      SoundReminders& reminders) {
   reminders.readSettings();
-  form.onUsualStart = [&reminders] { reminders.startChime(); };
+  features.usualStart = [&reminders] { reminders.startChime(); };
   ui::Host& host = form.host();
   form.menu.alarmSettings.onClick = [&host, &app, &reminders] {
     AlarmForm settings(host, app, reminders);

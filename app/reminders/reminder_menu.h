@@ -9,6 +9,7 @@
 
 namespace app::reminders {
 
-void connectReminders(main::MainForm& form, core::Application& app, SoundReminders& reminders);
+void connectReminders(main::MainForm& form, main::MainFeatures& features, core::Application& app,
+                      SoundReminders& reminders);
 
 }  // namespace app::reminders

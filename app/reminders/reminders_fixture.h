@@ -19,11 +19,11 @@ namespace app::reminders::testing {
 class RemindersTest : public main::testing::MainFormTest {
  protected:
   void connect() override {
-    reminders = std::make_unique<reminders::SoundReminders>(
-        *application, player, steadyClock, form->alarmTimer, form->chimeTimer,
-        form->countdownTimer);
-    reminders::connectReminders(*form, *application, *reminders);
-    form->onTimedStart = timedStart;
+    reminders = std::make_unique<reminders::SoundReminders>(*application, player, steadyClock,
+                                                            form->alarmTimer, form->chimeTimer,
+                                                            form->countdownTimer);
+    reminders::connectReminders(*form, features, *application, *reminders);
+    features.timedStart = timedStart;
   }
 
   // Sets the wall clock, as the user or a time sync does: nothing ticks.

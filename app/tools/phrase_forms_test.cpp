@@ -245,7 +245,7 @@ TEST_F(PhraseTest, ListWithoutPhrasesSaysSoAndStaysOpenEmpty) {
     EXPECT_EQ(host.messages.size(), 1u);
     host.press(ui::key::kEscape);
   });
-  form->openPhraseList();
+  features.openPhraseList();
   EXPECT_TRUE(host.modalScripts.empty());
   EXPECT_TRUE(base::folderExists(application->phraseFolder()));
   EXPECT_TRUE(base::fileNamesIn(application->phraseFolder()).empty());

@@ -7,7 +7,7 @@
 
 namespace app::tools {
 
-PhraseListForm::PhraseListForm(ui::Host& host, core::Application& app, main::MainForm& main)
+PhraseListForm::PhraseListForm(ui::Host& host, core::Application& app, main::PaneView& main)
     : ui::Form(host, u"PhraseListForm", u"定型文"),
       app_(app),
       main_(main),

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "app/core/application.h"
-#include "app/main/main_form.h"
+#include "app/main/main_window_views.h"
 #include "ui/form.h"
 
 namespace app::tools {
 
 class PhraseListForm : public ui::Form {
  public:
-  PhraseListForm(ui::Host& host, core::Application& app, main::MainForm& main);
+  PhraseListForm(ui::Host& host, core::Application& app, main::PaneView& main);
 
   // Lists the phrase folder (made when missing); says so when it is empty.
   void load() override;
@@ -48,7 +48,7 @@ class PhraseListForm : public ui::Form {
   std::optional<std::u16string> actedOnFile() const;
 
   core::Application& app_;
-  main::MainForm& main_;
+  main::PaneView& main_;
   std::u16string folder_;
   // Parallel to titleList's items: entry k's file name.
   std::vector<std::u16string> fileNames_;

@@ -26,13 +26,13 @@ std::function<void()> opens(Arguments&... arguments) {
 
 }  // namespace
 
-void connectTools(main::MainForm& form, core::Application& app) {
+void connectTools(main::MainForm& form, main::MainFeatures& features, core::Application& app) {
   ui::Host& host = form.host();
   form.menu.calculator.onClick = opens<CalculatorForm>(host, app);
   form.menu.postalFees.onClick = opens<PostalForm>(host, app);
   form.menu.memo.onClick = opens<MemoForm>(host, app);
-  form.openNewPhrase = opens<NewPhraseForm>(host, app);
-  form.openPhraseList = opens<PhraseListForm>(host, app, form);
+  features.openNewPhrase = opens<NewPhraseForm>(host, app);
+  features.openPhraseList = opens<PhraseListForm>(host, app, form);
   form.menu.batteryCheck.onClick = opens<BatteryForm>(host, app);
   form.menu.newScript.onClick = opens<ScriptEditorForm>(host, app);
   form.menu.runScript.onClick = opens<ScriptRunnerForm>(host, app);

@@ -8,9 +8,9 @@ namespace app::tools {
 
 // Wires "簡易電卓" (menu.calculator), "郵便料金計算" (menu.postalFees),
 // "ちょう簡易メモ帳" (menu.memo), the fixed-phrase windows (the main window's
-// openNewPhrase and openPhraseList), "バッテリーチェック" (menu.batteryCheck), the
+// features' openNewPhrase and openPhraseList), "バッテリーチェック" (menu.batteryCheck), the
 // script windows (menu.newScript, menu.runScript) and "データのバックアップ"
 // (menu.backup).
-void connectTools(main::MainForm& form, core::Application& app);
+void connectTools(main::MainForm& form, main::MainFeatures& features, core::Application& app);
 
 }  // namespace app::tools

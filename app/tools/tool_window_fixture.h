@@ -13,7 +13,7 @@ class ToolWindowTest : public main::testing::MainFormTest {
  protected:
   void SetUp() override {
     start();
-    tools::connectTools(*form, *application);
+    tools::connectTools(*form, features, *application);
     said();
     host.messages.clear();
   }

@@ -16,7 +16,7 @@ SessionProgram::SessionProgram(ui::Host& host, const std::u16string& appFolder,
       app(appFolder, clock, speech),
       anniversaries(app.defaultHolderFolder()),
       notices(app.appFolder),
-      form(host, app) {
+      form(host, app, features) {
   app.programs = std::make_unique<app::core::testing::FakePrograms>();
   app.openInEditor = [](const std::u16string&) { return false; };
   app.openDocument = [](const std::u16string&, const std::u16string&) { return false; };
@@ -24,10 +24,10 @@ SessionProgram::SessionProgram(ui::Host& host, const std::u16string& appFolder,
     return std::unique_ptr<platform::RunningProgram>();
   };
   app::main::connectSettingsMenu(form, app);
-  app::tools::connectTools(form, app);
+  app::tools::connectTools(form, features, app);
   app::accounts::connectAccountBook(form, app);
-  app::reminders::connectAnniversaries(form, app, anniversaries);
-  app::reminders::connectNotices(form, app, notices);
+  app::reminders::connectAnniversaries(form, features, app, anniversaries);
+  app::reminders::connectNotices(form, features, app, notices);
 }
 
 }  // namespace keyfuzz

@@ -29,6 +29,7 @@ class SessionProgram {
   app::core::Application app;
   app::reminders::AnniversaryTable anniversaries;
   app::reminders::NoticeTables notices;
+  app::main::MainFeatures features;
   app::main::MainForm form;
 };
 
