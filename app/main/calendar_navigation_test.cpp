@@ -5,6 +5,7 @@
 
 #include "app/core/immutable_file.h"
 #include "app/main/main_form_fixture.h"
+#include "ui/tests/calendar_step_cases.h"
 
 namespace app::main::testing {
 namespace {
@@ -46,6 +47,18 @@ TEST_F(CalendarTest, KeysMoveTheDate) {
     form->moveTo(c.from);
     host.press(c.chord);
     EXPECT_EQ(form->selectedDate(), c.to)
+        << base::toUtf8(base::formatSlashed(c.from)) << " " << base::toUtf8(c.chord.text());
+    form->close();
+  }
+}
+
+// The main window's calendar moves 29 February a year on to 1 March.
+TEST_F(CalendarTest, EveryStepOfTheTable) {
+  for (const auto& c : ui::tests::kCalendarStepCases) {
+    start(makeDate(2001, 7, 31));
+    form->moveTo(c.from);
+    host.press(c.chord);
+    EXPECT_EQ(form->selectedDate(), c.leapDayToMarch1)
         << base::toUtf8(base::formatSlashed(c.from)) << " " << base::toUtf8(c.chord.text());
     form->close();
   }
