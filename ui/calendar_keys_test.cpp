@@ -38,5 +38,15 @@ TEST(CalendarKeys, EveryStepOfTheTable) {
   }
 }
 
+TEST(CalendarKeys, StepsUnderEitherLeapDayRule) {
+  for (const auto& c : tests::kCalendarStepCases) {
+    SCOPED_TRACE(base::toUtf8(base::formatSlashed(c.from)) + " " + base::toUtf8(c.chord.text()));
+    EXPECT_EQ(calendarStep(c.from, c.chord.keyCode, c.chord.ctrl, base::LeapDayRule::LastOfFebruary),
+              c.leapDayToFebruary28);
+    EXPECT_EQ(calendarStep(c.from, c.chord.keyCode, c.chord.ctrl, base::LeapDayRule::FirstOfMarch),
+              c.leapDayToMarch1);
+  }
+}
+
 }  // namespace
 }  // namespace ui
