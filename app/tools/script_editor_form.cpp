@@ -141,7 +141,8 @@ void ScriptEditorForm::insertFile() {
 void ScriptEditorForm::editExternally() {
   if (app_.externalEditor.empty()) return;
   const std::u16string path = externalEditFile();
-  if (!base::writeText(path, base::withFinalLineEnd(scriptText.text()))) {
+  const std::string written = base::encodeText(base::withFinalLineEnd(scriptText.text()));
+  if (!base::replaceFile(path, written)) {
     app_.speech.speak(path + u"に書き込めないため外部エディタで編集できません");
     return;
   }
@@ -155,12 +156,14 @@ void ScriptEditorForm::editExternally() {
   const bool ended = host().waitUntil([&] { return editor->finished(); });
   host().setFormEnabled(*this, true);
   if (!ended) return;  // the program is being ended; the text stays
-  const auto lines = base::readLines(path);
-  if (!lines) {
+  const auto edited = base::readBytes(path);
+  if (!edited) {
     app_.speech.speak(u"編集したファイルが読めないため元のテキストに戻しました");
     return;
   }
-  scriptText.setText(kit::eachLineWithCrLf(*lines));
+  // A file left as it was leaves the text as it was, unsaved or not.
+  if (*edited == written) return;
+  scriptText.setText(kit::eachLineWithCrLf(base::splitLines(base::decodeText(*edited))));
 }
 
 bool ScriptEditorForm::mayClose() {
