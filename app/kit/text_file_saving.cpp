@@ -11,7 +11,7 @@ TextFileSaving::TextFileSaving(ui::TextBox& box, core::Speech& speech,
     : box_(box), speech_(speech), reportFailure_(std::move(reportFailure)) {}
 
 bool TextFileSaving::writeTo(const std::u16string& path) {
-  if (!base::writeText(path, box_.text() + std::u16string(base::kCrLf))) {
+  if (!base::writeText(path, base::withFinalLineEnd(box_.text()))) {
     reportFailure_(path);
     return false;
   }

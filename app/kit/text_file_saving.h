@@ -1,5 +1,6 @@
 // "名前を付けて保存" (F2) and "上書き保存" (Ctrl+F2) of a window built around one
-// text box: the text and a CR LF after it are written to a file; the file of
+// text box: the text is written to a file, with a CR LF after it when it does
+// not end with one already; the file of
 // the last save is the target of an overwrite save.
 #pragma once
 
