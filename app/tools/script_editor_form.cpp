@@ -1,11 +1,11 @@
 #include "app/tools/script_editor_form.h"
 
+#include "app/kit/external_editing.h"
 #include "app/kit/text_lines.h"
 #include "app/main/file_insertion.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "platform/environment.h"
-#include "platform/shell.h"
 
 namespace app::tools {
 
@@ -140,30 +140,9 @@ void ScriptEditorForm::insertFile() {
 
 void ScriptEditorForm::editExternally() {
   if (app_.externalEditor.empty()) return;
-  const std::u16string path = externalEditFile();
-  const std::string written = base::encodeText(base::withFinalLineEnd(scriptText.text()));
-  if (!base::replaceFile(path, written)) {
-    app_.speech.speak(path + u"に書き込めないため外部エディタで編集できません");
-    return;
-  }
-  const auto editor = app_.programs->startWatched(
-      app_.externalEditor + u" " + platform::quotedArgument(path), platform::WindowShow::Normal);
-  if (editor == nullptr) {
-    app_.speech.speak(u"外部エディタを起動できませんでした");
-    return;
-  }
-  host().setFormEnabled(*this, false);
-  const bool ended = host().waitUntil([&] { return editor->finished(); });
-  host().setFormEnabled(*this, true);
-  if (!ended) return;  // the program is being ended; the text stays
-  const auto edited = base::readBytes(path);
-  if (!edited) {
-    app_.speech.speak(u"編集したファイルが読めないため元のテキストに戻しました");
-    return;
-  }
-  // A file left as it was leaves the text as it was, unsaved or not.
-  if (*edited == written) return;
-  scriptText.setText(kit::eachLineWithCrLf(base::splitLines(base::decodeText(*edited))));
+  const auto edited = kit::editInExternalEditor(*this, app_, externalEditFile(), scriptText.text(),
+                                                kit::TemporaryFile::Kept);
+  if (edited) scriptText.setText(*edited);
 }
 
 bool ScriptEditorForm::mayClose() {
