@@ -36,6 +36,13 @@ Date addMonthsClamped(const Date& d, int n) {
   return moved.ok() ? moved : Date{moved.year() / moved.month() / last};
 }
 
+Date addYears(const Date& d, int n, LeapDayRule leapDay) {
+  const Date moved = d + years{n};
+  if (moved.ok()) return moved;
+  return leapDay == LeapDayRule::LastOfFebruary ? Date{moved.year() / February / last}
+                                                : Date{moved.year() / March / 1};
+}
+
 Date rolledDate(int y, int m, int d) {
   const int monthsFromZero = y * 12 + (m - 1);
   const int wholeYears = monthsFromZero >= 0 ? monthsFromZero / 12 : (monthsFromZero - 11) / 12;

@@ -21,6 +21,9 @@ int daysBetween(const Date& from, const Date& to);  // to - from
 // Whole months forward (or back); a day the new month lacks becomes its last
 // day: 31 March - 1 month is 28 or 29 February.
 Date addMonthsClamped(const Date& d, int months);
+// What 29 February becomes whole years on, in a year without it.
+enum class LeapDayRule { LastOfFebruary, FirstOfMarch };
+Date addYears(const Date& d, int years, LeapDayRule leapDay);
 
 // The date of a year, month and day where a month outside 1-12 or a day
 // outside the month rolls over into the following (or back into the

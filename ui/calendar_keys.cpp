@@ -1,20 +1,11 @@
 #include "ui/calendar_keys.h"
 
 namespace ui {
-namespace {
 
-base::Date addMonths(const base::Date& from, int months) {
+std::optional<base::Date> calendarStep(const base::Date& from, int keyCode, bool byYear,
+                                       base::LeapDayRule leapDay) {
   using namespace std::chrono;
-  const year_month_day moved = from + std::chrono::months{months};
-  return moved.ok() ? moved : moved.year() / moved.month() / last;  // 31 March - 1 month: 28/29 Feb
-}
-
-}  // namespace
-
-std::optional<base::Date> calendarKeyStep(const base::Date& from, const KeyEvent& key) {
-  using namespace std::chrono;
-  if (key.alt || key.shift) return std::nullopt;
-  switch (key.keyCode) {
+  switch (keyCode) {
     case key::kLeft:
       return base::addDays(from, -1);
     case key::kRight:
@@ -24,9 +15,10 @@ std::optional<base::Date> calendarKeyStep(const base::Date& from, const KeyEvent
     case key::kDown:
       return base::addDays(from, 7);
     case key::kPageUp:
-      return addMonths(from, key.ctrl ? -12 : -1);
-    case key::kPageDown:
-      return addMonths(from, key.ctrl ? 12 : 1);
+    case key::kPageDown: {
+      const int sign = keyCode == key::kPageUp ? -1 : 1;
+      return byYear ? base::addYears(from, sign, leapDay) : base::addMonthsClamped(from, sign);
+    }
     case key::kHome:
       return from.year() / from.month() / day{1};
     case key::kEnd:
@@ -34,6 +26,11 @@ std::optional<base::Date> calendarKeyStep(const base::Date& from, const KeyEvent
     default:
       return std::nullopt;
   }
+}
+
+std::optional<base::Date> calendarKeyStep(const base::Date& from, const KeyEvent& key) {
+  if (key.alt || key.shift) return std::nullopt;
+  return calendarStep(from, key.keyCode, key.ctrl, base::LeapDayRule::LastOfFebruary);
 }
 
 }  // namespace ui

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
+#include "ui/tests/calendar_step_cases.h"
+
 namespace ui {
 namespace {
 
@@ -23,6 +26,25 @@ TEST(CalendarKeys, StepsOfTheCalendarsOwnKeys) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(calendarKeyStep(makeDate(2004, 3, 31), c.key), c.to) << c.key.keyCode;
+  }
+}
+
+// The calendar control keeps the month: 29 February a year on is 28 February.
+TEST(CalendarKeys, EveryStepOfTheTable) {
+  for (const auto& c : tests::kCalendarStepCases) {
+    const KeyEvent key{c.chord.keyCode, c.chord.shift, c.chord.ctrl, c.chord.alt};
+    EXPECT_EQ(calendarKeyStep(c.from, key), c.leapDayToFebruary28)
+        << base::toUtf8(base::formatSlashed(c.from)) << " " << base::toUtf8(c.chord.text());
+  }
+}
+
+TEST(CalendarKeys, StepsUnderEitherLeapDayRule) {
+  for (const auto& c : tests::kCalendarStepCases) {
+    SCOPED_TRACE(base::toUtf8(base::formatSlashed(c.from)) + " " + base::toUtf8(c.chord.text()));
+    EXPECT_EQ(calendarStep(c.from, c.chord.keyCode, c.chord.ctrl, base::LeapDayRule::LastOfFebruary),
+              c.leapDayToFebruary28);
+    EXPECT_EQ(calendarStep(c.from, c.chord.keyCode, c.chord.ctrl, base::LeapDayRule::FirstOfMarch),
+              c.leapDayToMarch1);
   }
 }
 

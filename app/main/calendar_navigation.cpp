@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/main/main_form.h"
+#include "ui/calendar_keys.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -25,12 +26,8 @@ constexpr char16_t kDateError[] =
     u"入力エラーです。1990年以上で、20010731などのように入力して下さい";
 constexpr char16_t kOutOfRange[] = u"カレンダーで扱える範囲を超えています";
 
-// Whole years forward or back; 29 February of a year that has none becomes
-// 1 March.
-Date addYearsLeapDayToMarch(const Date& d, int years) {
-  const Date next = d + std::chrono::years{years};
-  return next.ok() ? next : base::makeDate(static_cast<int>(next.year()), 3, 1);
-}
+// Ctrl+Page Up/Down from 29 February reach 1 March of a year without it.
+constexpr base::LeapDayRule kLeapDayYearOn = base::LeapDayRule::FirstOfMarch;
 
 bool alone(const ui::KeyEvent& e, bool shift, bool ctrl, bool alt) {
   return e.shift == shift && e.ctrl == ctrl && e.alt == alt;
@@ -78,31 +75,14 @@ void MainForm::calendarKeyDown(ui::KeyEvent& e) {
     return;
   } else if (k == key::kSpace || k == key::kImeProcess) {
     target = app_.today();
-  } else if (k == key::kPageUp || k == key::kPageDown) {
-    const int sign = k == key::kPageUp ? -1 : 1;
-    target = ctrlAlone ? addYearsLeapDayToMarch(d, sign) : base::addMonthsClamped(d, sign);
-  } else if (k == key::kHome) {
-    target = Date{d.year() / d.month() / 1};
-  } else if (k == key::kEnd) {
-    target = Date{d.year() / d.month() / std::chrono::last};
-  } else if (k == key::kLeft) {
-    if (shiftAlone) {
-      target = base::addDays(d, -(base::weekdayNumber(d) - 1));
-    } else if (ctrlAlone) {
-      searchDirection = -1;
-    } else {
-      target = base::addDays(d, -1);
-    }
-  } else if (k == key::kRight) {
-    if (shiftAlone) {
-      target = base::addDays(d, 7 - base::weekdayNumber(d));
-    } else if (ctrlAlone) {
-      searchDirection = 1;
-    } else {
-      target = base::addDays(d, 1);
-    }
-  } else if (k == key::kUp || k == key::kDown) {
-    target = base::addDays(d, k == key::kUp ? -7 : 7);
+  } else if (k == key::kLeft && shiftAlone) {
+    target = base::addDays(d, -(base::weekdayNumber(d) - 1));
+  } else if (k == key::kRight && shiftAlone) {
+    target = base::addDays(d, 7 - base::weekdayNumber(d));
+  } else if ((k == key::kLeft || k == key::kRight) && ctrlAlone) {
+    searchDirection = k == key::kLeft ? -1 : 1;
+  } else if (const auto step = ui::calendarStep(d, k, ctrlAlone, kLeapDayYearOn)) {
+    target = step;
   } else if (k >= key::numpad(1) && k <= key::numpad(7)) {
     const int weekday = k - key::numpad(0);
     askSave = false;

@@ -5,13 +5,25 @@
 
 #include "app/core/immutable_file.h"
 #include "app/main/main_form_fixture.h"
+#include "ui/tests/calendar_step_cases.h"
 
 namespace app::main::testing {
 namespace {
 
 namespace key = ui::key;
 using base::makeDate;
-using CalendarTest = MainFormTest;
+class CalendarTest : public MainFormTest {
+ protected:
+  // Where `chord` takes the calendar from `from`.
+  base::Date dateAfter(const base::Date& from, const ui::KeyChord& chord) {
+    start(makeDate(2001, 7, 31));
+    form->moveTo(from);
+    host.press(chord);
+    const base::Date reached = form->selectedDate();
+    form->close();
+    return reached;
+  }
+};
 
 TEST_F(CalendarTest, KeysMoveTheDate) {
   struct Case {
@@ -42,12 +54,16 @@ TEST_F(CalendarTest, KeysMoveTheDate) {
       {makeDate(2001, 7, 31), ui::plain(key::kControl), makeDate(2001, 7, 31)},
   };
   for (const auto& c : cases) {
-    start(makeDate(2001, 7, 31));
-    form->moveTo(c.from);
-    host.press(c.chord);
-    EXPECT_EQ(form->selectedDate(), c.to)
+    EXPECT_EQ(dateAfter(c.from, c.chord), c.to)
         << base::toUtf8(base::formatSlashed(c.from)) << " " << base::toUtf8(c.chord.text());
-    form->close();
+  }
+}
+
+// The main window's calendar moves 29 February a year on to 1 March.
+TEST_F(CalendarTest, EveryStepOfTheTable) {
+  for (const auto& c : ui::tests::kCalendarStepCases) {
+    EXPECT_EQ(dateAfter(c.from, c.chord), c.leapDayToMarch1)
+        << base::toUtf8(base::formatSlashed(c.from)) << " " << base::toUtf8(c.chord.text());
   }
 }
 

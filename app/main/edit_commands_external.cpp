@@ -2,12 +2,11 @@
 // text is never lost: whatever fails, the pane gets its text back and the
 // user hears why.
 #include "app/main/edit_commands.h"
+
 #include "app/core/application.h"
-#include "app/kit/text_lines.h"
+#include "app/kit/external_editing.h"
 #include "base/files.h"
-#include "base/text.h"
 #include "platform/environment.h"
-#include "platform/shell.h"
 #include "ui/form.h"
 
 namespace app::main {
@@ -27,42 +26,12 @@ void EditCommands::editExternally() {
   path += u"yotei.tmp";
 
   const std::u16string before = box.text();
-  const std::string written = base::encodeText(base::withFinalLineEnd(before));
-  if (!base::replaceFile(path, written)) {
-    app_.speech.speak(path + u"に書き込めないため外部エディタで編集できません");
-    return;
-  }
-  // The note remembers the text; what comes back is compared with it.
-  panes_.emptyPaneBoxKeepingNote(*pane);
-  const auto editor = app_.programs->startWatched(
-      app_.externalEditor + u" " + platform::quotedArgument(path), platform::WindowShow::Normal);
-  if (editor == nullptr) {
-    (void)base::removeFile(path);
-    box.setText(before);
-    app_.speech.speak(u"外部エディタを起動できませんでした");
-    return;
-  }
-  // The window stays disabled until the editor has ended, its messages
-  // flowing meanwhile.
-  window_.host().setFormEnabled(window_, false);
-  const bool ended = window_.host().waitUntil([&] { return editor->finished(); });
-  window_.host().setFormEnabled(window_, true);
-  if (!ended) {
-    // The program is being ended: the editor keeps its file, the pane its text.
-    box.setText(before);
-    return;
-  }
-  const auto edited = base::readBytes(path);
-  (void)base::removeFile(path);
-  if (!edited) {
-    box.setText(before);
-    app_.speech.speak(u"編集したファイルが読めないため元のテキストに戻しました");
-    return;
-  }
-  // The note is marked changed only when this differs from what it
-  // remembers; a file left as it was gives the text back exactly.
-  box.setText(*edited == written ? before
-                                 : kit::eachLineWithCrLf(base::splitLines(base::decodeText(*edited))));
+  // While the editor runs the pane is empty and its note remembers the text;
+  // the note is marked changed only when the text comes back different.
+  const auto edited = kit::editInExternalEditor(window_, app_, path, before,
+                                                kit::TemporaryFile::Removed,
+                                                [&] { panes_.emptyPaneBoxKeepingNote(*pane); });
+  box.setText(edited.value_or(before));
 }
 
 }  // namespace app::main

@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "ui/calendar_keys.h"
 
 namespace app::reminders {
 
@@ -24,6 +25,8 @@ namespace {
 // The calendar control's range.
 const base::Date kFirstDate = base::makeDate(1753, 1, 1);
 const base::Date kLastDate = base::makeDate(9999, 12, 31);
+// Ctrl+Page Up/Down from 29 February reach 1 March of a year without it.
+constexpr base::LeapDayRule kLeapDayYearOn = base::LeapDayRule::FirstOfMarch;
 
 constexpr int kMonthDays = 31;
 constexpr int kNthWeekdayPositions = 35;
@@ -51,12 +54,6 @@ void showControls(std::initializer_list<ui::Control*> controls, bool show) {
     c->setVisible(show);
     c->setEnabled(show);
   }
-}
-
-// Whole years forward or back; 29 February of a year without it is 1 March.
-base::Date addYearsLeapDayToMarch(const base::Date& d, int years) {
-  const base::Date next = d + std::chrono::years{years};
-  return next.ok() ? next : base::makeDate(base::yearOf(next), 3, 1);
 }
 
 }  // namespace
@@ -268,32 +265,8 @@ void NoticeEditorForm::loadPositionNote() {
 
 void NoticeEditorForm::calendarKeyDown(ui::KeyEvent& e) {
   if (e.alt) return;
-  const base::Date d = calendar.date();
-  std::optional<base::Date> next;
-  switch (e.keyCode) {
-    case key::kLeft:
-    case key::kRight:
-      next = base::addDays(d, e.keyCode == key::kLeft ? -1 : 1);
-      break;
-    case key::kUp:
-    case key::kDown:
-      next = base::addDays(d, e.keyCode == key::kUp ? -7 : 7);
-      break;
-    case key::kHome:
-      next = base::Date{d.year() / d.month() / 1};
-      break;
-    case key::kEnd:
-      next = base::Date{d.year() / d.month() / std::chrono::last};
-      break;
-    case key::kPageUp:
-    case key::kPageDown: {
-      const int sign = e.keyCode == key::kPageUp ? -1 : 1;
-      next = e.ctrl ? addYearsLeapDayToMarch(d, sign) : base::addMonthsClamped(d, sign);
-      break;
-    }
-    default:
-      return;
-  }
+  const auto next = ui::calendarStep(calendar.date(), e.keyCode, e.ctrl, kLeapDayYearOn);
+  if (!next) return;
   e.handled = true;
   if (*next < kFirstDate || *next > kLastDate) return;
   // The date entry first: it loads the note of the new date.

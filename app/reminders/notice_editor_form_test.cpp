@@ -8,6 +8,7 @@
 #include "app/reminders/notices_fixture.h"
 #include "base/files.h"
 #include "base/text.h"
+#include "ui/tests/calendar_step_cases.h"
 
 namespace app::reminders::testing {
 namespace {
@@ -247,6 +248,19 @@ TEST_F(NoticeEditorTest, CalendarKeysWriteTheDateEntryAndLoadThatNote) {
   host.press(key::kDown);
   EXPECT_EQ(editor->dateEntry.text(), u"0108");
   EXPECT_EQ(editor->notePath(), notePath(u"0108.txt"));
+}
+
+// The editor's calendar moves 29 February a year on to 1 March.
+TEST_F(NoticeEditorTest, EveryCalendarStepOfTheTable) {
+  open();
+  editor->calendar.focus();
+  for (const auto& c : ui::tests::kCalendarStepCases) {
+    editor->calendar.setDate(c.from);
+    host.press(c.chord);
+    EXPECT_EQ(editor->calendar.date(), c.leapDayToMarch1)
+        << base::toUtf8(base::formatSlashed(c.from)) << " " << base::toUtf8(c.chord.text());
+    EXPECT_EQ(editor->dateEntry.text(), base::formatCompact(c.leapDayToMarch1));
+  }
 }
 
 TEST_F(NoticeEditorTest, TheDateEntryLoadsOnlyWholeDates) {

@@ -161,6 +161,19 @@ TEST_F(MemoTest, InsertedFileGoesToTheCaretAndLeavesTheSaveTarget) {
   });
 }
 
+TEST_F(MemoTest, AFileInsertedAndSavedBackGainsNoBlankLine) {
+  const std::u16string file = appPath("lines.txt");
+  ASSERT_TRUE(base::writeText(file, u"x\r\ny\r\n"));
+  openMemo([&](MemoForm&) {
+    host.openFiles.push_back(file);
+    host.press(ctrl(letter('I')));
+    host.saveFiles.push_back(file);
+    host.answers.push_back(Answer::Yes);
+    host.press(plain(function(2)));
+  });
+  EXPECT_EQ(base::readBytes(file), std::string("x\r\ny\r\n"));
+}
+
 TEST_F(MemoTest, LinePositionPadsTheColumnAndEditMenuActsOnTheText) {
   openMemo([&](MemoForm& f) {
     host.type(u"ab\r\ncde");

@@ -1,12 +1,12 @@
 #include "app/tools/script_editor_form.h"
 
 #include "app/kit/text_edit_menu.h"
+#include "app/kit/external_editing.h"
 #include "app/kit/text_lines.h"
 #include "app/main/file_insertion.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "platform/environment.h"
-#include "platform/shell.h"
 
 namespace app::tools {
 
@@ -29,12 +29,22 @@ std::u16string externalEditFile() {
 }  // namespace
 
 ScriptEditorForm::ScriptEditorForm(ui::Host& host, core::Application& app)
-    : ui::Form(host, u"ScriptEditorForm", u"スクリプトの作成"), app_(app) {
+    : ui::Form(host, u"ScriptEditorForm", u"スクリプトの作成"),
+      app_(app),
+      saving_(scriptText, app.speech,
+             [this](const std::u16string&) {
+               this->host().messageBox(u"ファイルの新規オープンができません", ui::Buttons::Ok,
+                                       ui::Icon::Error, kErrorTitle);
+             },
+             {.firstOffer = [this] { return defaultScript(); },
+              .askOnlyOverAnExistingFile = true,
+              .unchangedSaveAsForgetsTheFile = true,
+              .chosenFileKeptWhenTheWriteFails = true}) {
   layout();
   buildMenu();
   scriptText.multiLine = true;
   scriptText.scrollBars = true;
-  scriptText.onChange = [this] { unsaved_ = true; };
+  scriptText.onChange = [this] { saving_.changed = true; };
   closeOnEsc = true;
 }
 
@@ -50,10 +60,10 @@ void ScriptEditorForm::buildMenu() {
     openFile();
   };
   file.add(u"mnusaveas", u"名前を付けて保存(&S)", plain(key::function(2))).onClick = [this] {
-    saveAs();
+    saving_.saveAs();
   };
   file.add(u"mnusave", u"上書き保存(&S)", ctrl(key::function(2))).onClick = [this] {
-    overwriteSave();
+    saving_.overwriteSave();
   };
   file.add(u"mnuinsert", u"ファイルの挿入(&I)", ctrl(key::letter('I'))).onClick = [this] {
     insertFile();
@@ -70,20 +80,10 @@ std::u16string ScriptEditorForm::defaultScript() const {
   return app_.scriptFolder + u"myscript.vbs";
 }
 
-bool ScriptEditorForm::writeTo(const std::u16string& path) {
-  if (!base::writeText(path, base::withFinalLineEnd(scriptText.text()))) {
-    host().messageBox(u"ファイルの新規オープンができません", ui::Buttons::Ok, ui::Icon::Error,
-                      kErrorTitle);
-    return false;
-  }
-  unsaved_ = false;
-  return true;
-}
-
 void ScriptEditorForm::openFile() {
   const auto chosen = host().openFileDialog({});
   if (!chosen) return;
-  fileName_ = *chosen;
+  saving_.setFileName(*chosen);
   const auto lines = base::fileExists(*chosen) ? base::readLines(*chosen) : std::nullopt;
   if (!lines) {
     host().messageBox(u"指定された" + *chosen + u"のファイルは見つかりません", ui::Buttons::Ok,
@@ -93,68 +93,24 @@ void ScriptEditorForm::openFile() {
   scriptText.setText(kit::eachLineWithCrLf(*lines));  // counts as unsaved
 }
 
-void ScriptEditorForm::saveAs() {
-  if (!unsaved_) {
-    fileName_.clear();
-    return;
-  }
-  ui::FileDialogOptions options;
-  options.fileName = fileName_.empty() ? defaultScript() : fileName_;
-  const auto chosen = host().saveFileDialog(options);
-  if (!chosen || chosen->empty()) return;
-  if (base::fileExists(*chosen) &&
-      host().messageBox(u"上書きしますか", ui::Buttons::YesNo, ui::Icon::None, u"上書き") !=
-          ui::Answer::Yes) {
-    return;
-  }
-  fileName_ = *chosen;
-  if (writeTo(fileName_)) app_.speech.speak(u"保存しました");
-}
-
-void ScriptEditorForm::overwriteSave() {
-  if (fileName_.empty()) {
-    saveAs();
-    return;
-  }
-  if (writeTo(fileName_)) app_.speech.speak(u"保存しました");
-}
-
 void ScriptEditorForm::insertFile() {
   main::insertChosenFile(host(), scriptText);
 }
 
 void ScriptEditorForm::editExternally() {
   if (app_.externalEditor.empty()) return;
-  const std::u16string path = externalEditFile();
-  if (!base::writeText(path, base::withFinalLineEnd(scriptText.text()))) {
-    app_.speech.speak(path + u"に書き込めないため外部エディタで編集できません");
-    return;
-  }
-  const auto editor = app_.programs->startWatched(
-      app_.externalEditor + u" " + platform::quotedArgument(path), platform::WindowShow::Normal);
-  if (editor == nullptr) {
-    app_.speech.speak(u"外部エディタを起動できませんでした");
-    return;
-  }
-  host().setFormEnabled(*this, false);
-  const bool ended = host().waitUntil([&] { return editor->finished(); });
-  host().setFormEnabled(*this, true);
-  if (!ended) return;  // the program is being ended; the text stays
-  const auto lines = base::readLines(path);
-  if (!lines) {
-    app_.speech.speak(u"編集したファイルが読めないため元のテキストに戻しました");
-    return;
-  }
-  scriptText.setText(kit::eachLineWithCrLf(*lines));
+  const auto edited = kit::editInExternalEditor(*this, app_, externalEditFile(), scriptText.text(),
+                                                kit::TemporaryFile::Kept);
+  if (edited) scriptText.setText(*edited);
 }
 
 bool ScriptEditorForm::mayClose() {
-  if (!unsaved_) return true;
+  if (!saving_.changed) return true;
   if (host().messageBox(u"保存されていないテキストがあります　保存しますか", ui::Buttons::YesNo,
                         ui::Icon::Warning, u"デイリーフ") != ui::Answer::Yes) {
     return true;
   }
-  return writeTo(defaultScript());
+  return saving_.writeTo(defaultScript());
 }
 
 void ScriptEditorForm::closeAfterAsking() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/core/application.h"
+#include "app/kit/text_file_saving.h"
 #include "ui/form.h"
 
 namespace app::tools {
@@ -17,8 +18,6 @@ class ScriptEditorForm : public ui::Form {
   ui::TextBox scriptText{*this, u"scriptText"};
 
   void openFile();
-  void saveAs();
-  void overwriteSave();
   void insertFile();
   void editExternally();
   // Offers unsaved text for saving into myscript.vbs, then closes; stays
@@ -26,21 +25,20 @@ class ScriptEditorForm : public ui::Form {
   void closeAfterAsking();
   bool closeRequested() override;
 
-  bool unsaved() const { return unsaved_; }
-  const std::u16string& fileName() const { return fileName_; }
+  bool unsaved() const { return saving_.changed; }
+  const std::u16string& fileName() const { return saving_.fileName(); }
 
  private:
   void layout();
   void buildMenu();
-  // Writes the text and CR LF; false (after the message) when it failed.
-  bool writeTo(const std::u16string& path);
   // Asks about unsaved text; false when the window must stay open.
   bool mayClose();
   std::u16string defaultScript() const;
 
   core::Application& app_;
-  bool unsaved_ = false;
-  std::u16string fileName_;
+  // Save as and overwrite save; the window's file is the one opened or saved
+  // last, the dialog offering myscript.vbs before there is one.
+  kit::TextFileSaving saving_;
 };
 
 }  // namespace app::tools

@@ -157,6 +157,22 @@ TEST_F(ScriptEditorTest, TheExternalEditorEditsTheTextThroughTempTmp) {
   EXPECT_TRUE(base::fileExists(temp));  // left in place
 }
 
+TEST_F(ScriptEditorTest, AFileTheExternalEditorLeavesAsItWasGivesTheSavedTextBackUnchanged) {
+  application->externalEditor = u"myedit";
+  host.saveFiles.push_back(scriptPath(u"mine.vbs"));
+  edit([&](ScriptEditorForm& f) {
+    f.scriptText.setText(u"line");
+    host.press(plain(key::function(2)));
+    ASSERT_FALSE(f.unsaved());
+    host.press(ctrl(key::letter('E')));  // closed without saving
+    EXPECT_EQ(f.scriptText.text(), u"line");
+    EXPECT_FALSE(f.unsaved());
+    host.press(key::kEscape);  // nothing to ask
+    EXPECT_FALSE(host.isOpen(f));
+  });
+  EXPECT_TRUE(host.messages.empty()) << ui::headless::describe(host.messages);
+}
+
 TEST_F(ScriptEditorTest, WithoutAnExternalEditorCtrlEDoesNothing) {
   edit([&](ScriptEditorForm& f) {
     f.scriptText.setText(u"line");
