@@ -173,7 +173,7 @@ TEST_F(ReportFormTest, LinePositionAndSelectAll) {
     host.press(ctrl(key::letter('A')));
     EXPECT_EQ(f.reportText.selStart(), 0u);
     EXPECT_EQ(f.reportText.selLength(), f.reportText.text().size());
-    EXPECT_TRUE(host.clickMenu(u"mnucopy"));
+    EXPECT_TRUE(host.clickMenu(u"copy"));
     EXPECT_EQ(host.sentKeys, std::vector<ui::KeyChord>{ctrl(key::letter('C'))});
     EXPECT_EQ(host.clipboardText(), f.reportText.text());
     host.press(key::kEscape);
