@@ -270,6 +270,10 @@ void noticeEditorRegistersListsAndDeletesEveryKind(const fs::path& folder) {
     if (first) editor.type(u"3");
     editor.press({VK_TAB});
     editor.type(u"メモ");
+    // The note saved first: the next kind would otherwise ask about it.
+    const size_t notesSaved = timesSaid("保存しました");
+    editor.press({VK_F2});
+    expect(waitUntil([&] { return timesSaid("保存しました") > notesSaved; }), "F2 saves the note");
     const size_t saved = timesSaid("お知らせリストを保存しました");
     editor.press({VK_F4});
     expect(waitUntil([&] { return timesSaid("お知らせリストを保存しました") == saved + 1; }),
