@@ -46,6 +46,20 @@ MenuItem* MenuItem::find(std::u16string_view name) {
   return nullptr;
 }
 
+bool MenuItem::holds(const MenuItem& item) const {
+  for (const MenuItem* at = &item; at != nullptr; at = at->parent_) {
+    if (at == this) return true;
+  }
+  return false;
+}
+
+bool MenuItem::shownInMenu() const {
+  for (const MenuItem* at = this; at != nullptr; at = at->parent_) {
+    if (!at->visible_) return false;
+  }
+  return true;
+}
+
 MenuItem* MenuItem::findShortcut(const KeyChord& chord) {
   if (!visible_ || !enabled_) return nullptr;
   if (!shortcut_.empty() && shortcut_ == chord && items_.empty()) return this;

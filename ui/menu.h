@@ -43,6 +43,10 @@ class MenuItem {
   void addSeparator();
   const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
   MenuItem* find(std::u16string_view name);
+  // Whether `item` is this item or one under it.
+  bool holds(const MenuItem& item) const;
+  // Visible, and so is every menu above it: the user can reach it.
+  bool shownInMenu() const;
   // The visible, enabled item with this shortcut in this subtree.
   MenuItem* findShortcut(const KeyChord& chord);
   // Runs the click handler; false when the item has none or is disabled.

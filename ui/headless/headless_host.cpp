@@ -219,10 +219,15 @@ bool HeadlessHost::clickMenu(std::u16string_view name) {
   Form* form = formTakingInput();
   if (form == nullptr) return false;
   MenuItem* item = form->menuBar().find(name);
-  if (item == nullptr || !item->visible()) return false;
+  return item != nullptr && clickMenu(*item);
+}
+
+bool HeadlessHost::clickMenu(MenuItem& item) {
+  Form* form = formTakingInput();
+  if (form == nullptr || !form->menuBar().holds(item) || !item.shownInMenu()) return false;
   userActed();
   bool clicked = false;
-  form->runHandler(item->name(), u"onClick", [&] { clicked = item->click(); });
+  form->runHandler(item.name(), u"onClick", [&] { clicked = item.click(); });
   return clicked;
 }
 

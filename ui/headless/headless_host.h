@@ -132,7 +132,11 @@ class HeadlessHost final : public Host {
   void type(const std::u16string& text);
   // Clicks the close box of the active form.
   void clickCloseBox();
-  // Clicks a menu item of the active form by its name.
+  // Clicks a menu item of the active form, as the user would: false when the
+  // item is not in that form's menu bar, is hidden or disabled, or does
+  // nothing. Tests click the items the window holds by name in the code; the
+  // by-name form serves runs that walk a menu they do not know.
+  [[nodiscard]] bool clickMenu(MenuItem& item);
   [[nodiscard]] bool clickMenu(std::u16string_view name);
   // Advances the fake clock, running due timer ticks in order.
   void advance(int ms);

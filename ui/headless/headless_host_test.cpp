@@ -16,10 +16,7 @@ namespace {
 class SampleForm : public Form {
  public:
   explicit SampleForm(Host& host) : Form(host, u"sample", u"見本") {
-    menuBar()
-        .add(u"mnufile", u"ファイル(&F)")
-        .add(u"mnusave", u"保存(&S)", plain(key::function(2)))
-        .onClick = [this] { log += u"save;"; };
+    save.onClick = [this] { log += u"save;"; };
     onKeyDown = [this](KeyEvent& e) {
       if (e.keyCode == key::kF1 + 4) {
         log += u"preview;";
@@ -49,6 +46,8 @@ class SampleForm : public Form {
     return !keepOpen;
   }
 
+  MenuItem& fileMenu = menuBar().add(u"fileMenu", u"ファイル(&F)");
+  MenuItem& save = fileMenu.add(u"save", u"保存(&S)", plain(key::function(2)));
   TextBox text1{*this, u"text1"};
   TextBox hidden{*this, u"hidden"};
   TextBox text2{*this, u"text2"};
@@ -188,9 +187,25 @@ TEST(HeadlessHost, ShortcutTextAndDisabledItemsIgnored) {
   HeadlessHost host;
   SampleForm form(host);
   host.runMain(form);
-  form.menuBar().find(u"mnusave")->setEnabled(false);
+  form.save.setEnabled(false);
   host.press(key::function(2));
+  EXPECT_FALSE(host.clickMenu(form.save));
   EXPECT_EQ(form.log, u"focus1;");
+}
+
+TEST(HeadlessHost, AMenuClickReachesOnlyAnItemTheUserCanReach) {
+  HeadlessHost host;
+  SampleForm form(host);
+  SampleForm other(host);
+  host.runMain(form);
+  EXPECT_TRUE(host.clickMenu(form.save));
+  EXPECT_TRUE(host.clickMenu(u"save"));
+  EXPECT_FALSE(host.clickMenu(other.save)) << "an item of a window that is not active";
+  EXPECT_FALSE(host.clickMenu(u"nosuchitem"));
+  form.fileMenu.setVisible(false);
+  EXPECT_FALSE(host.clickMenu(form.save)) << "an item under a hidden menu";
+  EXPECT_EQ(form.log, u"focus1;save;save;");
+  EXPECT_EQ(other.log, u"");
 }
 
 TEST(HeadlessHost, ADisabledWindowTakesNoInputUntilEnabledAgain) {
@@ -200,7 +215,7 @@ TEST(HeadlessHost, ADisabledWindowTakesNoInputUntilEnabledAgain) {
   host.setFormEnabled(form, false);
   host.type(u"a");
   host.press(key::function(2));
-  EXPECT_FALSE(host.clickMenu(u"mnusave"));
+  EXPECT_FALSE(host.clickMenu(form.save));
   host.clickCloseBox();
   EXPECT_EQ(form.text1.text(), u"");
   EXPECT_EQ(form.log, u"focus1;");
