@@ -46,21 +46,22 @@ int runProgram(ui::Host& host, const std::u16string& commandLine) {
   main::MainForm form(host, application, features, commandLine == u"/p");
   main::connectTimedStart(form, features, application);
   main::connectSettingsMenu(form, application);
-  tools::connectTools(form, features, application);
-  lore::connectLore(form, application, loreLibraries);
+  const main::MainSeam mainWindow = form.seam(features);  // what the features see of the window
+  tools::connectTools(mainWindow, application);
+  lore::connectLore(mainWindow, application, loreLibraries);
   const auto player = platform::createSoundPlayer();
   const platform::SystemSteadyClock steadyClock;
   reminders::SoundReminders soundReminders(application, *player, steadyClock, form.alarmTimer,
                                            form.chimeTimer, form.countdownTimer);
-  reminders::connectReminders(form, features, application, soundReminders);
-  netsync::connectTimeSync(form, application, utcClock);
+  reminders::connectReminders(mainWindow, application, soundReminders);
+  netsync::connectTimeSync(mainWindow, application, utcClock);
   main::connectTaskMenu(form, application);  // after the time-sync window: F6 falls back to it
-  netsync::connectMail(form, application);
-  accounts::connectAccountBook(form, application);
-  reminders::connectAnniversaries(form, features, application, anniversaries);
+  netsync::connectMail(mainWindow, application);
+  accounts::connectAccountBook(mainWindow, application);
+  reminders::connectAnniversaries(mainWindow, application, anniversaries);
   reminders::NoticeTables notices(application.appFolder);
-  reminders::connectNotices(form, features, application, notices);
-  ical::connectCalendarExchange(form, application, notices, anniversaries, utcClock);
+  reminders::connectNotices(mainWindow, application, notices);
+  ical::connectCalendarExchange(mainWindow, application, notices, anniversaries, utcClock);
   host.runMain(form);
   return 0;
 }

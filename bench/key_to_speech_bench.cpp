@@ -80,8 +80,8 @@ struct FullProgram {
     anniversaryTable =
         std::make_unique<app::reminders::AnniversaryTable>(application->defaultHolderFolder());
     notices = std::make_unique<app::reminders::NoticeTables>(application->appFolder);
-    app::reminders::connectAnniversaries(*form, features, *application, *anniversaryTable);
-    app::reminders::connectNotices(*form, features, *application, *notices);
+    app::reminders::connectAnniversaries(form->seam(features), *application, *anniversaryTable);
+    app::reminders::connectNotices(form->seam(features), *application, *notices);
     host.runMain(*form);
   }
   ~FullProgram() {

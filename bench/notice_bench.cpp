@@ -107,7 +107,7 @@ void BM_DateMoveWithFullNoticeTables(benchmark::State& state) {
   app::reminders::NoticeTables tables(application.appFolder);
   app::main::MainFeatures features;
   app::main::MainForm form(host, application, features);
-  app::reminders::connectNotices(form, features, application, tables);
+  app::reminders::connectNotices(form.seam(features), application, tables);
   host.runMain(form);
   size_t i = 0;
   for (auto _ : state) form.moveTo(kDates[i++ % std::size(kDates)]);

@@ -4,9 +4,11 @@
 
 namespace app::accounts {
 
-void connectAccountBook(main::MainForm& form, core::Application& app) {
-  form.menu.accountBook.onClick = [&form, &app] {
-    AccountBookForm book(form.host(), app, form.selectedDate());
+void connectAccountBook(const main::MainSeam& mainWindow, core::Application& app) {
+  ui::Host& host = mainWindow.host();
+  main::DateView& dates = mainWindow.dates;
+  mainWindow.menu.accountBook.onClick = [&host, &dates, &app] {
+    AccountBookForm book(host, app, dates.selectedDate());
     book.showModal();
   };
 }

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "app/core/application.h"
-#include "app/main/main_form.h"
+#include "app/main/main_seam.h"
 
 namespace app::accounts {
 
 // Connects "簡易家計簿" (accountBook, F7): the book of the current holder.
-void connectAccountBook(main::MainForm& form, core::Application& app);
+void connectAccountBook(const main::MainSeam& mainWindow, core::Application& app);
 
 }  // namespace app::accounts

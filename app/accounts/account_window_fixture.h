@@ -40,7 +40,7 @@ class AccountWindowTest : public AccountFilesTest {
  protected:
   void SetUp() override {
     start(base::makeDate(2024, 5, 8));
-    accounts::connectAccountBook(*form, *application);
+    accounts::connectAccountBook(form->seam(features), *application);
     application->openInEditor = [this](const std::u16string& path) {
       opened.push_back(path);
       return true;

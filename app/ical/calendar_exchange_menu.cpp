@@ -32,12 +32,13 @@ int localOffsetMinutes(const platform::Clock& clock, const platform::UtcClock& u
 
 class CalendarExchange {
  public:
-  CalendarExchange(main::MainForm& form, core::Application& app,
+  CalendarExchange(const main::MainSeam& mainWindow, core::Application& app,
                    const reminders::NoticeTables& notices,
                    const reminders::AnniversaryTable& anniversaries,
                    const platform::UtcClock& utcClock)
-      : form_(form),
-        host_(form.host()),
+      : panes_(mainWindow.panes),
+        dates_(mainWindow.dates),
+        host_(mainWindow.host()),
         app_(app),
         notices_(notices),
         anniversaries_(anniversaries),
@@ -45,7 +46,7 @@ class CalendarExchange {
 
   void exportBook() {
     // What was just typed belongs in the book that goes out.
-    form_.askToSaveChanges();
+    panes_.askToSaveChanges();
     const auto from = askDate(u"書き出す最初の日付を入力してください", app_.today());
     if (!from) return;
     const auto file = host_.saveFileDialog(
@@ -64,7 +65,7 @@ class CalendarExchange {
 
   void importEvents() {
     // Unsaved text first, so that the imported lines are not saved over.
-    form_.askToSaveChanges();
+    panes_.askToSaveChanges();
     const auto file = host_.openFileDialog(
         {std::u16string(kImportTitle), std::u16string(kFilter), app_.appFolder, u""});
     if (!file || file->empty()) return;
@@ -116,7 +117,7 @@ class CalendarExchange {
       return;
     }
     const ImportOutcome outcome = applyImport(plan, app_.holderFolder);
-    form_.refreshNotesAndNotices();
+    dates_.refreshNotesAndNotices();
     if (!outcome.failedPath.empty()) {
       host_.messageBox(outcome.failedPath + u"に保存できませんでした", ui::Buttons::Ok,
                        ui::Icon::Error, u"エラー");
@@ -144,8 +145,8 @@ class CalendarExchange {
   // Saving the daily pane later would write over the lines added to its
   // note, so its unsaved text keeps the import out.
   bool touchesUnsavedDailyPane(const ImportPlan& plan) const {
-    if (!form_.notes().changed(core::Pane::Daily)) return false;
-    const std::u16string shown = core::noteFileName(core::Pane::Daily, form_.selectedDate());
+    if (!panes_.paneChanged(core::Pane::Daily)) return false;
+    const std::u16string shown = core::noteFileName(core::Pane::Daily, dates_.selectedDate());
     return std::any_of(plan.notes.begin(), plan.notes.end(),
                        [&](const NoteAddition& note) { return note.fileName == shown; });
   }
@@ -160,7 +161,8 @@ class CalendarExchange {
     return true;
   }
 
-  main::MainForm& form_;
+  main::PaneView& panes_;
+  main::DateView& dates_;
   ui::Host& host_;
   core::Application& app_;
   const reminders::NoticeTables& notices_;
@@ -170,13 +172,14 @@ class CalendarExchange {
 
 }  // namespace
 
-void connectCalendarExchange(main::MainForm& form, core::Application& app,
+void connectCalendarExchange(const main::MainSeam& mainWindow, core::Application& app,
                              const reminders::NoticeTables& notices,
                              const reminders::AnniversaryTable& anniversaries,
                              const platform::UtcClock& utcClock) {
-  auto exchange = std::make_shared<CalendarExchange>(form, app, notices, anniversaries, utcClock);
-  form.menu.exportCalendar.onClick = [exchange] { exchange->exportBook(); };
-  form.menu.importCalendar.onClick = [exchange] { exchange->importEvents(); };
+  auto exchange =
+      std::make_shared<CalendarExchange>(mainWindow, app, notices, anniversaries, utcClock);
+  mainWindow.menu.exportCalendar.onClick = [exchange] { exchange->exportBook(); };
+  mainWindow.menu.importCalendar.onClick = [exchange] { exchange->importEvents(); };
 }
 
 std::optional<std::u16string> calendarExportFile(std::u16string_view commandLine) {

@@ -5,14 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "app/main/main_form.h"
+#include "app/core/application.h"
+#include "app/main/main_seam.h"
 #include "app/reminders/anniversary_table.h"
 #include "app/reminders/notice_tables.h"
+#include "platform/clock.h"
 #include "platform/utc_clock.h"
 
 namespace app::ical {
 
-void connectCalendarExchange(main::MainForm& form, core::Application& app,
+void connectCalendarExchange(const main::MainSeam& mainWindow, core::Application& app,
                              const reminders::NoticeTables& notices,
                              const reminders::AnniversaryTable& anniversaries,
                              const platform::UtcClock& utcClock);

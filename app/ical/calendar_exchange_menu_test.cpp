@@ -32,7 +32,7 @@ class JapanUtcClock final : public platform::UtcClock {
 class CalendarExchangeMenu : public main::testing::MainFormTest {
  protected:
   void connect() override {
-    connectCalendarExchange(*form, *application, notices, anniversaries, utcClock);
+    connectCalendarExchange(form->seam(features), *application, notices, anniversaries, utcClock);
   }
   void startOnSeventhOfMay() { startAt({makeDate(2024, 5, 7), 9, 0, 0}); }
   std::u16string holderFolder() const { return notePath(u""); }

@@ -6,18 +6,20 @@
 
 namespace app::lore {
 
-void connectLore(main::MainForm& form, core::Application& app, LoreLibraries& libraries) {
-  ui::Host& host = form.host();
-  form.menu.calendarLore.onClick = [&form, &host, &app, &libraries] {
-    LoreForm lore(host, app, libraries, form.selectedDate());
+void connectLore(const main::MainSeam& mainWindow, core::Application& app,
+                 LoreLibraries& libraries) {
+  ui::Host& host = mainWindow.host();
+  main::DateView& dates = mainWindow.dates;
+  mainWindow.menu.calendarLore.onClick = [&dates, &host, &app, &libraries] {
+    LoreForm lore(host, app, libraries, dates.selectedDate());
     lore.showModal();
   };
-  form.menu.birthFlowers.onClick = [&form, &host, &app] {
-    BirthFlowerForm flowers(host, app, form.selectedDate());
+  mainWindow.menu.birthFlowers.onClick = [&dates, &host, &app] {
+    BirthFlowerForm flowers(host, app, dates.selectedDate());
     flowers.showModal();
   };
-  form.menu.announcerOfTheMonth.onClick = [&form, &host, &app] {
-    BirthdayListForm birthdays(host, app, form.selectedDate());
+  mainWindow.menu.announcerOfTheMonth.onClick = [&dates, &host, &app] {
+    BirthdayListForm birthdays(host, app, dates.selectedDate());
     birthdays.showModal();
   };
 }

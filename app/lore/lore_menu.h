@@ -2,14 +2,15 @@
 #pragma once
 
 #include "app/core/application.h"
-#include "app/main/main_form.h"
 #include "app/lore/lore_libraries.h"
+#include "app/main/main_seam.h"
 
 namespace app::lore {
 
 // Connects "旧暦の参照" (calendarLore), "誕生花の参照" (birthFlowers) and
 // "今月の女子アナ" (announcerOfTheMonth). `libraries` serve every opening of the
 // lore window and must outlive the main window.
-void connectLore(main::MainForm& form, core::Application& app, LoreLibraries& libraries);
+void connectLore(const main::MainSeam& mainWindow, core::Application& app,
+                 LoreLibraries& libraries);
 
 }  // namespace app::lore

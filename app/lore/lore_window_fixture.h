@@ -21,7 +21,7 @@ class LoreWindowTest : public main::testing::MainFormTest {
   // Starts on `today` with the main window's calendar on `selected`.
   void startOn(base::Date today, base::Date selected) {
     start(today);
-    connectLore(*form, *application, libraries);
+    connectLore(form->seam(features), *application, libraries);
     form->moveTo(selected);
     said();
   }

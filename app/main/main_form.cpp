@@ -1,5 +1,7 @@
 #include "app/main/main_form.h"
 
+#include <cassert>
+
 #include "app/main/edit_commands.h"
 #include "app/main/search_commands.h"
 #include "app/core/settings_files.h"
@@ -200,6 +202,11 @@ void MainForm::closing() {
 void MainForm::endWithoutSaving() {
   endingWithoutSaving_ = true;
   close();
+}
+
+MainSeam MainForm::seam(MainFeatures& features) {
+  assert(&features == &features_);
+  return {*this, menu, *this, *this, features, [this] { endWithoutSaving(); }};
 }
 
 }  // namespace app::main

@@ -14,6 +14,7 @@
 #include "app/core/note_folder_listing.h"
 #include "app/main/main_features.h"
 #include "app/main/main_menu.h"
+#include "app/main/main_seam.h"
 #include "app/main/main_window_views.h"
 #include "ui/form.h"
 
@@ -49,6 +50,9 @@ class MainForm : public ui::Form, public PaneView, public DateView {
   // Ends the program at once, without the save question: nothing is written
   // (a copy back is replacing the program's files).
   void endWithoutSaving();
+  // What the features see of this window; `features` is the one it was made
+  // with, which they fill.
+  MainSeam seam(MainFeatures& features);
   // The calendar, or the daily pane while a timed start hides the calendar.
   ui::Control* initialFocus() override {
     return calendar.canFocus() ? static_cast<ui::Control*>(&calendar) : &dailyPane;
@@ -93,7 +97,7 @@ class MainForm : public ui::Form, public PaneView, public DateView {
   bool saveChangedPanes();
   // Asks whether to save when a pane is changed, and saves on Yes. False
   // when that save failed.
-  bool askToSaveChanges();
+  bool askToSaveChanges() override;
   // Inserts the date line of the selected date at the caret of the pane.
   void insertDateLine(core::Pane pane);
   // Empties the pane's box while its note keeps its text and its mark: the
@@ -103,6 +107,7 @@ class MainForm : public ui::Form, public PaneView, public DateView {
   void emptyPaneBoxKeepingNote(core::Pane pane) override;
   std::u16string notePath(core::Pane pane) const override { return notes_.filePath(pane); }
   void emptyPane(core::Pane pane) override;
+  bool paneChanged(core::Pane pane) const override { return notes_.changed(pane); }
   // Moves to the next date on which the note file applies and puts the focus
   // in `pane`; the next pane announcement speaks the date first. Asks to save
   // first as a calendar move does; a name that applies to no date says

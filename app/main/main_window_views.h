@@ -28,6 +28,11 @@ class PaneView {
   virtual std::u16string notePath(core::Pane pane) const = 0;
   // After its file was deleted: the pane empty, its note unchanged.
   virtual void emptyPane(core::Pane pane) = 0;
+  // Whether the pane's note holds text the user changed and did not save.
+  virtual bool paneChanged(core::Pane pane) const = 0;
+  // Asks whether to save when a pane is changed, and saves on Yes. False
+  // when that save failed.
+  virtual bool askToSaveChanges() = 0;
 
  protected:
   ~PaneView() = default;

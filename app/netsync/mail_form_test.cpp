@@ -43,7 +43,7 @@ class MailWindowTest : public main::testing::MainFormTest {
 
   void startWithMail(std::u16string library = base::fromUtf8(SMTP_LIBRARY_FILE)) {
     start();
-    netsync::connectMail(*form, *application, std::move(library));
+    netsync::connectMail(form->seam(features), *application, std::move(library));
     said();
   }
 

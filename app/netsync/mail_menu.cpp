@@ -6,10 +6,11 @@
 
 namespace app::netsync {
 
-void connectMail(main::MainForm& form, core::Application& app, std::u16string libraryFile) {
-  ui::Host& host = form.host();
+void connectMail(const main::MainSeam& mainWindow, core::Application& app,
+                 std::u16string libraryFile) {
+  ui::Host& host = mainWindow.host();
   auto library = std::make_shared<SmtpLibrary>(std::move(libraryFile));
-  form.menu.sendMail.onClick = [&host, &app, library] {
+  mainWindow.menu.sendMail.onClick = [&host, &app, library] {
     MailForm mail(host, app, *library);
     mail.showModal();
   };

@@ -26,7 +26,7 @@ class TimeSyncFormTest : public tools::testing::ToolWindowTest {
  protected:
   void SetUp() override {
     tools::testing::ToolWindowTest::SetUp();
-    netsync::connectTimeSync(*form, *application, utcClock);
+    netsync::connectTimeSync(form->seam(features), *application, utcClock);
     writeServerList(u"127.0.0.1\r\nntp.nict.jp\r\n");
   }
   void writeServerList(const std::u16string& text) {

@@ -4,9 +4,10 @@
 
 namespace app::netsync {
 
-void connectTimeSync(main::MainForm& form, core::Application& app, platform::UtcClock& clock) {
-  ui::Host& host = form.host();
-  form.menu.timeSync.onClick = [&host, &app, &clock] {
+void connectTimeSync(const main::MainSeam& mainWindow, core::Application& app,
+                     platform::UtcClock& clock) {
+  ui::Host& host = mainWindow.host();
+  mainWindow.menu.timeSync.onClick = [&host, &app, &clock] {
     TimeSyncForm timeSync(host, app, clock);
     timeSync.showModal();
   };

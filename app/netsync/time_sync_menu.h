@@ -2,13 +2,14 @@
 #pragma once
 
 #include "app/core/application.h"
-#include "app/main/main_form.h"
+#include "app/main/main_seam.h"
 #include "platform/utc_clock.h"
 
 namespace app::netsync {
 
 // Connects "時刻の調整(&n)" (timeSync, F6); `clock` is the system clock the
 // window reads and sets.
-void connectTimeSync(main::MainForm& form, core::Application& app, platform::UtcClock& clock);
+void connectTimeSync(const main::MainSeam& mainWindow, core::Application& app,
+                     platform::UtcClock& clock);
 
 }  // namespace app::netsync

@@ -12,7 +12,7 @@ using Texts = std::vector<std::u16string>;
 
 class AnniversaryWindowTest : public main::testing::MainFormTest {
  protected:
-  void connect() override { connectAnniversaries(*form, features, *application, *table); }
+  void connect() override { connectAnniversaries(form->seam(features), *application, *table); }
   // Starts on `today` with anniversaries switched on and birthday.dat
   // holding `lines`.
   void startWith(const std::u16string& lines, base::Date today = base::makeDate(2024, 5, 7)) {

@@ -5,17 +5,19 @@
 
 namespace app::reminders {
 
-void connectAnniversaries(main::MainForm& form, main::MainFeatures& features,
-                          core::Application& app, AnniversaryTable& table) {
+void connectAnniversaries(const main::MainSeam& mainWindow, core::Application& app,
+                          AnniversaryTable& table) {
   table.read();
-  features.anniversaryText = [&app, &table](const base::Date& date) {
+  mainWindow.features.anniversaryText = [&app, &table](const base::Date& date) {
     if (!app.on(core::Flag::AnniversariesEnabled)) return std::u16string();
     return dueAnniversariesText(table.records(), date);
   };
-  form.menu.anniversarySettings.onClick = [&form, &app, &table] {
-    AnniversaryForm window(form.host(), app, table);
+  ui::Host& host = mainWindow.host();
+  main::DateView& dates = mainWindow.dates;
+  mainWindow.menu.anniversarySettings.onClick = [&host, &dates, &app, &table] {
+    AnniversaryForm window(host, app, table);
     // Before the main window gets the focus back and reads its date.
-    window.onClosing = [&form] { form.composeNoticesBox(form.selectedDate()); };
+    window.onClosing = [&dates] { dates.composeNoticesBox(dates.selectedDate()); };
     window.showModal();
   };
 }

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "app/core/application.h"
-#include "app/main/main_form.h"
+#include "app/main/main_seam.h"
 #include "app/reminders/anniversary_table.h"
 
 namespace app::reminders {
 
 // Call before the main window loads: it reads the table now.
-void connectAnniversaries(main::MainForm& form, main::MainFeatures& features,
-                          core::Application& app, AnniversaryTable& table);
+void connectAnniversaries(const main::MainSeam& mainWindow, core::Application& app,
+                          AnniversaryTable& table);
 
 }  // namespace app::reminders

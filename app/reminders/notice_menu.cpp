@@ -14,18 +14,20 @@ std::u16string noticesBoxText(const core::Application& app, const NoticeTables& 
   return dueNoticesText(notices, date, app.holderFolder, !app.on(Flag::NoDateInNoticeText));
 }
 
-void connectNotices(main::MainForm& form, main::MainFeatures& features, core::Application& app,
+void connectNotices(const main::MainSeam& mainWindow, core::Application& app,
                     NoticeTables& notices) {
-  features.readNoticeTables = [&form, &notices] {
-    for (const std::u16string& path : notices.read()) kit::reportNotRead(form.host(), path);
+  ui::Host& host = mainWindow.host();
+  main::DateView& dates = mainWindow.dates;
+  mainWindow.features.readNoticeTables = [&host, &notices] {
+    for (const std::u16string& path : notices.read()) kit::reportNotRead(host, path);
   };
-  features.noticesText = [&app, &notices](const base::Date& date) {
+  mainWindow.features.noticesText = [&app, &notices](const base::Date& date) {
     return noticesBoxText(app, notices, date);
   };
-  form.menu.noticeSettings.onClick = [&form, &app, &notices] {
-    NoticeEditorForm editor(form.host(), app, notices);
+  mainWindow.menu.noticeSettings.onClick = [&host, &dates, &app, &notices] {
+    NoticeEditorForm editor(host, app, notices);
     // Before the main window gets the focus back and reads its date.
-    editor.onClosing = [&form] { form.refreshNotesAndNotices(); };
+    editor.onClosing = [&dates] { dates.refreshNotesAndNotices(); };
     editor.showModal();
   };
 }

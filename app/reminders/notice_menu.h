@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/core/application.h"
-#include "app/main/main_form.h"
+#include "app/main/main_seam.h"
 #include "app/reminders/notice_tables.h"
 
 namespace app::reminders {
 
-void connectNotices(main::MainForm& form, main::MainFeatures& features, core::Application& app,
+void connectNotices(const main::MainSeam& mainWindow, core::Application& app,
                     NoticeTables& notices);
 
 // The text of the notices box for a date: the notices due on it, while

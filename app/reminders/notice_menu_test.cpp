@@ -137,7 +137,7 @@ class AnniversariesAndNoticesTest : public NoticesBoxTest {
  protected:
   void connect() override {
     NoticesBoxTest::connect();
-    connectAnniversaries(*form, features, *application, anniversaries);
+    connectAnniversaries(form->seam(features), *application, anniversaries);
   }
   AnniversaryTable anniversaries{base::fromPath(folder_ / "yorozu") + base::kPathSeparator};
   static constexpr char16_t kBirthdays[] =

@@ -16,7 +16,7 @@ class NoticesTest : public main::testing::MainFormTest {
  protected:
   void connect() override {
     notices = std::make_unique<NoticeTables>(application->appFolder);
-    connectNotices(*form, features, *application, *notices);
+    connectNotices(form->seam(features), *application, *notices);
   }
 
   std::u16string listPath(NoteKind kind) const {

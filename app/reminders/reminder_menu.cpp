@@ -4,12 +4,12 @@
 
 namespace app::reminders {
 
-void connectReminders(main::MainForm& form, main::MainFeatures& features, core::Application& app,
+void connectReminders(const main::MainSeam& mainWindow, core::Application& app,
                       SoundReminders& reminders) {
   reminders.readSettings();
-  features.usualStart = [&reminders] { reminders.startChime(); };
-  ui::Host& host = form.host();
-  form.menu.alarmSettings.onClick = [&host, &app, &reminders] {
+  mainWindow.features.usualStart = [&reminders] { reminders.startChime(); };
+  ui::Host& host = mainWindow.host();
+  mainWindow.menu.alarmSettings.onClick = [&host, &app, &reminders] {
     AlarmForm settings(host, app, reminders);
     settings.showModal();
   };

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "app/core/application.h"
-#include "app/main/main_form.h"
+#include "app/main/main_seam.h"
 #include "app/reminders/sound_reminders.h"
 
 namespace app::reminders {
 
-void connectReminders(main::MainForm& form, main::MainFeatures& features, core::Application& app,
+void connectReminders(const main::MainSeam& mainWindow, core::Application& app,
                       SoundReminders& reminders);
 
 }  // namespace app::reminders

@@ -22,7 +22,7 @@ class RemindersTest : public main::testing::MainFormTest {
     reminders = std::make_unique<reminders::SoundReminders>(*application, player, steadyClock,
                                                             form->alarmTimer, form->chimeTimer,
                                                             form->countdownTimer);
-    reminders::connectReminders(*form, features, *application, *reminders);
+    reminders::connectReminders(form->seam(features), *application, *reminders);
     features.timedStart = timedStart;
   }
 

@@ -26,21 +26,21 @@ std::function<void()> opens(Arguments&... arguments) {
 
 }  // namespace
 
-void connectTools(main::MainForm& form, main::MainFeatures& features, core::Application& app) {
-  ui::Host& host = form.host();
-  form.menu.calculator.onClick = opens<CalculatorForm>(host, app);
-  form.menu.postalFees.onClick = opens<PostalForm>(host, app);
-  form.menu.memo.onClick = opens<MemoForm>(host, app);
-  features.openNewPhrase = opens<NewPhraseForm>(host, app);
-  features.openPhraseList = opens<PhraseListForm>(host, app, form);
-  form.menu.batteryCheck.onClick = opens<BatteryForm>(host, app);
-  form.menu.newScript.onClick = opens<ScriptEditorForm>(host, app);
-  form.menu.runScript.onClick = opens<ScriptRunnerForm>(host, app);
-  form.menu.backup.onClick = [&form, &host, &app] {
+void connectTools(const main::MainSeam& mainWindow, core::Application& app) {
+  ui::Host& host = mainWindow.host();
+  mainWindow.menu.calculator.onClick = opens<CalculatorForm>(host, app);
+  mainWindow.menu.postalFees.onClick = opens<PostalForm>(host, app);
+  mainWindow.menu.memo.onClick = opens<MemoForm>(host, app);
+  mainWindow.features.openNewPhrase = opens<NewPhraseForm>(host, app);
+  mainWindow.features.openPhraseList = opens<PhraseListForm>(host, app, mainWindow.panes);
+  mainWindow.menu.batteryCheck.onClick = opens<BatteryForm>(host, app);
+  mainWindow.menu.newScript.onClick = opens<ScriptEditorForm>(host, app);
+  mainWindow.menu.runScript.onClick = opens<ScriptRunnerForm>(host, app);
+  mainWindow.menu.backup.onClick = [&host, &app, endProgram = mainWindow.endWithoutSaving] {
     BackupForm backup(host, app);
     backup.showModal();
     // A copy back replaces the program's own files: the program ends at once.
-    if (backup.programToEnd()) form.endWithoutSaving();
+    if (backup.programToEnd()) endProgram();
   };
 }
 

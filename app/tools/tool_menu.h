@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/core/application.h"
-#include "app/main/main_form.h"
+#include "app/main/main_seam.h"
 
 namespace app::tools {
 
@@ -11,6 +11,6 @@ namespace app::tools {
 // features' openNewPhrase and openPhraseList), "バッテリーチェック" (menu.batteryCheck), the
 // script windows (menu.newScript, menu.runScript) and "データのバックアップ"
 // (menu.backup).
-void connectTools(main::MainForm& form, main::MainFeatures& features, core::Application& app);
+void connectTools(const main::MainSeam& mainWindow, core::Application& app);
 
 }  // namespace app::tools

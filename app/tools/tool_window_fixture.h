@@ -13,7 +13,7 @@ class ToolWindowTest : public main::testing::MainFormTest {
  protected:
   void SetUp() override {
     start();
-    tools::connectTools(*form, features, *application);
+    tools::connectTools(form->seam(features), *application);
     said();
     host.messages.clear();
   }

@@ -24,10 +24,11 @@ SessionProgram::SessionProgram(ui::Host& host, const std::u16string& appFolder,
     return std::unique_ptr<platform::RunningProgram>();
   };
   app::main::connectSettingsMenu(form, app);
-  app::tools::connectTools(form, features, app);
-  app::accounts::connectAccountBook(form, app);
-  app::reminders::connectAnniversaries(form, features, app, anniversaries);
-  app::reminders::connectNotices(form, features, app, notices);
+  const app::main::MainSeam mainWindow = form.seam(features);
+  app::tools::connectTools(mainWindow, app);
+  app::accounts::connectAccountBook(mainWindow, app);
+  app::reminders::connectAnniversaries(mainWindow, app, anniversaries);
+  app::reminders::connectNotices(mainWindow, app, notices);
 }
 
 }  // namespace keyfuzz
