@@ -8,7 +8,7 @@ namespace app::accounts {
 void AccountBookForm::buildDataSwitchMenu() {
   const DataSetList& sets = book_.dataSets(side_);
   for (size_t n = 1; n <= kMaxDataSets; ++n) {
-    ui::MenuItem& item = *items_.dataSets[n - 1];
+    ui::MenuItem& item = *menu.dataSets[n - 1];
     const bool listed = n <= sets.names.size();
     if (listed) item.setCaption(sets.names[n - 1].substr(0, 4) + u"年");
     item.setVisible(listed);

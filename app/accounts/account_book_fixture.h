@@ -28,11 +28,6 @@ class AccountBookFormTest : public AccountWindowTest {
     host.press(kOpenBook);
     ASSERT_TRUE(host.modalScripts.empty()) << "the book did not open";
   }
-  static bool enabled(accounts::AccountBookForm& f, const char16_t* item) {
-    const ui::MenuItem* found = f.menuBar().find(item);
-    if (found == nullptr) ADD_FAILURE() << "no menu item " << base::toUtf8(item);
-    return found != nullptr && found->enabled();
-  }
   // Types the four fields of an entry, Tab between them.
   void typeEntry(accounts::AccountBookForm& f, std::initializer_list<std::u16string> texts) {
     int n = 0;

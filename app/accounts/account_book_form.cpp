@@ -17,8 +17,8 @@ AccountBookForm::AccountBookForm(ui::Host& host, core::Application& app,
       book_(app.appFolder, app.holderFolder),
       calendarDate_(calendarDate) {
   layout();
-  buildMenu();
   connectEvents();
+  connectMenu();
   book_.mayOverwriteChangedFile = [this] { return kit::askToOverwriteChangedFile(this->host()); };
   for (AccountSide side : kSides) sideList.addItem(std::u16string(sideCaption(side)));
   setEntryControls(false);
@@ -58,6 +58,45 @@ void AccountBookForm::connectEvents() {
   sideList.onChange = [this] { switchSide(); };
   okButton.onClick = [this] { saveEntry(); };
   cancelButton.onClick = [this] { cancelEntry(); };
+}
+
+void AccountBookForm::connectMenu() {
+  menu.newEntry.onClick = [this] { startNewEntry(); };
+  menu.editEntry.onClick = [this] { startEdit(); };
+  menu.save.onClick = [this] { saveEntry(); };
+  menu.importFile.onClick = [this] { importFile(); };
+  menu.importClipboard.onClick = [this] { importClipboard(); };
+  menu.deleteRecord.onClick = [this] { deleteShownRecord(); };
+  menu.fromHistory.onClick = [this] { fillFromHistory(); };
+  menu.calendarDate.onClick = [this] { pasteCalendarDate(); };
+  menu.today.onClick = [this] { pasteToday(); };
+  for (size_t n = 1; n <= kMaxDataSets; ++n) {
+    menu.dataSets[n - 1]->onClick = [this, n] { switchDataSet(n); };
+  }
+  menu.backToSchedule.onClick = [this] { closeOrCancel(); };
+
+  menu.next.onClick = [this] { moveNext(); };
+  menu.previous.onClick = [this] { movePrevious(); };
+  menu.first.onClick = [this] { moveFirst(); };
+  menu.last.onClick = [this] { moveLast(); };
+  menu.jumpToNumber.onClick = [this] { jumpToNumber(); };
+
+  menu.search.onClick = [this] { openSearch(); };
+  menu.searchNext.onClick = [this] { searchForward(); };
+  menu.searchPrevious.onClick = [this] { searchBackward(); };
+
+  menu.total.onClick = [this] { showTotal(); };
+  menu.categoryTotals.onClick = [this] { showCategoryTotals(); };
+  menu.monthlyTotals.onClick = [this] { showMonthlyTotals(); };
+  menu.weekTotal.onClick = [this] { showWeekTotal(); };
+  menu.rangeTotal.onClick = [this] { showRangeTotal(); };
+  menu.balance.onClick = [this] { showBalance(); };
+  menu.monthlyBalance.onClick = [this] { showMonthlyBalance(); };
+  menu.weekBalance.onClick = [this] { showWeekBalance(); };
+
+  for (int day = 1; day <= 7; ++day) {
+    menu.weekday(day).onClick = [this, day] { setWeekStart(day); };
+  }
 }
 
 void AccountBookForm::fieldKeyDown(ui::KeyEvent& e) {
@@ -126,6 +165,11 @@ void AccountBookForm::closeOrCancel() {
   close();
 }
 
+void AccountBookForm::setWeekStart(int day) {
+  book_.weekStart.day = day;
+  for (int d = 1; d <= 7; ++d) menu.weekday(d).setChecked(d == day);
+}
+
 void AccountBookForm::closing() {
   if (!book_.saveWeekStart()) showWriteFailure(host(), app_.appFile(u"default_week.dat"));
 }
@@ -148,7 +192,7 @@ void AccountBookForm::fieldGotFocus(int n) {
 void AccountBookForm::sideListGotFocus() {
   currentField = 0;
   enableMoves(false);
-  enable({items_.fromHistory, items_.calendarDate, items_.today, items_.save}, false);
+  enable({&menu.fromHistory, &menu.calendarDate, &menu.today, &menu.save}, false);
   app_.speech.speak(sideLabel.text() + kCrLf + sideList.selectedItem());
 }
 
@@ -210,37 +254,37 @@ void AccountBookForm::enable(std::initializer_list<ui::MenuItem*> items, bool en
 }
 
 void AccountBookForm::enableMoves(bool enabled) {
-  enable({items_.next, items_.previous, items_.first, items_.last, items_.jump}, enabled);
+  enable({&menu.next, &menu.previous, &menu.first, &menu.last, &menu.jumpToNumber}, enabled);
 }
 
 void AccountBookForm::applySideRule() {
   const bool any = !records().empty();
-  enable({items_.editEntry, items_.remove, items_.search, items_.searchNext, items_.searchPrevious,
-          items_.total, items_.categoryTotals, items_.monthlyTotals, items_.weekTotal,
-          items_.rangeTotal, items_.balance, items_.monthlyBalance, items_.weekBalance},
+  enable({&menu.editEntry, &menu.deleteRecord, &menu.search, &menu.searchNext, &menu.searchPrevious,
+          &menu.total, &menu.categoryTotals, &menu.monthlyTotals, &menu.weekTotal, &menu.rangeTotal,
+          &menu.balance, &menu.monthlyBalance, &menu.weekBalance},
          any);
   enableMoves(any);
 }
 
 void AccountBookForm::applyEntryStart() {
-  enable({items_.newEntry, items_.editEntry, items_.remove, items_.total}, false);
+  enable({&menu.newEntry, &menu.editEntry, &menu.deleteRecord, &menu.total}, false);
   enableMoves(false);
-  enable({items_.save}, true);
+  menu.save.setEnabled(true);
   applyFieldRule();
 }
 
 void AccountBookForm::applyEntryEnd() {
   const bool any = !records().empty();
-  enable({items_.newEntry}, true);
-  enable({items_.editEntry, items_.remove, items_.total}, any);
+  menu.newEntry.setEnabled(true);
+  enable({&menu.editEntry, &menu.deleteRecord, &menu.total}, any);
   enableMoves(any);
-  enable({items_.save}, false);
+  menu.save.setEnabled(false);
 }
 
 void AccountBookForm::applyFieldRule() {
   const bool entering = entryMode != EntryMode::Browse;
-  enable({items_.fromHistory}, entering && (currentField == 1 || currentField == 2));
-  enable({items_.calendarDate, items_.today}, entering && currentField == 3);
+  menu.fromHistory.setEnabled(entering && (currentField == 1 || currentField == 2));
+  enable({&menu.calendarDate, &menu.today}, entering && currentField == 3);
   const bool canMove = !entering && !records().empty();
   enableMoves(canMove);
 }

@@ -4,21 +4,21 @@
 // label and text when it gets the focus; every move says where it went.
 //
 // Its files: account_book_form.cpp (opening, closing, focus and speech, the
-// side list, which commands are enabled), account_book_menu.cpp (the menus),
-// account_book_moves.cpp (showing, moving and jumping), account_book_entry.cpp
-// (new, edit, save, cancel, delete, pasted dates, the names used before),
-// account_book_data_sets.cpp (switching to another year's file). The 計算 menu
+// side list, the menu's handlers, which commands are enabled),
+// account_book_menu.* (the menu bar), account_book_moves.cpp (showing, moving
+// and jumping), account_book_entry.cpp (new, edit, save, cancel, delete,
+// pasted dates, the names used before), account_book_data_sets.cpp (switching to another year's file). The 計算 menu
 // (account_book_reports.*), the entries from a file or the clipboard
 // (account_book_import.*) and the record search (account_book_search.*) are
 // commands of their own that see the window through AccountBookView.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 
 #include "app/accounts/account_book.h"
 #include "app/accounts/account_book_import.h"
+#include "app/accounts/account_book_menu.h"
 #include "app/accounts/account_book_reports.h"
 #include "app/accounts/account_book_search.h"
 #include "app/accounts/account_book_view.h"
@@ -52,6 +52,8 @@ class AccountBookForm : public ui::Form, public AccountBookView {
   ui::TextBox amountField{*this, u"amountField"};  // field 4
   ui::Button okButton{*this, u"okButton", u"OK"};
   ui::Button cancelButton{*this, u"cancelButton", u"キャンセル"};
+
+  AccountBookMenu menu{menuBar()};
 
   // State shared with the totals, imports and searches.
   AccountBook& book() override { return book_; }
@@ -123,10 +125,9 @@ class AccountBookForm : public ui::Form, public AccountBookView {
 
  private:
   void layout();
-  void buildMenu();
-  static std::u16string dataSetItemName(size_t n);
   void buildDataSwitchMenu();
   void connectEvents();
+  void connectMenu();
   void fieldKeyDown(ui::KeyEvent& e);
   ui::TextBox& field(int n);
   ui::Label& fieldLabel(int n);
@@ -149,17 +150,6 @@ class AccountBookForm : public ui::Form, public AccountBookView {
   void applyFieldRule();
   void enable(std::initializer_list<ui::MenuItem*> items, bool enabled);
   void enableMoves(bool enabled);
-
-  // The menu items the code changes, kept as they are built.
-  struct MenuItems {
-    ui::MenuItem *newEntry, *editEntry, *save, *remove, *fromHistory, *calendarDate, *today;
-    ui::MenuItem *next, *previous, *first, *last, *jump;
-    ui::MenuItem *search, *searchNext, *searchPrevious;
-    ui::MenuItem *total, *categoryTotals, *monthlyTotals, *weekTotal, *rangeTotal, *balance,
-        *monthlyBalance, *weekBalance;
-    std::array<ui::MenuItem*, kMaxDataSets> dataSets;
-    std::array<ui::MenuItem*, 7> weekdays;  // Sunday first
-  } items_{};
 
   core::Application& app_;
   AccountBook book_;

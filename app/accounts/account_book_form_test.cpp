@@ -30,12 +30,13 @@ TEST_F(AccountBookFormTest, OpensOnThisYearsFilesWithTheSideListSpeaking) {
     EXPECT_EQ(f.sideList.items(), (std::vector<std::u16string>{u"支出", u"収入"}));
     EXPECT_FALSE(f.okButton.visible());
     EXPECT_TRUE(f.itemField.readOnly());
-    for (const char16_t* item : {u"mnuedit", u"mnudelete", u"mnunext", u"mnujump", u"mnutotal",
-                                 u"mnuweekbalance", u"mnusave"}) {
-      EXPECT_FALSE(enabled(f, item)) << base::toUtf8(item);
+    for (const ui::MenuItem* item :
+         {&f.menu.editEntry, &f.menu.deleteRecord, &f.menu.next, &f.menu.jumpToNumber,
+          &f.menu.total, &f.menu.weekBalance, &f.menu.save}) {
+      EXPECT_FALSE(item->enabled()) << base::toUtf8(item->name());
     }
-    EXPECT_TRUE(enabled(f, u"mnunew"));
-    EXPECT_TRUE(f.menuBar().find(u"mnuweekday1")->checked());
+    EXPECT_TRUE(f.menu.newEntry.enabled());
+    EXPECT_TRUE(f.menu.sunday.checked());
   });
   EXPECT_EQ(fileText(accountFile("2024out.dat")), u"");
   EXPECT_EQ(fileText(accountFile("2024in.dat")), u"");
@@ -53,16 +54,16 @@ TEST_F(AccountBookFormTest, ANewEntryOnAnEmptySideBecomesRecordOne) {
     EXPECT_TRUE(f.itemField.hasFocus());
     EXPECT_EQ(f.dateField.text(), u"2024/04/30") << "the date of the main window's calendar";
     EXPECT_EQ(said(), std::vector<std::u16string>{u"品名\r\n"});
-    EXPECT_TRUE(enabled(f, u"mnusave") && enabled(f, u"mnuhistory"));
-    EXPECT_FALSE(enabled(f, u"mnunew") || enabled(f, u"mnutoday") || enabled(f, u"mnunext"));
+    EXPECT_TRUE(f.menu.save.enabled() && f.menu.fromHistory.enabled());
+    EXPECT_FALSE(f.menu.newEntry.enabled() || f.menu.today.enabled() || f.menu.next.enabled());
 
     host.type(u"昼食");
     host.press(key::kTab);
     host.type(u"食費");
     host.press(key::kTab);
     EXPECT_EQ(said().back(), u"日付\r\n2024/04/30");
-    EXPECT_TRUE(enabled(f, u"mnutoday") && enabled(f, u"mnucalendar"));
-    EXPECT_FALSE(enabled(f, u"mnuhistory"));
+    EXPECT_TRUE(f.menu.today.enabled() && f.menu.calendarDate.enabled());
+    EXPECT_FALSE(f.menu.fromHistory.enabled());
     host.press(key::kTab);
     ASSERT_FALSE(host.inputMethodChanges.empty());
     EXPECT_EQ(host.inputMethodChanges.back(),
@@ -76,8 +77,8 @@ TEST_F(AccountBookFormTest, ANewEntryOnAnEmptySideBecomesRecordOne) {
     EXPECT_TRUE(f.itemField.readOnly());
     EXPECT_TRUE(f.itemField.hasFocus());
     EXPECT_EQ(said().back(), u"1\r\n品名\r\n昼食");
-    EXPECT_TRUE(enabled(f, u"mnuedit") && enabled(f, u"mnunew") && enabled(f, u"mnunext"));
-    EXPECT_FALSE(enabled(f, u"mnusave"));
+    EXPECT_TRUE(f.menu.editEntry.enabled() && f.menu.newEntry.enabled() && f.menu.next.enabled());
+    EXPECT_FALSE(f.menu.save.enabled());
   });
   EXPECT_EQ(fileText(accountFile("2024out.dat")), u"昼食,食費,2024/04/30,850\r\n");
   EXPECT_EQ(fileText(appPath("outhinmei.dat")), u"昼食\r\n");
@@ -131,7 +132,7 @@ TEST_F(AccountBookFormTest, MovesSpeakTheNumberOrTheFieldAndStopAtTheEnds) {
     host.press(key::kPageUp);
     EXPECT_EQ(said(), (std::vector<std::u16string>{u"食費", u"トップ", u"食費"}));
     EXPECT_EQ(f.CurrentRecordNumber, 1u);
-    EXPECT_TRUE(host.clickMenu(u"mnulast"));
+    EXPECT_TRUE(host.clickMenu(f.menu.last));
     EXPECT_EQ(f.dateField.text(), u"2024/05/03");
 
     host.press(kEdit);
@@ -212,7 +213,7 @@ TEST_F(AccountBookFormTest, DeletingShowsANeighbourOrSaysThereIsNoData) {
     host.press(kDelete);
     EXPECT_EQ(said().front(), u"データがありません");
     EXPECT_EQ(f.itemField.text(), u"");
-    EXPECT_FALSE(enabled(f, u"mnudelete"));
+    EXPECT_FALSE(f.menu.deleteRecord.enabled());
   });
   EXPECT_EQ(fileText(accountFile("2024out.dat")), u"(none)");
   EXPECT_EQ(fileText(accountFile("2024out.bak")), u"a,x,2024/1/1,1\r\n");
@@ -222,7 +223,7 @@ TEST_F(AccountBookFormTest, EditingRewritesOnlyWhatChanged) {
   writeAccountFile("2024out.dat", kThreeRecords);
   openBook([&](AccountBookForm& f) {
     f.itemField.focus();
-    EXPECT_TRUE(host.clickMenu(u"mnunext"));
+    EXPECT_TRUE(host.clickMenu(f.menu.next));
     host.press(kEdit);
     EXPECT_EQ(f.amountField.text(), u"200");
     host.press(kSave);
@@ -244,18 +245,18 @@ TEST_F(AccountBookFormTest, ClosingDuringAnEntryCancelsItAndKeepsTheWindowOpen) 
   writeAccountFile("2024out.dat", kThreeRecords);
   openBook([&](AccountBookForm& f) {
     f.itemField.focus();
-    EXPECT_TRUE(host.clickMenu(u"mnulast"));
+    EXPECT_TRUE(host.clickMenu(f.menu.last));
     host.press(kNew);
     host.type(u"捨てる");
-    EXPECT_TRUE(host.clickMenu(u"mnuback"));
+    EXPECT_TRUE(host.clickMenu(f.menu.backToSchedule));
     EXPECT_TRUE(host.isOpen(f));
     EXPECT_EQ(f.entryMode, EntryMode::Browse);
     EXPECT_EQ(f.CurrentRecordNumber, 3u) << "the number from before the entry";
     EXPECT_EQ(f.itemField.text(), u"夕食");
 
     host.press(kEdit);
-    for (ui::Control* control : {static_cast<ui::Control*>(&f.amountField),
-                                 static_cast<ui::Control*>(&f.okButton)}) {
+    for (ui::Control* control :
+         {static_cast<ui::Control*>(&f.amountField), static_cast<ui::Control*>(&f.okButton)}) {
       control->focus();
       host.press(key::kEscape);
       EXPECT_EQ(f.entryMode, EntryMode::Edit) << "Esc during an entry does nothing";
@@ -274,17 +275,17 @@ TEST_F(AccountBookFormTest, TheOtherSideShowsItsLastRecordOrHidesTheFields) {
   writeAccountFile("2024out.dat", kThreeRecords);
   openBook([&](AccountBookForm& f) {
     f.itemField.focus();
-    EXPECT_TRUE(host.clickMenu(u"mnulast"));
+    EXPECT_TRUE(host.clickMenu(f.menu.last));
     f.sideList.focus();
     host.press(key::kDown);  // 収入: its file was made at opening
     EXPECT_EQ(f.side(), accounts::AccountSide::Income);
     EXPECT_FALSE(f.itemField.visible());
-    EXPECT_FALSE(enabled(f, u"mnutotal"));
+    EXPECT_FALSE(f.menu.total.enabled());
     host.press(key::kUp);
     EXPECT_TRUE(f.itemField.visible());
     EXPECT_EQ(f.CurrentRecordNumber, 3u);
     EXPECT_EQ(f.itemField.text(), u"夕食");
-    EXPECT_TRUE(enabled(f, u"mnutotal"));
+    EXPECT_TRUE(f.menu.total.enabled());
 
     host.press(key::kDown);
     host.press(kNew);
@@ -327,10 +328,10 @@ TEST_F(AccountBookFormTest, DatesPastedFromTodayOrFromTheCalendar) {
 TEST_F(AccountBookFormTest, WeekStartIsCheckedAndKeptForTheNextOpening) {
   ASSERT_TRUE(base::writeText(appPath("default_week.dat"), u"0\r\n"));
   openBook([&](AccountBookForm& f) {
-    EXPECT_TRUE(f.menuBar().find(u"mnuweekday1")->checked());
-    EXPECT_TRUE(host.clickMenu(u"mnuweekday2"));
-    EXPECT_TRUE(f.menuBar().find(u"mnuweekday2")->checked());
-    EXPECT_FALSE(f.menuBar().find(u"mnuweekday1")->checked());
+    EXPECT_TRUE(f.menu.sunday.checked());
+    EXPECT_TRUE(host.clickMenu(f.menu.monday));
+    EXPECT_TRUE(f.menu.monday.checked());
+    EXPECT_FALSE(f.menu.sunday.checked());
     EXPECT_EQ(f.book().weekStart.day, 2);
   });
   EXPECT_EQ(fileText(appPath("default_week.dat")), u"2\r\n");
@@ -367,23 +368,23 @@ TEST_F(AccountBookFormTest, EveryReportOpensWithItsTitleAndText) {
   writeAccountFile("2024out.dat", kThreeRecords);
   writeAccountFile("2024in.dat", u"給料,定期,2024/04/25,300000\r\n小遣い,臨時,2024/05/06,5000\r\n");
   host.inputs.push_back(u"20240501 2024/05/02");
-  const struct {
-    const char16_t* item;
-    const char16_t* title;
-    std::u16string text;
-  } cases[] = {
-      {u"mnutotal", u"合計金額", u"2250"},
-      {u"mnucategory", u"カテゴリ別集計", u"食費 2050\r\n交通 200\r\n合計     2250"},
-      {u"mnumonthly", u"月別集計", u"2024年\r\n5月       2250\r\n合計     2250"},
-      {u"mnuweek", u"今週の合計", u"0"},
-      {u"mnurange", u"指定範囲の合計", u"1050"},
-      {u"mnubalance", u"収支の合計金額", u"支出　2250\r\n収入　305000\r\n収支　302750\r\n"},
-      {u"mnumonthlybalance", u"月別の収支",
-       u"2024年\r\n4月\r\n収入　300000\r\n収支　300000\r\n5月\r\n支出　2250\r\n収入　5000\r\n"
-       u"収支　2750\r\n総支出　2250\r\n総収入　305000\r\n収支　302750"},
-      {u"mnuweekbalance", u"今週の収支", u"支出　0\r\n収入　5000\r\n収支　5000"},
-  };
-  openBook([&](AccountBookForm&) {
+  openBook([&](AccountBookForm& f) {
+    const struct {
+      ui::MenuItem& item;
+      const char16_t* title;
+      std::u16string text;
+    } cases[] = {
+        {f.menu.total, u"合計金額", u"2250"},
+        {f.menu.categoryTotals, u"カテゴリ別集計", u"食費 2050\r\n交通 200\r\n合計     2250"},
+        {f.menu.monthlyTotals, u"月別集計", u"2024年\r\n5月       2250\r\n合計     2250"},
+        {f.menu.weekTotal, u"今週の合計", u"0"},
+        {f.menu.rangeTotal, u"指定範囲の合計", u"1050"},
+        {f.menu.balance, u"収支の合計金額", u"支出　2250\r\n収入　305000\r\n収支　302750\r\n"},
+        {f.menu.monthlyBalance, u"月別の収支",
+         u"2024年\r\n4月\r\n収入　300000\r\n収支　300000\r\n5月\r\n支出　2250\r\n収入　5000\r\n"
+         u"収支　2750\r\n総支出　2250\r\n総収入　305000\r\n収支　302750"},
+        {f.menu.weekBalance, u"今週の収支", u"支出　0\r\n収入　5000\r\n収支　5000"},
+    };
     for (const auto& c : cases) {
       std::u16string shownTitle, shownText;
       whenShown<ReportForm>([&](ReportForm& r) {
@@ -393,7 +394,7 @@ TEST_F(AccountBookFormTest, EveryReportOpensWithItsTitleAndText) {
       });
       EXPECT_TRUE(host.clickMenu(c.item));
       EXPECT_EQ(shownTitle, c.title);
-      EXPECT_EQ(shownText, c.text) << base::toUtf8(c.item);
+      EXPECT_EQ(shownText, c.text) << base::toUtf8(c.item.name());
     }
   });
   EXPECT_EQ(host.prompts.back().prompt, u"日付をスペースを挟んで指定して下さい");
@@ -403,10 +404,11 @@ TEST_F(AccountBookFormTest, EveryReportOpensWithItsTitleAndText) {
 TEST_F(AccountBookFormTest, DateReportsStopAtABadDateOrABadRange) {
   writeAccountFile("2024out.dat", u"昼食,食費,2024/05/01,850\r\n古い,食費,5月1日,1\r\n");
   host.inputs = {u"2024/05/01", u"", u"2024/05/01 2024/05/31"};
-  openBook([&](AccountBookForm&) {
-    for (const char16_t* item : {u"mnumonthly", u"mnuweek", u"mnumonthlybalance", u"mnuweekbalance",
-                                 u"mnurange", u"mnurange", u"mnurange"}) {
-      EXPECT_TRUE(host.clickMenu(item));
+  openBook([&](AccountBookForm& f) {
+    for (ui::MenuItem* item :
+         {&f.menu.monthlyTotals, &f.menu.weekTotal, &f.menu.monthlyBalance, &f.menu.weekBalance,
+          &f.menu.rangeTotal, &f.menu.rangeTotal, &f.menu.rangeTotal}) {
+      EXPECT_TRUE(host.clickMenu(*item)) << base::toUtf8(item->name());
     }
     EXPECT_EQ(messageTexts(), (std::vector<std::u16string>{
                                   u"日付のデータが不正です", u"日付のデータが不正です",

@@ -36,7 +36,7 @@ TEST_F(AccountImportTest, AFileOfTwoEntriesIsAppendedAndSaid) {
   openBook([&](AccountBookForm& f) {
     f.itemField.focus();
     said();
-    EXPECT_TRUE(host.clickMenu(u"mnuimport"));
+    EXPECT_TRUE(host.clickMenu(f.menu.importFile));
     EXPECT_EQ(said(), std::vector<std::u16string>{u"2件登録しました"});
     EXPECT_EQ(host.fileDialogs.back().fileName, u"");
     EXPECT_EQ(f.itemField.text(), u"夕食") << "the shown record stays";
@@ -61,7 +61,7 @@ TEST_F(AccountImportTest, AnImportThatCannotBeWrittenWholeLeavesTheFileAsItWas) 
     said();
     {
       base::testing::FileSizeLimit nearlyFull(base::encodeText(before).size() + 30);
-      EXPECT_TRUE(host.clickMenu(u"mnuimport"));
+      EXPECT_TRUE(host.clickMenu(f.menu.importFile));
     }
     EXPECT_TRUE(said().empty());
     ASSERT_EQ(host.messages.size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(AccountImportTest, ASideHoldingMoreThanItTakesImportsNothing) {
   host.setClipboardText(kTwoEntries);
   openBook([&](AccountBookForm& f) {
     ASSERT_EQ(f.records().size(), accounts::kMaxRecords + 1);
-    EXPECT_TRUE(host.clickMenu(u"mnuclipimport"));
+    EXPECT_TRUE(host.clickMenu(f.menu.importClipboard));
     EXPECT_EQ(f.records().size(), accounts::kMaxRecords + 1);
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back().text, u"データは32000件までしか登録できません");
@@ -92,11 +92,11 @@ TEST_F(AccountImportTest, TheClipboardTakesOnlyNumericDatesAndShowsASideThatHadN
     host.press(key::kDown);  // 収入: its file was made at opening, its fields are hidden
     ASSERT_FALSE(f.itemField.visible());
     said();
-    EXPECT_TRUE(host.clickMenu(u"mnuclipimport"));
+    EXPECT_TRUE(host.clickMenu(f.menu.importClipboard));
     EXPECT_EQ(said(), std::vector<std::u16string>{u"1件登録しました"});
     EXPECT_TRUE(f.itemField.visible());
     EXPECT_EQ(f.itemField.text(), u"電車");
-    EXPECT_TRUE(enabled(f, u"mnutotal") && enabled(f, u"mnunext"));
+    EXPECT_TRUE(f.menu.total.enabled() && f.menu.next.enabled());
   });
   EXPECT_EQ(fileText(accountFile("2024in.dat")), u"電車,交通,2024/5/2,200\r\n");
 }
@@ -106,20 +106,20 @@ TEST_F(AccountImportTest, NothingToRegisterOrNoSuchFile) {
   host.openFiles = {std::nullopt, missing, sourceFile(u"昼食,食費,5月1日,850\r\nメモ\r\n")};
   openBook([&](AccountBookForm& f) {
     said();
-    EXPECT_TRUE(host.clickMenu(u"mnuimport"));  // cancelled
-    EXPECT_TRUE(host.clickMenu(u"mnuimport"));
+    EXPECT_TRUE(host.clickMenu(f.menu.importFile));  // cancelled
+    EXPECT_TRUE(host.clickMenu(f.menu.importFile));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, u"指定された" + missing + u"のファイルは見つかりません");
     EXPECT_EQ(host.messages[0].title, u"エラー");
-    EXPECT_TRUE(host.clickMenu(u"mnuimport"));
+    EXPECT_TRUE(host.clickMenu(f.menu.importFile));
     host.setClipboardText(u",電車,交通,2024/5/2,200\r\n電車,交通,2024/5/2,200");
-    EXPECT_TRUE(host.clickMenu(u"mnuclipimport"));
+    EXPECT_TRUE(host.clickMenu(f.menu.importClipboard));
     EXPECT_EQ(said(),
               (std::vector<std::u16string>{u"登録データはありません", u"登録データはありません"}));
 
     host.press(kNew);
-    EXPECT_TRUE(host.clickMenu(u"mnuclipimport"));
-    EXPECT_TRUE(host.clickMenu(u"mnuimport"));
+    EXPECT_TRUE(host.clickMenu(f.menu.importClipboard));
+    EXPECT_TRUE(host.clickMenu(f.menu.importFile));
     EXPECT_EQ(host.fileDialogs.size(), 3u) << "no import during an entry";
     EXPECT_TRUE(f.records().empty());
     f.cancelButton.click();
@@ -133,7 +133,7 @@ TEST_F(AccountImportTest, AFailedAppendSaysSoAndKeepsTheTableAsTheFileIs) {
     std::filesystem::remove(accountPath("2024out.dat"));
     std::filesystem::create_directories(accountPath("2024out.dat"));
     said();
-    EXPECT_TRUE(host.clickMenu(u"mnuclipimport"));
+    EXPECT_TRUE(host.clickMenu(f.menu.importClipboard));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].title, u"エラー");
     EXPECT_TRUE(said().empty());
@@ -148,7 +148,7 @@ TEST_F(AccountImportTest, AnAlmostFullSideTakesWhatFits) {
   host.setClipboardText(u"b,x,2024/1/2,2\r\nc,x,2024/1/3,3\r\n");
   openBook([&](AccountBookForm& f) {
     said();
-    EXPECT_TRUE(host.clickMenu(u"mnuclipimport"));
+    EXPECT_TRUE(host.clickMenu(f.menu.importClipboard));
     EXPECT_EQ(said(), std::vector<std::u16string>{u"1件登録しました"});
     EXPECT_EQ(messageTexts(),
               std::vector<std::u16string>{u"データは32000件までしか登録できません"});
@@ -163,9 +163,8 @@ TEST_F(AccountImportTest, TheDataSwitchListsTheSidesYearsAndLoadsTheChosenOne) {
   writeAccountFile("2022out.dat", u"古い,食費,2022/01/01,1\r\n");
   const auto submenu = [](AccountBookForm& f) {
     std::vector<std::u16string> shown;
-    for (size_t n = 1; n <= 20; ++n) {
-      const ui::MenuItem& item = *f.menuBar().find(u"mnudataset" + base::toText(int64_t(n)));
-      if (item.visible()) shown.push_back(item.caption() + (item.checked() ? u" ✓" : u""));
+    for (const ui::MenuItem* item : f.menu.dataSets) {
+      if (item->visible()) shown.push_back(item->caption() + (item->checked() ? u" ✓" : u""));
     }
     return shown;
   };
@@ -174,22 +173,22 @@ TEST_F(AccountImportTest, TheDataSwitchListsTheSidesYearsAndLoadsTheChosenOne) {
     host.press(key::kDown);  // 収入
     EXPECT_EQ(submenu(f), (std::vector<std::u16string>{u"2024年 ✓", u"2023年"}));
     said();
-    EXPECT_TRUE(host.clickMenu(u"mnudataset2"));
+    EXPECT_TRUE(host.clickMenu(*f.menu.dataSets[1]));
     EXPECT_EQ(submenu(f), (std::vector<std::u16string>{u"2024年", u"2023年 ✓"}));
     EXPECT_TRUE(f.itemField.hasFocus());
     EXPECT_EQ(said(), std::vector<std::u16string>{u"1\r\n品名\r\n賞与"});
-    EXPECT_TRUE(enabled(f, u"mnutotal"));
-    EXPECT_TRUE(host.clickMenu(u"mnudataset2"));
+    EXPECT_TRUE(f.menu.total.enabled());
+    EXPECT_TRUE(host.clickMenu(*f.menu.dataSets[1]));
     EXPECT_EQ(said(), std::vector<std::u16string>{u"品名"}) << "品名 had the focus already";
 
     host.press(kNew);
     typeEntry(f, {u"配当", u"臨時", u"2023/12/20", u"500"});
     host.press(kSave);
 
-    EXPECT_TRUE(host.clickMenu(u"mnudataset1"));
+    EXPECT_TRUE(host.clickMenu(*f.menu.dataSets[0]));
     EXPECT_EQ(f.itemField.text(), u"");
     EXPECT_TRUE(f.itemField.visible());
-    EXPECT_FALSE(enabled(f, u"mnutotal"));
+    EXPECT_FALSE(f.menu.total.enabled());
     f.sideList.focus();
     host.press(key::kUp);  // 支出 keeps its own year
     EXPECT_EQ(submenu(f), (std::vector<std::u16string>{u"2024年 ✓", u"2022年"}));

@@ -59,7 +59,7 @@ TEST_F(AccountSearchTest, FindsInTheCurrentFieldForwardsAndBackwardsWithoutWrapp
     EXPECT_EQ(f.CurrentRecordNumber, 1u);
     host.press(kSearchForward);
     host.press(kSearchForward);
-    EXPECT_TRUE(host.clickMenu(u"mnusearchprev"));
+    EXPECT_TRUE(host.clickMenu(f.menu.searchPrevious));
     EXPECT_EQ(said(), (std::vector<std::u16string>{u"1\r\n昼食", u"見つかりません", u"3\r\n夕食",
                                                    u"見つかりません", u"1\r\n昼食"}));
 
@@ -116,7 +116,7 @@ TEST_F(AccountSearchTest, NoSearchDuringAnEntryOrWithoutAKeyword) {
     f.itemField.focus();
     said();
     host.press(kSearchForward);
-    EXPECT_TRUE(host.clickMenu(u"mnusearchnext"));
+    EXPECT_TRUE(host.clickMenu(f.menu.searchNext));
     EXPECT_TRUE(said().empty()) << "no keyword yet";
     searchFor(u"食");
     host.press(kEdit);
