@@ -1,7 +1,6 @@
 #include "app/accounts/report_form.h"
 
 #include "app/accounts/account_messages.h"
-#include "app/kit/text_edit_menu.h"
 #include "app/kit/text_lines.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -12,6 +11,18 @@ using ui::ctrl;
 using ui::plain;
 namespace key = ui::key;
 
+ReportForm::Menu::Menu(ui::MenuItem& bar)
+    : fileMenu(bar.add(u"fileMenu", u"ファイル(&F)")),
+      saveAs(fileMenu.add(u"saveAs", u"名前を付けて保存(&S)", plain(key::function(2)))),
+      save(fileMenu.add(u"save", u"上書き保存(&S)", ctrl(key::function(2)))),
+      backToAccountBook(fileMenu.add(u"backToAccountBook", u"家計簿に戻る(&X)")),
+      edit(kit::addTextEditMenu(bar)),
+      externalEdit(
+          edit.menu.add(u"externalEdit", u"外部エディタで編集(&e)", ctrl(key::letter('E')))),
+      readMenu(bar.add(u"readMenu", u"読み上げ(&y)")),
+      readLinePosition(
+          readMenu.add(u"readLinePosition", u"行位置読み(&y)", plain(key::function(9)))) {}
+
 ReportForm::ReportForm(ui::Host& host, core::Application& app, const std::u16string& title,
                        const std::u16string& text)
     : ui::Form(host, u"ReportForm", title),
@@ -19,7 +30,12 @@ ReportForm::ReportForm(ui::Host& host, core::Application& app, const std::u16str
       saving_(reportText, app.speech,
               [this](const std::u16string& path) { showWriteFailure(this->host(), path); }) {
   layout();
-  buildMenu();
+  menu.saveAs.onClick = [this] { saveAs(); };
+  menu.save.onClick = [this] { overwriteSave(); };
+  menu.backToAccountBook.onClick = [this] { leave(); };
+  menu.edit.workOn(reportText);
+  menu.externalEdit.onClick = [this] { openElsewhere(); };
+  menu.readLinePosition.onClick = [this] { speakLinePosition(); };
   heading.setText(title);
   reportText.multiLine = true;
   reportText.scrollBars = true;
@@ -37,27 +53,6 @@ void ReportForm::layout() {
   height = 360;
   heading.setBounds(8, 8, 464, 16);
   reportText.setBounds(8, 28, 464, 324);
-}
-
-void ReportForm::buildMenu() {
-  ui::MenuItem& file = menuBar().add(u"mnufile", u"ファイル(&F)");
-  file.add(u"mnusaveas", u"名前を付けて保存(&S)", plain(key::function(2))).onClick = [this] {
-    saveAs();
-  };
-  file.add(u"mnusave", u"上書き保存(&S)", ctrl(key::function(2))).onClick = [this] {
-    overwriteSave();
-  };
-  file.add(u"mnuclose", u"家計簿に戻る(&X)").onClick = [this] { leave(); };
-
-  ui::MenuItem& edit = kit::addTextEditMenu(menuBar(), reportText).menu;
-  edit.add(u"mnuexternaledit", u"外部エディタで編集(&e)", ctrl(key::letter('E'))).onClick = [this] {
-    openElsewhere();
-  };
-
-  ui::MenuItem& read = menuBar().add(u"mnuread", u"読み上げ(&y)");
-  read.add(u"mnulinepos", u"行位置読み(&y)", plain(key::function(9))).onClick = [this] {
-    speakLinePosition();
-  };
 }
 
 void ReportForm::openElsewhere() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/core/application.h"
+#include "app/kit/text_edit_menu.h"
 #include "app/kit/text_file_saving.h"
 #include "ui/form.h"
 
@@ -26,6 +27,18 @@ class ReportForm : public ui::Form {
   ui::Label heading{*this, u"heading"};
   ui::TextBox reportText{*this, u"reportText"};
 
+  struct Menu {
+    explicit Menu(ui::MenuItem& bar);
+    ui::MenuItem& fileMenu;
+    ui::MenuItem& saveAs;  // F2
+    ui::MenuItem& save;    // Ctrl+F2
+    ui::MenuItem& backToAccountBook;
+    kit::TextEditMenu edit;
+    ui::MenuItem& externalEdit;  // Ctrl+E, in the Edit menu
+    ui::MenuItem& readMenu;
+    ui::MenuItem& readLinePosition;  // F9
+  } menu{menuBar()};
+
   // F2: asks for a file (after a change only) and whether to overwrite it.
   void saveAs() { saving_.saveAs(); }
   // Ctrl+F2: writes the file chosen before without asking, else as saveAs.
@@ -45,7 +58,6 @@ class ReportForm : public ui::Form {
   bool keepTextBeforeClosing();
   // Closes after asking ("家計簿に戻る", Esc).
   void leave();
-  void buildMenu();
   void layout();
 
   core::Application& app_;

@@ -96,9 +96,9 @@ TEST_F(ReportFormTest, ACancelledDialogOrANoKeepsTheEarlierFileName) {
 TEST_F(ReportFormTest, ClosingAfterTypingAsksAndYesSavesToTheChosenFile) {
   host.answers = {Answer::Yes, Answer::Yes};  // save on closing, then overwrite
   host.saveFiles.push_back(path("kept.txt"));
-  show(u"600", [&](ReportForm&) {
+  show(u"600", [&](ReportForm& f) {
     host.type(u"0");
-    EXPECT_TRUE(host.clickMenu(u"mnuclose"));
+    ASSERT_TRUE(host.clickMenu(f.menu.backToAccountBook));
   });
   ASSERT_GE(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, u"保存されていないテキストがあります　保存しますか");
@@ -118,7 +118,8 @@ TEST_F(ReportFormTest, ASaveOnClosingThatDoesNotHappenKeepsTheWindowAndItsText) 
   show(u"600", [&](ReportForm& f) {
     host.type(u"0");
     for (auto close : std::vector<std::function<void()>>{
-             [&] { host.press(key::kEscape); }, [&] { EXPECT_TRUE(host.clickMenu(u"mnuclose")); },
+             [&] { host.press(key::kEscape); },
+             [&] { ASSERT_TRUE(host.clickMenu(f.menu.backToAccountBook)); },
              [&] { host.clickCloseBox(); }}) {
       host.answers.push_back(Answer::Yes);  // save, then the file choice is cancelled
       close();
@@ -173,7 +174,7 @@ TEST_F(ReportFormTest, LinePositionAndSelectAll) {
     host.press(ctrl(key::letter('A')));
     EXPECT_EQ(f.reportText.selStart(), 0u);
     EXPECT_EQ(f.reportText.selLength(), f.reportText.text().size());
-    EXPECT_TRUE(host.clickMenu(u"copy"));
+    ASSERT_TRUE(host.clickMenu(f.menu.edit.copy));
     EXPECT_EQ(host.sentKeys, std::vector<ui::KeyChord>{ctrl(key::letter('C'))});
     EXPECT_EQ(host.clipboardText(), f.reportText.text());
     host.press(key::kEscape);

@@ -19,6 +19,13 @@ void TextEditMenu::sendKeysInto(ui::TextBox& box) {
   });
 }
 
+void TextEditMenu::workOn(ui::TextBox& box) {
+  if (selectAll != nullptr) {
+    selectAll->onClick = [&box] { box.setSelection(0, box.text().size()); };
+  }
+  sendKeysTo([&box](ui::KeyChord chord) { box.form().host().sendKeys(chord); });
+}
+
 TextEditMenu addTextEditMenu(ui::MenuItem& bar, EditMenuLayout layout) {
   ui::MenuItem& menu = bar.add(u"editMenu", u"編集(&E)");
   ui::MenuItem* selectAll = nullptr;
@@ -32,13 +39,6 @@ TextEditMenu addTextEditMenu(ui::MenuItem& bar, EditMenuLayout layout) {
   ui::MenuItem& copy = menu.add(u"copy", u"ｺﾋﾟｰ(&C)");
   ui::MenuItem& paste = menu.add(u"paste", u"貼り付け(&P)");
   return {menu, selectAll, undo, cut, copy, paste};
-}
-
-TextEditMenu addTextEditMenu(ui::MenuItem& bar, ui::TextBox& box) {
-  TextEditMenu edit = addTextEditMenu(bar);
-  edit.selectAll->onClick = [&box] { box.setSelection(0, box.text().size()); };
-  edit.sendKeysTo([&box](ui::KeyChord chord) { box.form().host().sendKeys(chord); });
-  return edit;
 }
 
 }  // namespace app::kit

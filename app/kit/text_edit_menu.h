@@ -30,13 +30,12 @@ struct TextEditMenu {
   void sendKeysTo(const std::function<void(ui::KeyChord)>& send);
   // The same with the focus first put on `box`.
   void sendKeysInto(ui::TextBox& box);
+  // For a window built around one text box: select all selects the whole of
+  // `box`; the edit keys go to the focused control.
+  void workOn(ui::TextBox& box);
 };
 
 // Adds "編集(&E)" and its items to the menu bar `bar`.
 TextEditMenu addTextEditMenu(ui::MenuItem& bar, EditMenuLayout layout = EditMenuLayout::Standard);
-
-// The Edit menu of a window built around one text box: select all selects
-// the whole of `box`; the edit keys go to the focused control.
-TextEditMenu addTextEditMenu(ui::MenuItem& bar, ui::TextBox& box);
 
 }  // namespace app::kit

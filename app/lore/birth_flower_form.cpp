@@ -5,14 +5,16 @@
 
 namespace app::lore {
 
+BirthFlowerForm::Menu::Menu(ui::MenuItem& bar)
+    : topMenu(bar.add(u"topMenu", u"トップ")),
+      backToSchedule(topMenu.add(u"backToSchedule", u"予定表に戻る")) {}
+
 BirthFlowerForm::BirthFlowerForm(ui::Host& host, core::Application& app, const base::Date& mainDate)
     : ui::Form(host, u"BirthFlowerForm", u"誕生花"), app_(app), mainDate_(mainDate) {
   layout();
   for (LabelledField* f : {&birthFlower, &monthFlowers, &birthStone}) f->speakOnFocus(app_.speech);
 
-  menuBar().add(u"mnutop", u"トップ").add(u"mnuback", u"予定表に戻る").onClick = [this] {
-    close();
-  };
+  menu.backToSchedule.onClick = [this] { close(); };
   closeOnEsc = true;  // no cancel button: Esc anywhere closes the window
   calendar.onKeyDown = [this](ui::KeyEvent& e) {
     if (e.keyCode == ui::key::kReturn && !e.ctrl && !e.alt) {

@@ -25,6 +25,12 @@ class BirthFlowerForm : public ui::Form {
   LabelledField monthFlowers{*this, u"monthFlowers", u"誕生月花", true};
   LabelledField birthStone{*this, u"birthStone", u"誕生石", true};
 
+  struct Menu {
+    explicit Menu(ui::MenuItem& bar);
+    ui::MenuItem& topMenu;
+    ui::MenuItem& backToSchedule;
+  } menu{menuBar()};
+
   // Fills the three fields for the calendar's date.
   void fill();
   // Asks for a date as yyyymmdd, moves the calendar there and reads it out.

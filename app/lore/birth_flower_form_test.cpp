@@ -95,7 +95,7 @@ TEST_F(BirthFlowerFormTest, EscapeAndTheMenuClose) {
     EXPECT_FALSE(host.isOpen(f));
   });
   openWith<BirthFlowerForm>(kOpenFlowers, [&](BirthFlowerForm& f) {
-    EXPECT_TRUE(host.clickMenu(u"mnuback"));
+    ASSERT_TRUE(host.clickMenu(f.menu.backToSchedule));
     EXPECT_FALSE(host.isOpen(f));
   });
 }

@@ -12,15 +12,19 @@ constexpr int kLastYear = 2050;
 
 }  // namespace
 
+LoreForm::Menu::Menu(ui::MenuItem& bar)
+    : operationsMenu(bar.add(u"operationsMenu", u"操作(&f)")),
+      switchRegion(operationsMenu.add(u"switchRegion", u"地域の切り替え(&c)")),
+      backToSchedule(operationsMenu.add(u"backToSchedule", u"予定表に戻る(&s)")) {}
+
 LoreForm::LoreForm(ui::Host& host, core::Application& app, LoreLibraries& libraries,
                    const base::Date& mainDate)
     : ui::Form(host, u"LoreForm", u"六曜"), app_(app), libraries_(libraries), mainDate_(mainDate) {
   layout();
   for (LabelledField* f : fields()) f->speakOnFocus(app_.speech);
 
-  ui::MenuItem& operations = menuBar().add(u"mnuoperation", u"操作(&f)");
-  operations.add(u"mnuregion", u"地域の切り替え(&c)").onClick = [this] { chooseRegion(); };
-  operations.add(u"mnuback", u"予定表に戻る(&s)").onClick = [this] { close(); };
+  menu.switchRegion.onClick = [this] { chooseRegion(); };
+  menu.backToSchedule.onClick = [this] { close(); };
 
   closeOnEsc = true;  // no cancel button: Esc anywhere closes the window
   calendar.onKeyDown = [this](ui::KeyEvent& e) {

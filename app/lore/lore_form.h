@@ -43,6 +43,13 @@ class LoreForm : public ui::Form {
   LabelledField dawn{*this, u"dawn", u"夜明け"};
   LabelledField dusk{*this, u"dusk", u"夕暮れ"};
 
+  struct Menu {
+    explicit Menu(ui::MenuItem& bar);
+    ui::MenuItem& operationsMenu;
+    ui::MenuItem& switchRegion;
+    ui::MenuItem& backToSchedule;
+  } menu{menuBar()};
+
   // Sets the calendar to the main window's date, reads ido.dat and
   // idoset.dat and fills the fields.
   void load() override;

@@ -186,7 +186,7 @@ TEST_F(LoreFormTest, EscapeAndTheMenuClose) {
     EXPECT_FALSE(host.isOpen(lore));
   });
   openWith<LoreForm>(kOpenLore, [&](LoreForm& lore) {
-    EXPECT_TRUE(host.clickMenu(u"mnuback"));
+    ASSERT_TRUE(host.clickMenu(lore.menu.backToSchedule));
     EXPECT_FALSE(host.isOpen(lore));
   });
 }
@@ -206,7 +206,7 @@ TEST_F(LoreFormTest, ChosenRegionIsKeptAndGivesItsTimes) {
       host.press(ui::key::kReturn);  // acts as OK
       EXPECT_FALSE(host.isOpen(region));
     });
-    EXPECT_TRUE(host.clickMenu(u"mnuregion"));
+    ASSERT_TRUE(host.clickMenu(lore.menu.switchRegion));
     EXPECT_EQ(host.focused(), &lore.calendar);
     EXPECT_EQ(base::readBytes(appPath("idoset.dat")), "1\r\n");
     expectTimes(lore, expectedTimes(makeDate(2024, 6, 21), 0));  // 札幌
@@ -221,16 +221,16 @@ TEST_F(LoreFormTest, ChosenRegionIsKeptAndGivesItsTimes) {
 
 TEST_F(LoreFormTest, ChoosingTheSameRegionOrCancellingWritesNothing) {
   startOn(makeDate(2024, 3, 5), makeDate(2024, 1, 1));
-  openWith<LoreForm>(kOpenLore, [&](LoreForm&) {
+  openWith<LoreForm>(kOpenLore, [&](LoreForm& lore) {
     host.modalScripts.push_back(
         [&](ui::Form& shown) { dynamic_cast<RegionForm&>(shown).okButton.click(); });
-    EXPECT_TRUE(host.clickMenu(u"mnuregion"));
+    ASSERT_TRUE(host.clickMenu(lore.menu.switchRegion));
     host.modalScripts.push_back([&](ui::Form& shown) {
       host.press(ui::key::kDown);
       EXPECT_EQ(dynamic_cast<RegionForm&>(shown).regionList.selectedIndex(), 62);
       host.press(ui::key::kEscape);
     });
-    EXPECT_TRUE(host.clickMenu(u"mnuregion"));
+    ASSERT_TRUE(host.clickMenu(lore.menu.switchRegion));
     EXPECT_TRUE(host.modalScripts.empty());
   });
   EXPECT_FALSE(base::fileExists(appPath("idoset.dat")));
@@ -247,7 +247,7 @@ TEST_F(LoreFormTest, WithoutTheRegionListTheTimesAreMissing) {
          {&lore.moonrise, &lore.moonset, &lore.sunrise, &lore.sunset, &lore.dawn, &lore.dusk}) {
       EXPECT_EQ(f->field.text(), u"--:--") << base::toUtf8(f->label.text());
     }
-    EXPECT_TRUE(host.clickMenu(u"mnuregion"));
+    ASSERT_TRUE(host.clickMenu(lore.menu.switchRegion));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, u"地域の一覧 ido.dat がないか、地域が書かれていません");
     EXPECT_EQ(host.activeForm(), &lore);
@@ -263,7 +263,7 @@ TEST_F(LoreFormTest, AChosenRegionBeyondTheListGivesNoTimes) {
     host.modalScripts.push_back([&](ui::Form& shown) {
       EXPECT_EQ(dynamic_cast<RegionForm&>(shown).regionList.selectedIndex(), -1);
     });
-    EXPECT_TRUE(host.clickMenu(u"mnuregion"));
+    ASSERT_TRUE(host.clickMenu(lore.menu.switchRegion));
   });
 }
 

@@ -13,13 +13,13 @@ using ui::key::function;
 using ui::key::letter;
 
 ExitProgramsForm::Menu::Menu(ui::MenuItem& bar)
-    : fileMenu(bar.add(u"mnufile", u"ファイル(&F)")),
-      save(fileMenu.add(u"mnusave", u"内容を保存(&S)", plain(function(2)))),
-      chooseFile(fileMenu.add(u"mnufileref", u"ファイルの参照", plain(function(1)))),
-      backToSchedule(fileMenu.add(u"mnuexit", u"予定表に戻る(&X)")),
+    : fileMenu(bar.add(u"fileMenu", u"ファイル(&F)")),
+      save(fileMenu.add(u"save", u"内容を保存(&S)", plain(function(2)))),
+      chooseFile(fileMenu.add(u"chooseFile", u"ファイルの参照", plain(function(1)))),
+      backToSchedule(fileMenu.add(u"backToSchedule", u"予定表に戻る(&X)")),
       edit(kit::addTextEditMenu(bar)),
-      readMenu(bar.add(u"mnuread", u"読み上げ(&y)")),
-      readLinePosition(readMenu.add(u"mnulinepos", u"行位置読み(&y)", plain(function(9)))) {}
+      readMenu(bar.add(u"readMenu", u"読み上げ(&y)")),
+      readLinePosition(readMenu.add(u"readLinePosition", u"行位置読み(&y)", plain(function(9)))) {}
 
 ExitProgramsForm::ExitProgramsForm(ui::Host& host, core::Application& app)
     : ui::Form(host, u"ExitProgramsForm", u"起動プログラムの指定・編集"), app_(app) {

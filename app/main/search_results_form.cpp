@@ -12,16 +12,18 @@ using ui::plain;
 using ui::key::function;
 using ui::key::letter;
 
-SearchResultsForm::SearchResultsForm(ui::Host& host, core::Application& app, std::vector<core::SearchHit>& hits,
-                                     std::u16string searchText)
+SearchResultsForm::Menu::Menu(ui::MenuItem& bar)
+    : fileMenu(bar.add(u"fileMenu", u"ファイル(&F)")),
+      save(fileMenu.add(u"save", u"上書き保存(&S)")),
+      remove(fileMenu.add(u"remove", u"削除(&D)")),
+      back(fileMenu.add(u"back", u"予定表に戻る(&X)")),
+      edit(kit::addTextEditMenu(bar)),
+      readMenu(bar.add(u"readMenu", u"読み上げ(&y)")),
+      readLinePosition(readMenu.add(u"readLinePosition", u"行位置読み(&y)", plain(function(9)))) {}
+
+SearchResultsForm::SearchResultsForm(ui::Host& host, core::Application& app,
+                                     std::vector<core::SearchHit>& hits, std::u16string searchText)
     : ui::Form(host, u"SearchResultsForm", u"検索"),
-      fileMenu(menuBar().add(u"mnufile", u"ファイル(&F)")),
-      save(fileMenu.add(u"mnusave", u"上書き保存(&S)")),
-      remove(fileMenu.add(u"mnudelete", u"削除(&D)")),
-      back(fileMenu.add(u"mnuback", u"予定表に戻る(&X)")),
-      edit(kit::addTextEditMenu(menuBar())),
-      readMenu(menuBar().add(u"mnuread", u"読み上げ(&y)")),
-      readLinePosition(readMenu.add(u"mnulineposition", u"行位置読み(&y)", plain(function(9)))),
       app_(app),
       hits_(hits),
       searchText_(std::move(searchText)) {
@@ -52,14 +54,14 @@ SearchResultsForm::SearchResultsForm(ui::Host& host, core::Application& app, std
       speakLinePosition();
     }
   };
-  save.onClick = [this] { saveHit(); };
-  remove.onClick = [this] { removeHit(); };
-  back.onClick = [this] { closeWindow(); };
-  edit.selectAll->onClick = [this] {
+  menu.save.onClick = [this] { saveHit(); };
+  menu.remove.onClick = [this] { removeHit(); };
+  menu.back.onClick = [this] { closeWindow(); };
+  menu.edit.selectAll->onClick = [this] {
     if (auto* box = dynamic_cast<ui::TextBox*>(focused())) box->setSelection(0, box->text().size());
   };
-  edit.sendKeysInto(editBox);
-  readLinePosition.onClick = [this] {
+  menu.edit.sendKeysInto(editBox);
+  menu.readLinePosition.onClick = [this] {
     if (editBox.hasFocus()) speakLinePosition();
   };
 }

@@ -24,13 +24,16 @@ class SearchResultsForm : public ui::Form {
   ui::TextBox editBox{*this, u"editBox"};
   ui::Button decideButton{*this, u"decideButton", u"決定"};
 
-  ui::MenuItem& fileMenu;
-  ui::MenuItem& save;
-  ui::MenuItem& remove;
-  ui::MenuItem& back;
-  kit::TextEditMenu edit;
-  ui::MenuItem& readMenu;
-  ui::MenuItem& readLinePosition;
+  struct Menu {
+    explicit Menu(ui::MenuItem& bar);
+    ui::MenuItem& fileMenu;
+    ui::MenuItem& save;
+    ui::MenuItem& remove;
+    ui::MenuItem& back;
+    kit::TextEditMenu edit;
+    ui::MenuItem& readMenu;
+    ui::MenuItem& readLinePosition;  // F9
+  } menu{menuBar()};
 
   // The hit chosen with Enter or "決定"; nothing when closed otherwise.
   std::optional<size_t> choice() const { return choice_; }

@@ -137,7 +137,7 @@ TEST_F(SearchTest, DeletingHitTwoOfThreeRenumbersAndLineTwoIsTheFormerThird) {
     w.hitList.setSelectedIndex(1);
     host.answers.push_back(ui::Answer::Yes);
     said();
-    w.remove.click();
+    ASSERT_TRUE(host.clickMenu(w.menu.remove));
     EXPECT_EQ(host.messages.back().text, notePath(u"0731.txt") + u"削除しますか");
     items = w.hitList.items();
     EXPECT_EQ(w.hitList.selectedIndex(), 1);
@@ -156,7 +156,7 @@ TEST_F(SearchTest, WithEveryHitDeletedTheBoxTakesNoTextThatWouldHaveNoFile) {
   start();
   searchFor(u"会議", [&](SearchResultsForm& w) {
     host.answers.push_back(ui::Answer::Yes);
-    w.remove.click();
+    ASSERT_TRUE(host.clickMenu(w.menu.remove));
     EXPECT_EQ(lastSaid(), u"リストがありません");
     w.editBox.focus();
     host.type(u"メモ");
@@ -179,14 +179,14 @@ TEST_F(SearchTest, TheEditBoxLoadsSpeaksFromTheTextAndSaves) {
     host.press(plain(function(9)));
     EXPECT_EQ(lastSaid(), u"2の1");
     host.type(u"新");
-    w.save.click();
+    ASSERT_TRUE(host.clickMenu(w.menu.save));
     w.hitList.focus();
     host.press(ui::key::kDown);
     EXPECT_EQ(w.editBox.text(), u"");
     host.press(letter('J'));
     EXPECT_EQ(host.clipboardText(),
               u"1 2001年7月31日\r\n会議 A\r\n2 7月31日\r\n年の会議\r\n3 火曜日\r\n週の会議\r\n");
-    w.back.click();
+    ASSERT_TRUE(host.clickMenu(w.menu.back));
   });
   EXPECT_EQ(base::decodeText(*note(u"20010731.txt")), u"朝\r\n新会議 A\r\n会議 B\r\n");
   EXPECT_EQ(commands().currentHit(), std::nullopt);
@@ -228,7 +228,7 @@ TEST_F(SearchTest, TheBoxIsSavedOnlyWhenLoadedAndOnlyToTheHitItCameFrom) {
   start(base::makeDate(2001, 7, 27));
   const auto daily = note(u"20010731.txt");
   searchFor(u"会議", [&](SearchResultsForm& w) {
-    w.save.click();  // nothing loaded yet
+    ASSERT_TRUE(host.clickMenu(w.menu.save));  // nothing loaded yet
     EXPECT_EQ(note(u"20010731.txt"), daily);
     w.editBox.focus();
     host.type(u"新");
@@ -240,7 +240,7 @@ TEST_F(SearchTest, TheBoxIsSavedOnlyWhenLoadedAndOnlyToTheHitItCameFrom) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, u"保存されていないテキストがあります　保存しますか");
     EXPECT_EQ(w.editBox.text(), u"");
-    w.save.click();
+    ASSERT_TRUE(host.clickMenu(w.menu.save));
     w.editBox.focus();
     EXPECT_EQ(w.editBox.text(), u"週の会議\r\n");
     host.type(u"次回");
@@ -248,7 +248,7 @@ TEST_F(SearchTest, TheBoxIsSavedOnlyWhenLoadedAndOnlyToTheHitItCameFrom) {
     host.answers = {ui::Answer::Yes};
     w.hitList.setSelectedIndex(0);
     EXPECT_EQ(w.editBox.text(), u"");
-    w.back.click();
+    ASSERT_TRUE(host.clickMenu(w.menu.back));
   });
   EXPECT_EQ(note(u"20010731.txt"), daily);
   // Saved as loaded: no blank line is added at its end.
@@ -262,7 +262,7 @@ TEST_F(SearchTest, ClosingWithAnEditedBoxAsksAndTheMainWindowShowsWhatWasSavedOr
   searchFor(u"会議", [&](SearchResultsForm& w) {
     w.hitList.setSelectedIndex(1);
     host.answers = {ui::Answer::Yes};
-    w.remove.click();
+    ASSERT_TRUE(host.clickMenu(w.menu.remove));
     w.hitList.setSelectedIndex(0);
     w.editBox.focus();
     host.type(u"新");

@@ -419,7 +419,7 @@ TEST_F(SettingsWindowsTest, SavingAnEmptyBoxRemovesProgDat) {
   open<ExitProgramsForm>(u"exitProgramSetting", [&](ExitProgramsForm& f) {
     f.programsBox.setText(u"");
     said();
-    ASSERT_TRUE(host.clickMenu(u"mnusave"));
+    ASSERT_TRUE(host.clickMenu(f.menu.save));
   });
   EXPECT_EQ(said().front(), u"設定しました");
   EXPECT_FALSE(file("prog.dat"));
@@ -449,7 +449,8 @@ TEST_F(SettingsWindowsTest, ASaveThatFailsOnClosingKeepsTheWindowAndItsLines) {
   open<ExitProgramsForm>(u"exitProgramSetting", [&](ExitProgramsForm& f) {
     f.programsBox.setText(u"news.exe");
     for (const auto& close : std::initializer_list<std::function<void()>>{
-             [&] { host.press(ui::key::kEscape); }, [&] { EXPECT_TRUE(host.clickMenu(u"mnuexit")); },
+             [&] { host.press(ui::key::kEscape); },
+             [&] { ASSERT_TRUE(host.clickMenu(f.menu.backToSchedule)); },
              [&] { host.clickCloseBox(); }}) {
       host.answers.push_back(ui::Answer::Yes);
       close();

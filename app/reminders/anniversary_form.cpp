@@ -18,11 +18,11 @@ constexpr const char16_t* kComments[] = {u"", u"歳のお誕生日です", u"回
 }  // namespace
 
 AnniversaryForm::Menu::Menu(ui::MenuItem& bar)
-    : fileMenu(bar.add(u"mnufile", u"ファイル(&F)")),
-      save(fileMenu.add(u"mnusave", u"記念日設定の保存(&S)", ui::plain(key::function(4)))),
-      edit(fileMenu.add(u"mnuedit", u"記念日設定リストの編集(&e)", ui::ctrl(key::letter('E')))),
-      remove(fileMenu.add(u"mnudelete", u"記念日設定リストの削除(&D)", ui::ctrl(key::letter('D')))),
-      back(fileMenu.add(u"mnuback", u"予定表に戻る(&X)")) {}
+    : fileMenu(bar.add(u"fileMenu", u"ファイル(&F)")),
+      save(fileMenu.add(u"save", u"記念日設定の保存(&S)", ui::plain(key::function(4)))),
+      edit(fileMenu.add(u"edit", u"記念日設定リストの編集(&e)", ui::ctrl(key::letter('E')))),
+      remove(fileMenu.add(u"remove", u"記念日設定リストの削除(&D)", ui::ctrl(key::letter('D')))),
+      back(fileMenu.add(u"back", u"予定表に戻る(&X)")) {}
 
 AnniversaryForm::AnniversaryForm(ui::Host& host, core::Application& app, AnniversaryTable& table)
     : ui::Form(host, u"AnniversaryForm", u"お誕生日設定"), app_(app), table_(table) {

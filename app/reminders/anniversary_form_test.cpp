@@ -112,7 +112,7 @@ TEST_F(AnniversaryWindowTest, SavingAddsTheRecordAndTheNoticesBoxFollowsOnClosin
     EXPECT_EQ(w.commentBox.text(), u"");
     EXPECT_EQ(w.commentBox.selectedIndex(), 0);
     host.press(ui::key::function(4));  // nothing typed
-    w.menu.back.click();
+    ASSERT_TRUE(host.clickMenu(w.menu.back));
   });
   EXPECT_EQ(messageTexts(), Texts{u"日付が不正です"});
   EXPECT_EQ(birthdayFile(), base::encodeText(u"佐藤，一郎,様,1990/05/07,歳のお誕生日です\r\n"));

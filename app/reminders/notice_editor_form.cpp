@@ -59,19 +59,18 @@ void showControls(std::initializer_list<ui::Control*> controls, bool show) {
 }  // namespace
 
 NoticeEditorMenu::NoticeEditorMenu(ui::MenuItem& bar)
-    : fileMenu(bar.add(u"mnufile", u"ファイル(&F)")),
-      saveNote(fileMenu.add(u"mnusave", u"予定内容を保存(&s)", plain(function(2)))),
-      deleteNoteFile(fileMenu.add(u"mnudelete", u"ファイルの削除(&D)", ctrl(letter('D')))),
-      addNotice(fileMenu.add(u"mnulistsave", u"お知らせリストの保存(&h)", plain(function(4)))),
+    : fileMenu(bar.add(u"fileMenu", u"ファイル(&F)")),
+      saveNote(fileMenu.add(u"saveNote", u"予定内容を保存(&s)", plain(function(2)))),
+      deleteNoteFile(fileMenu.add(u"deleteNoteFile", u"ファイルの削除(&D)", ctrl(letter('D')))),
+      addNotice(fileMenu.add(u"addNotice", u"お知らせリストの保存(&h)", plain(function(4)))),
       deleteNotice(
-          fileMenu.add(u"mnulistdelete", u"選択したお知らせリストの削除(&l)", ctrl(letter('L')))),
-      purgeDaily(
-          fileMenu.add(u"mnulistupdate", u"予定表お知らせリストの更新(&y)", ctrl(letter('Y')))),
-      backToSchedule(fileMenu.add(u"mnuback", u"予定表に戻る(&X)")),
+          fileMenu.add(u"deleteNotice", u"選択したお知らせリストの削除(&l)", ctrl(letter('L')))),
+      purgeDaily(fileMenu.add(u"purgeDaily", u"予定表お知らせリストの更新(&y)", ctrl(letter('Y')))),
+      backToSchedule(fileMenu.add(u"backToSchedule", u"予定表に戻る(&X)")),
       // The edit keys come after a separator line.
       edit(kit::addTextEditMenu(bar, kit::EditMenuLayout::SeparatorAfterSelectAll)),
-      readMenu(bar.add(u"mnuread", u"読み上げ(&y)")),
-      readLinePosition(readMenu.add(u"mnulineposition", u"行位置読み(&y)", plain(function(9)))) {}
+      readMenu(bar.add(u"readMenu", u"読み上げ(&y)")),
+      readLinePosition(readMenu.add(u"readLinePosition", u"行位置読み(&y)", plain(function(9)))) {}
 
 NoticeEditorForm::NoticeEditorForm(ui::Host& host, core::Application& app, NoticeTables& notices)
     : ui::Form(host, u"NoticeEditorForm", u"お知らせ日付の設定と編集"),
@@ -132,8 +131,7 @@ void NoticeEditorForm::connectEvents() {
   menu.deleteNotice.onClick = [this] { deleteSelectedNotice(); };
   menu.purgeDaily.onClick = [this] { purgePastDailyNotices(); };
   menu.backToSchedule.onClick = [this] { leave(); };
-  menu.edit.selectAll->onClick = [this] { contentBox.setSelection(0, contentBox.text().size()); };
-  menu.edit.sendKeysTo([this](ui::KeyChord chord) { host().sendKeys(chord); });
+  menu.edit.workOn(contentBox);
   menu.readLinePosition.onClick = [this] { speakLinePosition(); };
 }
 

@@ -506,7 +506,8 @@ TEST_F(NoticeEditorTest, ClosingWithChangedContentAsksFirst) {
   open();  // on tomorrow's daily note, which does not exist yet
   const std::u16string path = editor->notePath();
   const std::vector<std::function<void()>> closes = {
-      [&] { host.press(key::kEscape); }, [&] { editor->menu.backToSchedule.click(); },
+      [&] { host.press(key::kEscape); },
+      [&] { ASSERT_TRUE(host.clickMenu(editor->menu.backToSchedule)); },
       [&] { host.clickCloseBox(); }};
   for (size_t i = 0; i < closes.size(); ++i) {
     SCOPED_TRACE(i);

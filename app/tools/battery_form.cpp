@@ -11,6 +11,12 @@ constexpr int kFullCharge = 100;
 
 }  // namespace
 
+BatteryForm::Menu::Menu(ui::MenuItem& bar)
+    : operationsMenu(bar.add(u"operationsMenu", u"操作(&f)")),
+      check(
+          operationsMenu.add(u"check", u"バッテリーチェック(&c)", ui::plain(ui::key::function(5)))),
+      quit(operationsMenu.add(u"quit", u"終了(&e)")) {}
+
 BatteryForm::BatteryForm(ui::Host& host, core::Application& app)
     : ui::Form(host, u"BatteryForm", u"battery check"), app_(app) {
   layout();
@@ -18,10 +24,8 @@ BatteryForm::BatteryForm(ui::Host& host, core::Application& app)
        {&acValue, &fullLifetimeValue, &chargeValue, &remainingLifetimeValue, &stateValue}) {
     value->bordered = true;
   }
-  ui::MenuItem& operations = menuBar().add(u"mnusousa", u"操作(&f)");
-  operations.add(u"mnucheck", u"バッテリーチェック(&c)", ui::plain(ui::key::function(5))).onClick =
-      [this] { check(); };
-  operations.add(u"mnuend", u"終了(&e)").onClick = [this] { close(); };
+  menu.check.onClick = [this] { check(); };
+  menu.quit.onClick = [this] { close(); };
   closeOnEsc = true;
   minuteTimer.setInterval(kMinuteMs);
   minuteTimer.onTick = [this] { minutePassed(); };

@@ -28,6 +28,13 @@ class BatteryForm : public ui::Form {
   ui::Label stateLabel{*this, u"stateLabel", u"バッテリ充電量"};
   ui::Label stateValue{*this, u"stateValue"};
 
+  struct Menu {
+    explicit Menu(ui::MenuItem& bar);
+    ui::MenuItem& operationsMenu;
+    ui::MenuItem& check;  // F5
+    ui::MenuItem& quit;
+  } menu{menuBar()};
+
   // Ticks once a minute; a check runs every `checkMinutes()` ticks.
   ui::Timer minuteTimer{*this, u"minuteTimer"};
 

@@ -1,7 +1,6 @@
 #include "app/tools/memo_form.h"
 
 #include "app/kit/settings_messages.h"
-#include "app/kit/text_edit_menu.h"
 #include "app/kit/text_lines.h"
 #include "app/main/file_insertion.h"
 #include "base/files.h"
@@ -13,13 +12,29 @@ using ui::ctrl;
 using ui::plain;
 namespace key = ui::key;
 
+MemoForm::Menu::Menu(ui::MenuItem& bar)
+    : fileMenu(bar.add(u"fileMenu", u"ファイル(&F)")),
+      saveAs(fileMenu.add(u"saveAs", u"名前を付けて保存(&S)", plain(key::function(2)))),
+      save(fileMenu.add(u"save", u"上書き保存(&S)", ctrl(key::function(2)))),
+      insertFile(fileMenu.add(u"insertFile", u"ファイルの挿入(&I)", ctrl(key::letter('I')))),
+      backToSchedule(fileMenu.add(u"backToSchedule", u"予定表に戻る(&X)")),
+      edit(kit::addTextEditMenu(bar)),
+      readMenu(bar.add(u"readMenu", u"読み上げ(&y)")),
+      readLinePosition(
+          readMenu.add(u"readLinePosition", u"行位置読み(&y)", plain(key::function(9)))) {}
+
 MemoForm::MemoForm(ui::Host& host, core::Application& app)
     : ui::Form(host, u"MemoForm", u"ちょう簡易メモ帳"),
       saving(memoText, app.speech,
              [this](const std::u16string& path) { kit::reportNotStored(this->host(), path); }),
       app_(app) {
   layout();
-  buildMenu();
+  menu.saveAs.onClick = [this] { saving.saveAs(); };
+  menu.save.onClick = [this] { saving.overwriteSave(); };
+  menu.insertFile.onClick = [this] { insertFile(); };
+  menu.backToSchedule.onClick = [this] { leave(); };
+  menu.edit.workOn(memoText);
+  menu.readLinePosition.onClick = [this] { speakLinePosition(); };
   memoText.multiLine = true;
   memoText.scrollBars = true;
   memoText.onChange = [this] { saving.changed = true; };
@@ -34,27 +49,6 @@ void MemoForm::layout() {
   width = 480;
   height = 320;
   memoText.setBounds(0, 0, 480, 320);
-}
-
-void MemoForm::buildMenu() {
-  ui::MenuItem& file = menuBar().add(u"mnufile", u"ファイル(&F)");
-  file.add(u"mnusaveas", u"名前を付けて保存(&S)", plain(key::function(2))).onClick = [this] {
-    saving.saveAs();
-  };
-  file.add(u"mnusave", u"上書き保存(&S)", ctrl(key::function(2))).onClick = [this] {
-    saving.overwriteSave();
-  };
-  file.add(u"mnuinsertfile", u"ファイルの挿入(&I)", ctrl(key::letter('I'))).onClick = [this] {
-    insertFile();
-  };
-  file.add(u"mnuclose", u"予定表に戻る(&X)").onClick = [this] { leave(); };
-
-  kit::addTextEditMenu(menuBar(), memoText);
-
-  ui::MenuItem& read = menuBar().add(u"mnuread", u"読み上げ(&y)");
-  read.add(u"mnulinepos", u"行位置読み(&y)", plain(key::function(9))).onClick = [this] {
-    speakLinePosition();
-  };
 }
 
 void MemoForm::insertFile() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/core/application.h"
+#include "app/kit/text_edit_menu.h"
 #include "app/kit/text_file_saving.h"
 #include "ui/form.h"
 
@@ -23,6 +24,18 @@ class MemoForm : public ui::Form {
 
   ui::TextBox memoText{*this, u"memoText"};
 
+  struct Menu {
+    explicit Menu(ui::MenuItem& bar);
+    ui::MenuItem& fileMenu;
+    ui::MenuItem& saveAs;      // F2
+    ui::MenuItem& save;        // Ctrl+F2
+    ui::MenuItem& insertFile;  // Ctrl+I
+    ui::MenuItem& backToSchedule;
+    kit::TextEditMenu edit;
+    ui::MenuItem& readMenu;
+    ui::MenuItem& readLinePosition;  // F9
+  } menu{menuBar()};
+
   // F2 and Ctrl+F2.
   kit::TextFileSaving saving;
   // Ctrl+I: a text file's lines at the caret.
@@ -33,7 +46,6 @@ class MemoForm : public ui::Form {
   void leave();
 
  private:
-  void buildMenu();
   void layout();
   // Asks whether to keep changed text and appends it to memo.txt on Yes.
   // False only when that append failed: the window then stays open with the

@@ -48,13 +48,13 @@ TEST_F(MemoTest, EveryWayOfClosingAsksOnlyAfterTyping) {
     host.press(ui::key::kEscape);
   });
   openMemo([&](MemoForm&) { host.clickCloseBox(); });
-  openMemo([&](MemoForm&) { EXPECT_TRUE(host.clickMenu(u"mnuclose")); });
+  openMemo([&](MemoForm& f) { ASSERT_TRUE(host.clickMenu(f.menu.backToSchedule)); });
   EXPECT_TRUE(host.messages.empty());
   // Typed, then No: closed, nothing written.
   host.answers = {Answer::No, Answer::Yes};
   openMemo([&](MemoForm& f) {
     host.type(u"x");
-    EXPECT_TRUE(host.clickMenu(u"mnuclose"));
+    ASSERT_TRUE(host.clickMenu(f.menu.backToSchedule));
     EXPECT_FALSE(host.isOpen(f));
   });
   openMemo([&](MemoForm& f) {
@@ -117,7 +117,7 @@ TEST_F(MemoTest, SaveAsAndOverwriteSave) {
     host.saveFiles.push_back(std::nullopt);
     host.press(plain(function(2)));
     EXPECT_EQ(host.fileDialogs.back().fileName, file);
-    EXPECT_TRUE(host.clickMenu(u"mnusave"));
+    ASSERT_TRUE(host.clickMenu(f.menu.save));
     host.press(ui::key::kEscape);  // saved: nothing to ask
   });
   EXPECT_FALSE(memoFile());
@@ -180,12 +180,12 @@ TEST_F(MemoTest, LinePositionPadsTheColumnAndEditMenuActsOnTheText) {
     host.press(plain(function(9)));
     EXPECT_EQ(lastSaid(), u"2の   4");
     f.memoText.setSelection(1, 4);  // ends before the d
-    EXPECT_TRUE(host.clickMenu(u"mnulinepos"));
+    ASSERT_TRUE(host.clickMenu(f.menu.readLinePosition));
     EXPECT_EQ(lastSaid(), u"2の   2");
     host.press(ctrl(letter('A')));
     EXPECT_EQ(f.memoText.selLength(), f.memoText.text().size());
-    EXPECT_TRUE(host.clickMenu(u"copy"));
-    EXPECT_TRUE(host.clickMenu(u"undo"));
+    ASSERT_TRUE(host.clickMenu(f.menu.edit.copy));
+    ASSERT_TRUE(host.clickMenu(f.menu.edit.undo));
     EXPECT_EQ(host.sentKeys, (std::vector<ui::KeyChord>{ctrl(letter('C')), ctrl(letter('Z'))}));
     f.memoText.setText(u"");
     host.press(ui::key::kEscape);

@@ -1,6 +1,5 @@
 #include "app/tools/script_editor_form.h"
 
-#include "app/kit/text_edit_menu.h"
 #include "app/kit/external_editing.h"
 #include "app/kit/text_lines.h"
 #include "app/main/file_insertion.h"
@@ -28,6 +27,17 @@ std::u16string externalEditFile() {
 
 }  // namespace
 
+ScriptEditorForm::Menu::Menu(ui::MenuItem& bar)
+    : fileMenu(bar.add(u"fileMenu", u"ファイル(&F)")),
+      openFile(fileMenu.add(u"openFile", u"ファイルを開く(&o)", ctrl(key::letter('O')))),
+      saveAs(fileMenu.add(u"saveAs", u"名前を付けて保存(&S)", plain(key::function(2)))),
+      save(fileMenu.add(u"save", u"上書き保存(&S)", ctrl(key::function(2)))),
+      insertFile(fileMenu.add(u"insertFile", u"ファイルの挿入(&I)", ctrl(key::letter('I')))),
+      externalEdit(
+          fileMenu.add(u"externalEdit", u"外部エディタで編集(&e)", ctrl(key::letter('E')))),
+      backToSchedule(fileMenu.add(u"backToSchedule", u"予定表に戻る(&X)")),
+      edit(kit::addTextEditMenu(bar, kit::EditMenuLayout::WithoutSelectAll)) {}
+
 ScriptEditorForm::ScriptEditorForm(ui::Host& host, core::Application& app)
     : ui::Form(host, u"ScriptEditorForm", u"スクリプトの作成"),
       app_(app),
@@ -41,7 +51,13 @@ ScriptEditorForm::ScriptEditorForm(ui::Host& host, core::Application& app)
               .unchangedSaveAsForgetsTheFile = true,
               .chosenFileKeptWhenTheWriteFails = true}) {
   layout();
-  buildMenu();
+  menu.openFile.onClick = [this] { openFile(); };
+  menu.saveAs.onClick = [this] { saving_.saveAs(); };
+  menu.save.onClick = [this] { saving_.overwriteSave(); };
+  menu.insertFile.onClick = [this] { insertFile(); };
+  menu.externalEdit.onClick = [this] { editExternally(); };
+  menu.backToSchedule.onClick = [this] { closeAfterAsking(); };
+  menu.edit.sendKeysInto(scriptText);
   scriptText.multiLine = true;
   scriptText.scrollBars = true;
   scriptText.onChange = [this] { saving_.changed = true; };
@@ -52,28 +68,6 @@ void ScriptEditorForm::layout() {
   width = 480;
   height = 360;
   scriptText.setBounds(0, 0, 480, 360);
-}
-
-void ScriptEditorForm::buildMenu() {
-  ui::MenuItem& file = menuBar().add(u"mnufile", u"ファイル(&F)");
-  file.add(u"mnuopen", u"ファイルを開く(&o)", ctrl(key::letter('O'))).onClick = [this] {
-    openFile();
-  };
-  file.add(u"mnusaveas", u"名前を付けて保存(&S)", plain(key::function(2))).onClick = [this] {
-    saving_.saveAs();
-  };
-  file.add(u"mnusave", u"上書き保存(&S)", ctrl(key::function(2))).onClick = [this] {
-    saving_.overwriteSave();
-  };
-  file.add(u"mnuinsert", u"ファイルの挿入(&I)", ctrl(key::letter('I'))).onClick = [this] {
-    insertFile();
-  };
-  file.add(u"mnuexternaledit", u"外部エディタで編集(&e)", ctrl(key::letter('E'))).onClick = [this] {
-    editExternally();
-  };
-  file.add(u"mnuback", u"予定表に戻る(&X)").onClick = [this] { closeAfterAsking(); };
-
-  kit::addTextEditMenu(menuBar(), kit::EditMenuLayout::WithoutSelectAll).sendKeysInto(scriptText);
 }
 
 std::u16string ScriptEditorForm::defaultScript() const {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/core/application.h"
+#include "app/kit/text_edit_menu.h"
 #include "app/kit/text_file_saving.h"
 #include "ui/form.h"
 
@@ -16,6 +17,18 @@ class ScriptEditorForm : public ui::Form {
   ScriptEditorForm(ui::Host& host, core::Application& app);
 
   ui::TextBox scriptText{*this, u"scriptText"};
+
+  struct Menu {
+    explicit Menu(ui::MenuItem& bar);
+    ui::MenuItem& fileMenu;
+    ui::MenuItem& openFile;      // Ctrl+O
+    ui::MenuItem& saveAs;        // F2
+    ui::MenuItem& save;          // Ctrl+F2
+    ui::MenuItem& insertFile;    // Ctrl+I
+    ui::MenuItem& externalEdit;  // Ctrl+E
+    ui::MenuItem& backToSchedule;
+    kit::TextEditMenu edit;  // without select all
+  } menu{menuBar()};
 
   void openFile();
   void insertFile();
@@ -30,7 +43,6 @@ class ScriptEditorForm : public ui::Form {
 
  private:
   void layout();
-  void buildMenu();
   // Asks about unsaved text; false when the window must stay open.
   bool mayClose();
   std::u16string defaultScript() const;

@@ -61,7 +61,7 @@ TEST_F(ScriptEditorTest, MissingFilesAreNamedAndNothingChanges) {
     EXPECT_EQ(f.scriptText.text(), u"x");
     f.scriptText.setText(u"");
     host.answers.push_back(ui::Answer::No);
-    EXPECT_TRUE(host.clickMenu(u"mnuback"));
+    ASSERT_TRUE(host.clickMenu(f.menu.backToSchedule));
   });
   ASSERT_EQ(host.messages.size(), 3u);
   for (size_t i = 0; i < 2; ++i) {

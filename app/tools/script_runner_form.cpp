@@ -20,10 +20,20 @@ bool isScriptName(const std::u16string& name) {
 
 }  // namespace
 
+ScriptRunnerForm::Menu::Menu(ui::MenuItem& bar)
+    : fileMenu(bar.add(u"fileMenu", u"ファイル(&F)")),
+      externalEdit(
+          fileMenu.add(u"externalEdit", u"外部エディタで編集(&h)", ctrl(key::letter('E')))),
+      deleteScript(
+          fileMenu.add(u"deleteScript", u"スクリプトファイルの削除(&d)", ctrl(key::letter('D')))),
+      backToSchedule(fileMenu.add(u"backToSchedule", u"予定表に戻る(&X)")) {}
+
 ScriptRunnerForm::ScriptRunnerForm(ui::Host& host, core::Application& app)
     : ui::Form(host, u"ScriptRunnerForm", u"スクリプトを選択して実行"), app_(app) {
   layout();
-  buildMenu();
+  menu.externalEdit.onClick = [this] { editSelected(); };
+  menu.deleteScript.onClick = [this] { deleteSelected(); };
+  menu.backToSchedule.onClick = [this] { close(); };
   closeOnEsc = true;
   scriptList.onKeyDown = [this](ui::KeyEvent& e) {
     if (e.chord() != plain(key::kReturn)) return;
@@ -40,17 +50,6 @@ void ScriptRunnerForm::layout() {
   heading.setBounds(8, 8, 304, 16);
   scriptList.setBounds(8, 28, 304, 184);
   runButton.setBounds(232, 222, 80, 28);
-}
-
-void ScriptRunnerForm::buildMenu() {
-  ui::MenuItem& file = menuBar().add(u"mnufile", u"ファイル(&F)");
-  file.add(u"mnuedit", u"外部エディタで編集(&h)", ctrl(key::letter('E'))).onClick = [this] {
-    editSelected();
-  };
-  file.add(u"mnudelete", u"スクリプトファイルの削除(&d)", ctrl(key::letter('D'))).onClick = [this] {
-    deleteSelected();
-  };
-  file.add(u"mnuback", u"予定表に戻る(&X)").onClick = [this] { close(); };
 }
 
 void ScriptRunnerForm::load() {

@@ -20,13 +20,20 @@ class ScriptRunnerForm : public ui::Form {
   ui::ListBox scriptList{*this, u"scriptList"};
   ui::Button runButton{*this, u"runButton", u"実行"};
 
+  struct Menu {
+    explicit Menu(ui::MenuItem& bar);
+    ui::MenuItem& fileMenu;
+    ui::MenuItem& externalEdit;  // Ctrl+E
+    ui::MenuItem& deleteScript;  // Ctrl+D
+    ui::MenuItem& backToSchedule;
+  } menu{menuBar()};
+
   void runSelected();
   void editSelected();
   void deleteSelected();
 
  private:
   void layout();
-  void buildMenu();
   void listScripts();
   std::u16string selectedPath() const;
 

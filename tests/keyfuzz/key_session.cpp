@@ -239,8 +239,7 @@ KeySession::StepLicence KeySession::act(const UserAction& action) {
       log_.back() += " " + base::toUtf8(item->caption());
       licence.mayDiscard = captionHas(*item, {u"削除", u"切り取り", u"元に戻す"});
       licence.mayWrite = captionHas(*item, {u"削除", u"セーブ", u"保存", u"外部エディタ"});
-      Form& form = *host_.activeForm();
-      if (form.menuBar().find(item->name()) != item || !host_.clickMenu(item->name())) {
+      if (!host_.clickMenu(*item)) {
         breakRule("driver: the menu item " + base::toUtf8(item->name()) + " could not be clicked");
       }
       break;

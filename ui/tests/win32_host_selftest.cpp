@@ -181,22 +181,18 @@ class MainForm : public Form {
   explicit MainForm(Win32Host& host) : Form(host, u"main", u"自己診断"), host_(host) {
     width = 480;
     height = 320;
-    MenuItem& file = menuBar().add(u"mnufile", u"ファイル(&F)");
-    file.add(u"mnusave", u"保存(&S)", plain(key::function(2))).onClick = [this] {
-      log += u"save;";
-    };
-    file.add(u"mnuprint", u"印刷(&P)", ctrl(key::letter('P'))).onClick = [this] {
-      log += u"print;";
-    };
+    MenuItem& file = menuBar().add(u"fileMenu", u"ファイル(&F)");
+    file.add(u"save", u"保存(&S)", plain(key::function(2))).onClick = [this] { log += u"save;"; };
+    file.add(u"print", u"印刷(&P)", ctrl(key::letter('P'))).onClick = [this] { log += u"print;"; };
     file.addSeparator();
-    file.add(u"mnufind", u"次を検索(&N)", shift(key::function(3))).onClick = [this] {
+    file.add(u"findNext", u"次を検索(&N)", shift(key::function(3))).onClick = [this] {
       log += u"find;";
     };
-    file.add(u"mnuthrow", u"失敗する(&T)", ctrl(key::letter('T'))).onClick = [this] {
+    file.add(u"failing", u"失敗する(&T)", ctrl(key::letter('T'))).onClick = [this] {
       log += u"throw;";
       throw std::runtime_error("a failing handler");
     };
-    hidden = &file.add(u"mnuhidden", u"隠し(&H)", ctrl(key::letter('H')));
+    hidden = &file.add(u"hidden", u"隠し(&H)", ctrl(key::letter('H')));
     hidden->onClick = [this] { log += u"hidden;"; };
     hidden->setVisible(false);
 
@@ -341,7 +337,7 @@ void MainForm::checkKeyDispatch() {
   expect(log == u"swallowed;save;print;find;preview;throw;",
          "control handler, menu shortcuts and key preview in order", log);
   expect(reported.failures.size() == 1 && reported.failures[0].window == u"main" &&
-             reported.failures[0].handler == u"mnuthrow.onClick" &&
+             reported.failures[0].handler == u"failing.onClick" &&
              reported.failures[0].message == "a failing handler",
          "a handler's failure reaches the reporter with window, handler and message",
          reported.failures.empty() ? u"(none)" : reported.failures[0].handler);

@@ -17,23 +17,23 @@ class DemoForm : public Form {
   explicit DemoForm(Host& host) : Form(host, u"demo", u"予定表 — 表示の見本") {
     width = 520;
     height = 360;
-    MenuItem& file = menuBar().add(u"mnufile", u"ファイル(&F)");
-    file.add(u"mnuopen", u"開く(&O)...", ctrl(key::letter('O'))).onClick = [this] {
+    MenuItem& file = menuBar().add(u"fileMenu", u"ファイル(&F)");
+    file.add(u"open", u"開く(&O)...", ctrl(key::letter('O'))).onClick = [this] {
       FileDialogOptions options;
       options.title = u"予定表を開く";
       options.filter = u"テキスト (*.txt)|*.txt|すべてのファイル (*.*)|*.*";
       if (auto path = this->host().openFileDialog(options)) memo.setText(*path);
     };
-    file.add(u"mnusave", u"保存(&S)", plain(key::function(2))).onClick = [this] {
+    file.add(u"save", u"保存(&S)", plain(key::function(2))).onClick = [this] {
       this->host().messageBox(u"保存しました。", Buttons::Ok, Icon::Information, u"dayleaf");
     };
     file.addSeparator();
-    file.add(u"mnuexit", u"終了(&X)").onClick = [this] { close(); };
-    MenuItem& view = menuBar().add(u"mnuview", u"表示(&V)");
-    MenuItem& holidays = view.add(u"mnuholiday", u"祝日を表示(&H)", ctrlShift(key::function(8)));
+    file.add(u"exit", u"終了(&X)").onClick = [this] { close(); };
+    MenuItem& view = menuBar().add(u"viewMenu", u"表示(&V)");
+    MenuItem& holidays = view.add(u"holidays", u"祝日を表示(&H)", ctrlShift(key::function(8)));
     holidays.setChecked(true);
     holidays.onClick = [&holidays] { holidays.setChecked(!holidays.checked()); };
-    view.add(u"mnuinput", u"日付を入力(&D)...", ctrl(key::letter('D'))).onClick = [this] {
+    view.add(u"enterDate", u"日付を入力(&D)...", ctrl(key::letter('D'))).onClick = [this] {
       if (auto text = this->host().inputBox(u"日付を入力してください。", u"日付", u"2001/07/31")) {
         title.setText(*text);
       }
