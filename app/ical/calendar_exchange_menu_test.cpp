@@ -65,7 +65,7 @@ TEST_F(CalendarExchangeMenu, ExportWritesOneCalendarPerHolderFromTheTypedDate) {
   startOnSeventhOfMay();
   host.inputs = {u"20240201"};
   host.saveFiles = {appFolder + u"予定.ics"};
-  ASSERT_TRUE(host.clickMenu(u"exportCalendar"));
+  ASSERT_TRUE(host.clickMenu(form->menu.exportCalendar));
   EXPECT_EQ(host.prompts.at(0).defaultText, u"20240507");
   EXPECT_EQ(lastSaid(), u"iCalendar に書き出しました");
   const std::string book = *base::readBytes(appFolder + u"予定.ics");
@@ -82,7 +82,7 @@ TEST_F(CalendarExchangeMenu, ExportWritesOneCalendarPerHolderFromTheTypedDate) {
   host.inputs = {u"20240201"};
   host.saveFiles = {appFolder + u"予定.ics"};
   host.answers = {ui::Answer::No};
-  ASSERT_TRUE(host.clickMenu(u"exportCalendar"));
+  ASSERT_TRUE(host.clickMenu(form->menu.exportCalendar));
   EXPECT_EQ(host.messages.back().text, appFolder + u"予定.icsを上書きしますか");
   EXPECT_EQ(host.messages.back().title, u"上書き");
   EXPECT_EQ(*base::readBytes(appFolder + u"予定.ics"), "before");
@@ -95,11 +95,11 @@ TEST_F(CalendarExchangeMenu, ImportAsksWithTheCountsAndSpeaksWhatItAdded) {
   host.openFiles = {file, file};
   host.inputs = {u"20240507", u"20240630", u"20240507", u"20240630"};
   host.answers = {ui::Answer::No, ui::Answer::Yes};
-  ASSERT_TRUE(host.clickMenu(u"importCalendar"));
+  ASSERT_TRUE(host.clickMenu(form->menu.importCalendar));
   EXPECT_EQ(messageTexts(), Texts{u"予定3件を3日分の予定表に追加します　取り込みますか"});
   EXPECT_TRUE(testing::notesIn(holderFolder()).empty());
 
-  ASSERT_TRUE(host.clickMenu(u"importCalendar"));
+  ASSERT_TRUE(host.clickMenu(form->menu.importCalendar));
   EXPECT_EQ(lastSaid(), u"3件取り込みました");
   const testing::Notes expected = {{"20240508.txt", {"10:00–11:00 会議"}},
                                    {"20240510.txt", {"終日 出張"}},
@@ -110,7 +110,7 @@ TEST_F(CalendarExchangeMenu, ImportAsksWithTheCountsAndSpeaksWhatItAdded) {
   // Once more: nothing new, nothing asked.
   host.openFiles = {file};
   host.inputs = {u"20240507", u"20240630"};
-  ASSERT_TRUE(host.clickMenu(u"importCalendar"));
+  ASSERT_TRUE(host.clickMenu(form->menu.importCalendar));
   EXPECT_EQ(lastSaid(), u"取り込む予定はありません");
   EXPECT_EQ(host.messages.size(), 2u);
 }
@@ -123,7 +123,7 @@ TEST_F(CalendarExchangeMenu, AMalformedFileIsRefusedWithItsLineAndNothingWritten
   startOnSeventhOfMay();
   host.openFiles = {file};
   host.inputs = {u"20240507", u"20240630"};
-  ASSERT_TRUE(host.clickMenu(u"importCalendar"));
+  ASSERT_TRUE(host.clickMenu(form->menu.importCalendar));
   EXPECT_EQ(messageTexts(),
             Texts{u"12行目が読み取れないため取り込めません\r\nDTSTART の値が読み取れません"});
   EXPECT_TRUE(testing::notesIn(holderFolder()).empty());
@@ -137,7 +137,7 @@ TEST_F(CalendarExchangeMenu, ImportShowsTheAddedLinesInTheOpenDailyPane) {
   host.openFiles = {file};
   host.inputs = {u"20240508", u"20240508"};
   host.answers = {ui::Answer::Yes};
-  ASSERT_TRUE(host.clickMenu(u"importCalendar"));
+  ASSERT_TRUE(host.clickMenu(form->menu.importCalendar));
   EXPECT_EQ(form->dailyPane.text(), u"10:00–11:00 会議\r\n");
 }
 
@@ -150,7 +150,7 @@ TEST_F(CalendarExchangeMenu, UnsavedTextOfTheDailyPaneKeepsTheImportFromItsNote)
   host.openFiles = {file};
   host.inputs = {u"20240508", u"20240508"};
   host.answers = {ui::Answer::No};  // not saved now
-  ASSERT_TRUE(host.clickMenu(u"importCalendar"));
+  ASSERT_TRUE(host.clickMenu(form->menu.importCalendar));
   EXPECT_EQ(messageTexts(), (Texts{u"保存されていないテキストがあります　保存しますか",
                                    u"保存されていない予定表があるため取り込めません"}));
   EXPECT_FALSE(base::fileExists(notePath(u"20240508.txt")));

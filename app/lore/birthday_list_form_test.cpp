@@ -19,7 +19,7 @@ class BirthdayListFormTest : public testing::LoreWindowTest {
 TEST_F(BirthdayListFormTest, MenuItemShowsOnlyWithTheDataFile) {
   startOn(makeDate(2024, 3, 5), makeDate(2024, 4, 1));
   EXPECT_FALSE(form->menu.announcerOfTheMonth.visible());
-  EXPECT_FALSE(host.clickMenu(u"announcerOfTheMonth"));
+  EXPECT_FALSE(host.clickMenu(form->menu.announcerOfTheMonth));
   EXPECT_TRUE(host.modalForms.empty());
 }
 
@@ -37,7 +37,7 @@ TEST_F(BirthdayListFormTest, ListsTheMonthsBirthdaysWithTheirAges) {
     EXPECT_FALSE(host.isOpen(list));
   });
   ASSERT_TRUE(form->menu.announcerOfTheMonth.visible());
-  EXPECT_TRUE(host.clickMenu(u"announcerOfTheMonth"));
+  EXPECT_TRUE(host.clickMenu(form->menu.announcerOfTheMonth));
   EXPECT_TRUE(host.modalScripts.empty());
 }
 
@@ -45,7 +45,7 @@ TEST_F(BirthdayListFormTest, FileGoneSinceStartIsReported) {
   writeList(u"山田花子,1980/04/12\r\n");
   startOn(makeDate(2024, 3, 5), makeDate(2024, 4, 20));
   std::filesystem::remove(folder_ / "joshiana.dat");
-  EXPECT_TRUE(host.clickMenu(u"announcerOfTheMonth"));
+  EXPECT_TRUE(host.clickMenu(form->menu.announcerOfTheMonth));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, u"データファイルが見つかりません");
   EXPECT_EQ(host.activeForm(), form.get());

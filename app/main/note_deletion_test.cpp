@@ -166,8 +166,8 @@ TEST_F(NoteDeletionTest, TheDummyFileIsDeletedAndSaidOnlyOnce) {
   ASSERT_TRUE(base::replaceFile(appPath("dayleaf.stm"), ""));
   start();
   said();
-  ASSERT_TRUE(host.clickMenu(u"deleteDummyFiles"));
-  ASSERT_TRUE(host.clickMenu(u"deleteDummyFiles"));
+  ASSERT_TRUE(host.clickMenu(form->menu.deleteDummyFiles));
+  ASSERT_TRUE(host.clickMenu(form->menu.deleteDummyFiles));
   EXPECT_EQ(said(), Texts{u"ダミーファイルを削除しました"});
   EXPECT_FALSE(base::fileExists(appPath("dayleaf.stm")));
 }
@@ -178,7 +178,7 @@ TEST_F(NoteDeletionTest, ADummyFileThatCannotBeDeletedIsReported) {
   const auto locked = core::testing::ImmutableFile::make(folder_ / "dayleaf.stm");
   if (!locked) GTEST_SKIP() << "the file system cannot make a file undeletable here";
   said();
-  ASSERT_TRUE(host.clickMenu(u"deleteDummyFiles"));
+  ASSERT_TRUE(host.clickMenu(form->menu.deleteDummyFiles));
   EXPECT_TRUE(said().empty());
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].text, appPath("dayleaf.stm") + u"を削除できませんでした");

@@ -32,7 +32,7 @@ class SettingsWindowsTest : public MainFormTest {
   }
   // Opens the window of the menu item and runs the script in it.
   template <typename Window>
-  void open(std::u16string_view item, std::function<void(Window&)> script) {
+  void open(ui::MenuItem& item, std::function<void(Window&)> script) {
     ui::headless::openWindow<Window>(
         host, [&] { ASSERT_TRUE(host.clickMenu(item)); }, std::move(script));
   }
@@ -51,7 +51,7 @@ TEST_F(SettingsWindowsTest, OptionsWindowShowsTheFlagsTheEditorAndTheSeconds) {
   setOptions({1, 3, 16});
   writeFile("editname.dat", "notepad.exe\r\n");
   start();
-  open<OptionsForm>(u"environmentSettings", [&](OptionsForm& f) {
+  open<OptionsForm>(form->menu.environmentSettings, [&](OptionsForm& f) {
     EXPECT_EQ(f.caption(), u"環境設定");
     for (int n = 1; n <= core::kFlagCount; ++n) {
       const bool on = n == 1 || n == 3 || n == 16;
@@ -73,7 +73,7 @@ TEST_F(SettingsWindowsTest, OptionsWindowShowsTheFlagsTheEditorAndTheSeconds) {
 TEST_F(SettingsWindowsTest, SetWritesTheFlagsAndRemovesAClearedEditorName) {
   writeFile("editname.dat", "notepad.exe\r\n");
   start();
-  open<OptionsForm>(u"environmentSettings", [&](OptionsForm& f) {
+  open<OptionsForm>(form->menu.environmentSettings, [&](OptionsForm& f) {
     f.checkBox(core::Flag::SpeakOnFocus).setChecked(false);
     f.checkBox(core::Flag::ReturnToCalendarAfterSave).setChecked(true);
     f.editorNameBox.setText(u"");
@@ -88,7 +88,7 @@ TEST_F(SettingsWindowsTest, SetWritesTheFlagsAndRemovesAClearedEditorName) {
   EXPECT_EQ(application->externalEditor, u"");
   EXPECT_FALSE(host.isOpen(*form) && host.activeForm() != form.get());
 
-  open<OptionsForm>(u"environmentSettings", [&](OptionsForm& f) {
+  open<OptionsForm>(form->menu.environmentSettings, [&](OptionsForm& f) {
     f.editorNameBox.setText(u"C:\\Tools\\edit.exe");
     f.setButton.click();
   });
@@ -116,7 +116,7 @@ TEST_F(SettingsWindowsTest, AutomaticSavingFollowsTheSecondsAsTyped) {
     std::filesystem::remove(folder_ / "autosave.dat");
     application->autoSaveSeconds = 30;
     host.messages.clear();
-    open<OptionsForm>(u"environmentSettings", [&](OptionsForm& f) {
+    open<OptionsForm>(form->menu.environmentSettings, [&](OptionsForm& f) {
       f.checkBox(core::Flag::AutoSave).setChecked(true);
       f.autoSaveBox.setText(c.typed);
       f.setButton.click();
@@ -130,7 +130,7 @@ TEST_F(SettingsWindowsTest, AutomaticSavingFollowsTheSecondsAsTyped) {
     }
     EXPECT_EQ(host.messages.size(), c.running ? 0U : 1U) << "a stopped saving says so: " << typed;
   }
-  open<OptionsForm>(u"environmentSettings", [&](OptionsForm& f) {
+  open<OptionsForm>(form->menu.environmentSettings, [&](OptionsForm& f) {
     f.checkBox(core::Flag::AutoSave).setChecked(false);
     f.setButton.click();
   });
@@ -147,7 +147,7 @@ TEST_F(SettingsWindowsTest, HolderListOnWhileAnotherHolderIsCurrentStopsAfterThe
   };
   form->switchHolder(1);
   composed = 0;
-  open<OptionsForm>(u"environmentSettings", [&](OptionsForm& f) {
+  open<OptionsForm>(form->menu.environmentSettings, [&](OptionsForm& f) {
     f.checkBox(core::Flag::HolderSwitchByList).setChecked(true);
     f.checkBox(core::Flag::NoticesEnabled).setChecked(true);
     f.setButton.click();
@@ -167,7 +167,7 @@ TEST_F(SettingsWindowsTest, HolderListAndNoticesBoxFollowTheOptions) {
     return application->on(core::Flag::NoticesEnabled) ? base::yearMonthDayText(d) : u"";
   };
   writeHolders(u"A\r\nB\r\n");  // holder.dat is read again
-  open<OptionsForm>(u"environmentSettings", [&](OptionsForm& f) {
+  open<OptionsForm>(form->menu.environmentSettings, [&](OptionsForm& f) {
     f.checkBox(core::Flag::HolderSwitchByList).setChecked(true);
     f.checkBox(core::Flag::NoticesEnabled).setChecked(true);
     f.setButton.click();
@@ -178,7 +178,7 @@ TEST_F(SettingsWindowsTest, HolderListAndNoticesBoxFollowTheOptions) {
   EXPECT_TRUE(form->noticesBox.visible() && form->noticesBox.enabled());
 
   form->dailyPane.setText(u"書きかけ");
-  open<OptionsForm>(u"environmentSettings", [&](OptionsForm& f) {
+  open<OptionsForm>(form->menu.environmentSettings, [&](OptionsForm& f) {
     f.checkBox(core::Flag::HolderSwitchByList).setChecked(false);
     f.checkBox(core::Flag::NoticesEnabled).setChecked(false);
     f.setButton.click();
@@ -197,7 +197,7 @@ TEST_F(SettingsWindowsTest, HolderListOffMakesTheDefaultHolderCurrentAfterOfferi
   form->switchHolder(1);
   form->dailyPane.setText(u"Aの書きかけ");
   host.answers = {ui::Answer::No};
-  open<OptionsForm>(u"environmentSettings", [&](OptionsForm& f) {
+  open<OptionsForm>(form->menu.environmentSettings, [&](OptionsForm& f) {
     f.checkBox(core::Flag::HolderSwitchByList).setChecked(false);
     f.setButton.click();
   });
@@ -211,7 +211,7 @@ TEST_F(SettingsWindowsTest, HolderListOffMakesTheDefaultHolderCurrentAfterOfferi
 TEST_F(SettingsWindowsTest, ClosingTheOptionsWindowSparesTheDailyPaneItsFullReading) {
   writeNote(u"20010731.txt", u"会議");
   start();
-  open<OptionsForm>(u"environmentSettings", [](OptionsForm& f) { f.close(); });
+  open<OptionsForm>(form->menu.environmentSettings, [](OptionsForm& f) { f.close(); });
   said();
   form->dailyPane.focus();
   EXPECT_EQ(said(), Texts{u"予定表の編集"});
@@ -252,7 +252,7 @@ TEST_F(SettingsWindowsTest, SpeechRouteIsStoredUsedAtOnceAndConfirmedThroughTheN
                                           core::readSpeechSetting(appPath("yomiage.dat")));
   start();
   const auto choose = [&](std::u16string_view label) {
-    open<OptionsForm>(u"environmentSettings", [&](OptionsForm& f) {
+    open<OptionsForm>(form->menu.environmentSettings, [&](OptionsForm& f) {
       said();
       f.speechList.focus();
       EXPECT_EQ(said(), Texts{u"uia: 読み上げ方法\r\nUI Automation"});
@@ -283,7 +283,7 @@ TEST_F(SettingsWindowsTest, SpeechRouteIsStoredUsedAtOnceAndConfirmedThroughTheN
   EXPECT_EQ(confirmations(), Texts{u"object: 読み上げ方法を画面読み上げソフトの音声にしました"});
   EXPECT_EQ(application->speech.route(), platform::SpeechRoute::ScreenReaderObject);
 
-  open<OptionsForm>(u"environmentSettings", [&](OptionsForm& f) {
+  open<OptionsForm>(form->menu.environmentSettings, [&](OptionsForm& f) {
     f.speechList.setSelectedIndex(3);  // SAPI 5, which this system lacks
     f.setButton.click();
   });
@@ -297,7 +297,7 @@ TEST_F(SettingsWindowsTest, SpeechRouteIsStoredUsedAtOnceAndConfirmedThroughTheN
   application->speech.speak(u"まだ聞こえる");
   EXPECT_EQ(said(), Texts{u"object: まだ聞こえる"}) << "the route before speaks on";
 
-  open<OptionsForm>(u"environmentSettings", [&](OptionsForm& f) {
+  open<OptionsForm>(form->menu.environmentSettings, [&](OptionsForm& f) {
     EXPECT_EQ(f.speechList.selectedItem(), u"画面読み上げソフトの音声");
     f.speechList.setSelectedIndex(4);  // 読み上げない: the old route says so, then silence
     said();
@@ -320,7 +320,7 @@ TEST_F(SettingsWindowsTest, AStoredRouteThatCannotStartGivesWayToAutomaticAndSay
 
 TEST_F(SettingsWindowsTest, StartHourWindowStoresTheChosenHourWithTwoDigits) {
   start();
-  open<StartHourForm>(u"startTimeSetting", [&](StartHourForm& f) {
+  open<StartHourForm>(form->menu.startTimeSetting, [&](StartHourForm& f) {
     EXPECT_EQ(f.caption(), u"起動時間の設定");
     ASSERT_EQ(f.hourList.count(), 24U);
     EXPECT_EQ(f.hourList.items().front(), u"0時");
@@ -334,7 +334,7 @@ TEST_F(SettingsWindowsTest, StartHourWindowStoresTheChosenHourWithTwoDigits) {
   EXPECT_EQ(application->startHour, 6);
 
   writeFile("time.dat", "17\r\n");
-  open<StartHourForm>(u"startTimeSetting", [&](StartHourForm& f) {
+  open<StartHourForm>(form->menu.startTimeSetting, [&](StartHourForm& f) {
     EXPECT_EQ(f.hourList.selectedItem(), u"17時");
     f.hourList.setSelectedIndex(0);
     f.cancelButton.click();
@@ -354,7 +354,7 @@ TEST_F(SettingsWindowsTest, ReadingWaitWindowShowsTheStoredSecondsOrTheFirstEntr
   for (const auto& c : cases) {
     std::filesystem::remove(folder_ / "readtime.dat");
     if (c.stored) writeFile("readtime.dat", *c.stored);
-    open<ReadingWaitForm>(u"readingTimeSetting", [&](ReadingWaitForm& f) {
+    open<ReadingWaitForm>(form->menu.readingTimeSetting, [&](ReadingWaitForm& f) {
       EXPECT_EQ(f.secondsBox.count(), 171U);
       EXPECT_EQ(f.secondsBox.text(), c.shown) << c.stored.value_or("missing");
       f.close();
@@ -366,7 +366,7 @@ TEST_F(SettingsWindowsTest, ReadingWaitWindowSpeaksAndPagesThroughTheList) {
   writeFile("readtime.dat", "55000\r\n");
   start();
   said();
-  open<ReadingWaitForm>(u"readingTimeSetting", [&](ReadingWaitForm& f) {
+  open<ReadingWaitForm>(form->menu.readingTimeSetting, [&](ReadingWaitForm& f) {
     EXPECT_EQ(host.focused(), &f.secondsBox);
     host.press(kPageUp);
     host.press(ctrl(kPageDown));
@@ -380,7 +380,7 @@ TEST_F(SettingsWindowsTest, ReadingWaitWindowSpeaksAndPagesThroughTheList) {
 
 TEST_F(SettingsWindowsTest, ReadingWaitIsStoredInMillisecondsOrRefused) {
   start();
-  open<ReadingWaitForm>(u"readingTimeSetting", [&](ReadingWaitForm& f) {
+  open<ReadingWaitForm>(form->menu.readingTimeSetting, [&](ReadingWaitForm& f) {
     f.secondsBox.setText(u"abc");
     f.setButton.click();
     EXPECT_TRUE(host.isOpen(f)) << "the window stays open";
@@ -399,7 +399,7 @@ TEST_F(SettingsWindowsTest, ReadingWaitIsStoredInMillisecondsOrRefused) {
 TEST_F(SettingsWindowsTest, ExitProgramsWindowShowsTheLinesAndSavesThemBack) {
   writeFile("prog.dat", "\r\n\r\nmailer.exe\r\n\r\nnews.exe -q\r\n");
   start();
-  open<ExitProgramsForm>(u"exitProgramSetting", [&](ExitProgramsForm& f) {
+  open<ExitProgramsForm>(form->menu.exitProgramSetting, [&](ExitProgramsForm& f) {
     EXPECT_EQ(f.caption(), u"起動プログラムの指定・編集");
     EXPECT_EQ(f.programsBox.text(), u"mailer.exe\r\n\r\nnews.exe -q");
     EXPECT_FALSE(f.changed());
@@ -416,7 +416,7 @@ TEST_F(SettingsWindowsTest, ExitProgramsWindowShowsTheLinesAndSavesThemBack) {
 TEST_F(SettingsWindowsTest, SavingAnEmptyBoxRemovesProgDat) {
   writeFile("prog.dat", "mailer.exe\r\n");
   start();
-  open<ExitProgramsForm>(u"exitProgramSetting", [&](ExitProgramsForm& f) {
+  open<ExitProgramsForm>(form->menu.exitProgramSetting, [&](ExitProgramsForm& f) {
     f.programsBox.setText(u"");
     said();
     ASSERT_TRUE(host.clickMenu(f.menu.save));
@@ -429,7 +429,7 @@ TEST_F(SettingsWindowsTest, ClosingWithUnsavedLinesAsksAndYesSavesSilently) {
   start();
   for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
     host.answers.push_back(answer);
-    open<ExitProgramsForm>(u"exitProgramSetting", [&](ExitProgramsForm& f) {
+    open<ExitProgramsForm>(form->menu.exitProgramSetting, [&](ExitProgramsForm& f) {
       f.programsBox.setText(u"news.exe");
       said();
       host.press(ui::key::kEscape);
@@ -446,7 +446,7 @@ TEST_F(SettingsWindowsTest, ClosingWithUnsavedLinesAsksAndYesSavesSilently) {
 TEST_F(SettingsWindowsTest, ASaveThatFailsOnClosingKeepsTheWindowAndItsLines) {
   start();
   std::filesystem::create_directory(folder_ / "prog.dat");  // no file can go there
-  open<ExitProgramsForm>(u"exitProgramSetting", [&](ExitProgramsForm& f) {
+  open<ExitProgramsForm>(form->menu.exitProgramSetting, [&](ExitProgramsForm& f) {
     f.programsBox.setText(u"news.exe");
     for (const auto& close : std::initializer_list<std::function<void()>>{
              [&] { host.press(ui::key::kEscape); },
@@ -469,7 +469,7 @@ TEST_F(SettingsWindowsTest, ASaveThatFailsOnClosingKeepsTheWindowAndItsLines) {
 TEST_F(SettingsWindowsTest, AChosenFileIsInsertedAtTheCaretQuotedWhenItHasASpace) {
   start();
   host.openFiles = {u"C:\\Program Files\\mail.exe", std::nullopt};
-  open<ExitProgramsForm>(u"exitProgramSetting", [&](ExitProgramsForm& f) {
+  open<ExitProgramsForm>(form->menu.exitProgramSetting, [&](ExitProgramsForm& f) {
     host.press(function(1));
     host.type(u" -check");
     host.press(function(1));  // cancelled

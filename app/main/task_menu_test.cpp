@@ -69,7 +69,7 @@ TEST_F(TaskMenuTest, ShortcutSetupRunsStartregBesideTheProgramAndWaits) {
   start();
   bool hiddenWhileRunning = false;
   programs->whileRunning = [&] { hiddenWhileRunning = !host.isVisible(*form); };
-  ASSERT_TRUE(host.clickMenu(u"makeShortcut"));
+  ASSERT_TRUE(host.clickMenu(form->menu.makeShortcut));
   ASSERT_EQ(programs->started.size(), 1U);
   EXPECT_EQ(programs->started[0], platform::quotedArgument(appPath("startreg.exe")));
   EXPECT_TRUE(hiddenWhileRunning);
@@ -77,7 +77,7 @@ TEST_F(TaskMenuTest, ShortcutSetupRunsStartregBesideTheProgramAndWaits) {
   EXPECT_TRUE(host.messages.empty());
 
   programs->canStart = false;
-  ASSERT_TRUE(host.clickMenu(u"makeShortcut"));
+  ASSERT_TRUE(host.clickMenu(form->menu.makeShortcut));
   EXPECT_TRUE(host.isVisible(*form));
   ASSERT_EQ(host.messages.size(), 1U);
   EXPECT_EQ(host.messages[0].text, appPath("startreg.exe") + u"を起動できませんでした");
@@ -117,7 +117,7 @@ TEST_F(TaskMenuTest, TheManualOpensInTheExternalEditorOrTheAssociatedProgram) {
 
 TEST_F(TaskMenuTest, VersionAndHomePage) {
   start();
-  ASSERT_TRUE(host.clickMenu(u"version"));
+  ASSERT_TRUE(host.clickMenu(form->menu.version));
   ASSERT_EQ(host.messages.size(), 1U);
   EXPECT_EQ(host.messages[0].text, u"VERSION 0.60 ");
   EXPECT_EQ(host.messages[0].title, u"デイリーフ");
@@ -125,13 +125,13 @@ TEST_F(TaskMenuTest, VersionAndHomePage) {
 
   for (const char* setting : {"", "calc.exe\r\n"}) {
     writeAppFile("homepage.dat", setting);
-    ASSERT_TRUE(host.clickMenu(u"homePage"));
+    ASSERT_TRUE(host.clickMenu(form->menu.homePage));
     EXPECT_TRUE(
         host.messages.back().text.starts_with(u"ホームページのアドレスが設定されていません"));
   }
   EXPECT_TRUE(opened.empty()) << "only a web address is opened";
   writeAppFile("homepage.dat", "https://example.com/dayleaf/\r\n");
-  ASSERT_TRUE(host.clickMenu(u"homePage"));
+  ASSERT_TRUE(host.clickMenu(form->menu.homePage));
   EXPECT_EQ(opened, Texts{u"https://example.com/dayleaf/"});
 }
 
