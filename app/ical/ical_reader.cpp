@@ -39,7 +39,7 @@ struct Failure {
 
 // Days the rules of one file may look at: a daily rule over about 5000
 // years, or all the rules of a large calendar.
-constexpr long long kDayBudget = 2'000'000;
+constexpr long long kFileDayBudget = 2'000'000;
 
 class Reader {
  public:
@@ -233,7 +233,7 @@ class Reader {
   }
 
   std::optional<Failure> expand(std::vector<Occurrence>& out) const {
-    long long dayBudget = kDayBudget;
+    long long dayBudget = kFileDayBudget;
     // Instances moved or changed by an event of their own.
     std::set<std::pair<std::string, WallTime>> replaced;
     for (const auto& e : events_) {

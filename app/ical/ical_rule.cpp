@@ -11,8 +11,6 @@ namespace {
 
 using Frequency = RecurrenceRule::Frequency;
 
-constexpr std::string_view kDayCodes[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
-
 std::vector<std::string_view> splitAt(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   size_t start = 0;
@@ -36,7 +34,7 @@ std::optional<int> integer(std::string_view text, int low, int high) {
 
 int weekdayOfCode(std::string_view code) {
   for (int i = 0; i < 7; ++i) {
-    if (code == kDayCodes[i]) return i + 1;
+    if (code == kWeekdayCodes[i]) return i + 1;
   }
   return 0;
 }

@@ -10,6 +10,9 @@
 
 namespace app::ical {
 
+// BYDAY's weekday codes, Sunday first (weekday 1 is "SU").
+inline constexpr std::string_view kWeekdayCodes[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
+
 struct RecurrenceRule {
   enum class Frequency { Daily, Weekly, Monthly, Yearly } frequency = Frequency::Daily;
   int interval = 1;

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "app/ical/ical_rule.h"
 #include "base/files.h"
 #include "base/text.h"
 
 namespace app::ical {
 
 namespace {
-
-constexpr const char* kDayCodes[] = {"SU", "MO", "TU", "WE", "TH", "FR", "SA"};
 
 std::string number(int n) {
   return std::to_string(n);
@@ -22,7 +21,7 @@ std::string weekdayOfWeekRule(int weekday, int week) {
   const int last = week == 5 ? 31 : first + 6;
   std::string days;
   for (int d = first; d <= last; ++d) days += (days.empty() ? "" : ",") + number(d);
-  return "BYDAY=" + std::string(kDayCodes[weekday - 1]) + ";BYMONTHDAY=" + days;
+  return "BYDAY=" + std::string(kWeekdayCodes[weekday - 1]) + ";BYMONTHDAY=" + days;
 }
 
 std::optional<NoteOccurrence> firstNoteOccurrence(std::u16string_view fileName,
@@ -47,7 +46,7 @@ std::string noteRule(core::Pane kind, const base::Date& date) {
     case core::Pane::Monthly:
       return "FREQ=MONTHLY;BYMONTHDAY=" + number(day);
     case core::Pane::Weekly:
-      return "FREQ=WEEKLY;BYDAY=" + std::string(kDayCodes[weekday - 1]);
+      return "FREQ=WEEKLY;BYDAY=" + std::string(kWeekdayCodes[weekday - 1]);
     case core::Pane::NthWeekday:
       return "FREQ=MONTHLY;" + weekdayOfWeekRule(weekday, base::weekOfMonth(day));
   }

@@ -6,7 +6,7 @@ namespace {
 
 // Days the rules of one zone may look at for one time: ample for a yearly
 // rule, which skips ahead to the year asked about.
-constexpr long long kDayBudget = 20'000;
+constexpr long long kZoneDayBudget = 20'000;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ const std::vector<WallTime>& TimeZones::onsetsIn(const Observance& o, int year) 
   const base::Date last = base::makeDate(year, 12, 31);
   std::optional<WallTime> until;
   if (o.rule->until) until = o.rule->until->wall;
-  long long budget = kDayBudget;
+  long long budget = kZoneDayBudget;
   const auto starts = occurrenceStarts(o.start, *o.rule, first, last, until, budget);
   if (!starts) return onsets;
   for (const WallTime& onset : *starts) {

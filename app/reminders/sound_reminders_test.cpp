@@ -9,8 +9,8 @@
 namespace app::reminders::testing {
 namespace {
 
-const std::string kAllOn("\x01\x00\x01\x00\x01\x00", 6);
-const std::string kSoundDat = "alarm.wav\r\nchime.mid\r\ntimer.wav\r\n07:05:00\r\n1\r\n";
+const std::string kAllSwitchedOn("\x01\x00\x01\x00\x01\x00", 6);
+const std::string kSoundSettings = "alarm.wav\r\nchime.mid\r\ntimer.wav\r\n07:05:00\r\n1\r\n";
 
 using SoundReminderTest = RemindersTest;
 
@@ -26,11 +26,11 @@ TEST_F(SoundReminderTest, StartUpRunsOnlyTheChimeAndOnlyWithASoundFile) {
     bool chimeRuns;
   };
   const std::vector<StartCase> cases = {
-      {"all switched on", kAllOn, kSoundDat, true},
-      {"chime on without a file", kAllOn, "alarm.wav\r\n\r\ntimer.wav\r\n07:05:00\r\n1\r\n", false},
-      {"chime off", std::string("\x01\x00\x00\x00\x01\x00", 6), kSoundDat, false},
-      {"switch other than 1", std::string("\x00\x00\x02\x00", 4), kSoundDat, false},
-      {"alarm.dat cut short", std::string("\x01\x00\x01", 3), kSoundDat, false},
+      {"all switched on", kAllSwitchedOn, kSoundSettings, true},
+      {"chime on without a file", kAllSwitchedOn, "alarm.wav\r\n\r\ntimer.wav\r\n07:05:00\r\n1\r\n", false},
+      {"chime off", std::string("\x01\x00\x00\x00\x01\x00", 6), kSoundSettings, false},
+      {"switch other than 1", std::string("\x00\x00\x02\x00", 4), kSoundSettings, false},
+      {"alarm.dat cut short", std::string("\x01\x00\x01", 3), kSoundSettings, false},
       {"no files", {}, {}, false},
   };
   for (const StartCase& c : cases) {
@@ -51,7 +51,7 @@ TEST_F(SoundReminderTest, StartUpRunsOnlyTheChimeAndOnlyWithASoundFile) {
     form->close();
   }
   // A timed start ("/p") takes over before the chime would start.
-  writeSettings(kAllOn, kSoundDat);
+  writeSettings(kAllSwitchedOn, kSoundSettings);
   bool timedStartRan = false;
   timedStart = [&] { timedStartRan = true; };
   start(base::makeDate(2001, 7, 31), /*timedStart=*/true);
@@ -60,7 +60,7 @@ TEST_F(SoundReminderTest, StartUpRunsOnlyTheChimeAndOnlyWithASoundFile) {
 }
 
 TEST_F(SoundReminderTest, ChimeStrikesTheHourOnATwelveHourClockAndOnceAtHalfPast) {
-  writeSettings(kAllOn, kSoundDat);
+  writeSettings(kAllSwitchedOn, kSoundSettings);
   start();
   struct ChimeCase {
     int hour, minute, second;
@@ -84,7 +84,7 @@ TEST_F(SoundReminderTest, ChimeStrikesTheHourOnATwelveHourClockAndOnceAtHalfPast
 }
 
 TEST_F(SoundReminderTest, EachPlayOpensTheQuotedFilePlaysItToItsEndAndClosesIt) {
-  writeSettings(kAllOn, base::encodeText(u"\r\nC:\\My Sounds\\鐘の音.mid\r\n"));
+  writeSettings(kAllSwitchedOn, base::encodeText(u"\r\nC:\\My Sounds\\鐘の音.mid\r\n"));
   startAt(at(12, 29, 59));
   runFor(1);
   EXPECT_EQ(mciCommands, (std::vector<std::u16string>{
@@ -95,7 +95,7 @@ TEST_F(SoundReminderTest, EachPlayOpensTheQuotedFilePlaysItToItsEndAndClosesIt) 
 // The alarm and the chime in the same second: the alarm first, then the
 // strokes, each once, though every timer falls due again while they sound.
 TEST_F(SoundReminderTest, AlarmAndChimeInOneSecondRingOnceEachAlarmFirst) {
-  writeSettings(kAllOn, kSoundDat);
+  writeSettings(kAllSwitchedOn, kSoundSettings);
   startAt(at(14, 59, 59));
   reminders::ReminderChoice choice;
   choice.alarm = choice.chime = true;
