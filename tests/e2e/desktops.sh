@@ -38,6 +38,10 @@ stop_desktop() {
     (use_desktop "${desktop##*/}" && timeout 30 wineserver -k) 2>/dev/null || true
     rm -f "$desktop/display"
   fi
+  if [[ -f $desktop/resident.pid ]]; then
+    kill -- "-$(<"$desktop/resident.pid")" 2>/dev/null || true
+    rm -f "$desktop/resident.pid"
+  fi
   if [[ -f $desktop/xvfb.pid ]]; then
     pid=$(<"$desktop/xvfb.pid")
     rm -f "$desktop/xvfb.pid"
@@ -72,6 +76,15 @@ start_desktop() {
   # starts quicker.
   setsid wineserver -p </dev/null >/dev/null 2>&1
   setsid wine cmd /c exit </dev/null >/dev/null 2>&1
+  # The desktop window's process (explorer) started here, and a Wine program
+  # that stays until stop: when the last program ends, Wine closes the
+  # desktop window within seconds, and a case whose program started meanwhile
+  # could not make its first window (CreateWindowEx: invalid window handle).
+  # Started by a case, explorer would hold the case's output open. cmd waits
+  # on an input that never comes; its process group is ended by stop.
+  setsid bash -c 'sleep infinity | wine cmd' </dev/null >/dev/null 2>&1 &
+  echo $! >"$desktop/resident.pid"
+  setsid wine explorer /desktop </dev/null >/dev/null 2>&1 &
 }
 
 case $action in
