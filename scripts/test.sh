@@ -60,11 +60,13 @@ run_tests() {
 
 # The Wine prefix is made before any test starts Wine in it; after the tests,
 # its Wine processes are let end before the virtual display goes away. The
-# end-to-end cases run two at a time, each on a desktop of its own
-# (tests/e2e/desktops.sh).
+# end-to-end cases run four at a time, each on a desktop of its own
+# (tests/e2e/desktops.sh): a case mostly waits for Wine, and two at a time
+# kept the cores a quarter busy.
+wine_jobs=4
 # shellcheck disable=SC2016  # expanded by the inner shell
 win64_command='bash scripts/wine-prefix.sh build/win64/wineprefix build/win64/tests/e2e/doubles &&
-  ctest --preset win64 -j'"$jobs"'
+  ctest --preset win64 -j'"$wine_jobs"'
   status=$?
   WINEPREFIX=$PWD/build/win64/wineprefix timeout 60 wineserver -w
   exit $status'
